@@ -1,0 +1,56 @@
+#pragma once
+// Where sounds go: a mixer with numbered channels (one per audio source) and a global
+// volume. The recording backend plays nothing and keeps a log of what played, for tests.
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AudioClip;
+
+class AudioBackend {
+ public:
+  virtual ~AudioBackend() = default;
+  virtual int OpenChannel() = 0;  // a new channel number for an audio source
+  virtual void CloseChannel(int channel) = 0;
+  virtual void Play(int channel, const AudioClip& clip, bool loop) = 0;  // cuts what played there
+  virtual void Stop(int channel) = 0;
+  virtual bool IsPlaying(int channel) const = 0;
+  virtual void SetVolume(float volume) = 0;  // global, 0 to 1
+  virtual float Volume() const = 0;
+  virtual void Update() {}  // once a frame
+};
+
+class RecordingAudio : public AudioBackend {
+ public:
+  struct Played {
+    long frame;
+    int channel;
+    std::string clip;
+    float volume;
+  };
+  int OpenChannel() override;
+  void CloseChannel(int channel) override;
+  void Play(int channel, const AudioClip& clip, bool loop) override;
+  void Stop(int channel) override;
+  bool IsPlaying(int channel) const override;  // for the clip's length in unscaled time
+  void SetVolume(float volume) override { _volume = volume; }
+  float Volume() const override { return _volume; }
+  const std::vector<Played>& History() const { return _history; }
+
+ private:
+  struct Channel {
+    bool open = false;
+    bool loop = false;
+    float endsAt = -1;
+  };
+  std::vector<Channel> _channels;
+  std::vector<Played> _history;
+  float _volume = 1;
+};
+
+// The backend of the running application (a recording one until the application installs another).
+AudioBackend& Audio();
+void SetAudioBackend(AudioBackend* backend);  // not owned; null restores the recording one
+
+}  // namespace engine

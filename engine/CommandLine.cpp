@@ -1,0 +1,79 @@
+#include "engine/CommandLine.h"
+
+#include <charconv>
+
+namespace engine {
+namespace {
+bool ParseLong(const std::string& text, long& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+// "FRAME:FILE" with a frame of at least 1.
+bool ParseFrameFile(const std::string& text, std::pair<long, std::string>& out) {
+  const auto colon = text.find(':');
+  if (colon == std::string::npos || colon + 1 >= text.size()) return false;
+  long frame = 0;
+  if (!ParseLong(text.substr(0, colon), frame) || frame < 1) return false;
+  out = {frame, text.substr(colon + 1)};
+  return true;
+}
+}  // namespace
+
+std::string CommandLine::Usage() {
+  return "usage: bonetide [-h|--help] [-v|--version] [-f|--fullscreen] [-w|--window] [--headless]\n"
+         "                [--frames N] [--seed S] [--scene NAME] [--script FILE] [--record FILE]\n"
+         "                [--replay FILE] [--dump FRAME:FILE] [--screenshot FRAME:FILE]\n"
+         "                [--data-dir DIR] [--bench [benchmark options]]\n";
+}
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+  CommandLine cl;
+  AppOptions& o = cl.options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        cl.error = "option " + a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "-h" || a == "--help") cl.showHelp = true;
+    else if (a == "-v" || a == "--version") cl.showVersion = true;
+    else if (a == "-f" || a == "--fullscreen") o.fullscreen = true;
+    else if (a == "-w" || a == "--window") o.fullscreen = false;
+    else if (a == "--headless") o.headless = true;
+    else if (a == "--bench") {
+      o.bench = true;
+      o.benchArgs.assign(args.begin() + static_cast<long>(i) + 1, args.end());  // the rest goes to the runner
+      break;
+    } else if (a == "--frames") {
+      if (!value(v)) break;
+      if (!ParseLong(v, o.frames) || o.frames < 0) cl.error = "--frames takes a whole number";
+    } else if (a == "--seed") {
+      if (!value(v)) break;
+      long seed = 0;
+      if (!ParseLong(v, seed) || seed < 0 || seed > 0xFFFFFFFFL) cl.error = "--seed takes a number from 0 to 4294967295";
+      o.seed = static_cast<unsigned>(seed);
+      o.seedGiven = true;
+    } else if (a == "--scene") value(o.scene);
+    else if (a == "--script") value(o.scriptFile);
+    else if (a == "--record") value(o.recordFile);
+    else if (a == "--replay") value(o.replayFile);
+    else if (a == "--data-dir") value(o.dataDir);
+    else if (a == "--dump" || a == "--screenshot") {
+      if (!value(v)) break;
+      std::pair<long, std::string> ff;
+      if (!ParseFrameFile(v, ff)) cl.error = a + " takes FRAME:FILE";
+      (a == "--dump" ? o.dumps : o.screenshots).push_back(ff);
+    } else {
+      cl.error = "unknown option " + a;
+    }
+    if (!cl.error.empty()) break;
+  }
+  return cl;
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+// Base of every behaviour attached to a scene object. The hooks are called by the world:
+//   OnCreate       once, when the object first is active in the hierarchy (fields are loaded)
+//   OnEnabled / OnDisabled  when the component becomes (in)active and enabled
+//   OnFirstFrame   once, before the first per-frame or physics-step call
+//   OnFrame        every frame;  OnPhysicsStep  every physics step (0.02 s of scene time)
+//   OnDestroyed    once, when the component or its object is destroyed
+//   OnAppPause     when the application is paused (true) or resumed (false)
+// and the contact hooks by the 2D physics and the trigger volumes.
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/Ref.h"
+
+namespace engine {
+
+class SceneObject;
+class Collider2D;
+class TriggerVolume;
+struct Collision2D;
+
+class Component : public Referable {
+ public:
+  Component() = default;
+  ~Component() override = default;
+
+  SceneObject& Object() const { return *_object; }
+  bool Enabled() const { return _enabled; }
+  void SetEnabled(bool enabled);
+  // Enabled and its object active in the hierarchy: the component receives calls.
+  bool IsActiveAndEnabled() const;
+
+  virtual void OnCreate() {}
+  virtual void OnEnabled() {}
+  virtual void OnDisabled() {}
+  virtual void OnFirstFrame() {}
+  virtual void OnFrame() {}
+  virtual void OnPhysicsStep() {}
+  virtual void OnDestroyed() {}
+  virtual void OnAppPause(bool /*paused*/) {}
+
+  // 2D trigger overlaps (either collider a trigger) and solid collisions.
+  virtual void OnOverlapBegin2D(Collider2D& /*other*/) {}
+  virtual void OnOverlapStay2D(Collider2D& /*other*/) {}
+  virtual void OnOverlapEnd2D(Collider2D& /*other*/) {}
+  virtual void OnContactBegin2D(const Collision2D& /*collision*/) {}
+  virtual void OnContactStay2D(const Collision2D& /*collision*/) {}
+  virtual void OnContactEnd2D(const Collision2D& /*collision*/) {}
+  // 3D trigger volume overlaps.
+  virtual void OnVolumeBegin(TriggerVolume& /*other*/) {}
+  virtual void OnVolumeStay(TriggerVolume& /*other*/) {}
+  virtual void OnVolumeEnd(TriggerVolume& /*other*/) {}
+
+ private:
+  friend class SceneObject;
+  friend class World;
+  SceneObject* _object = nullptr;
+  bool _enabled = true;
+  bool _created = false;     // OnCreate ran
+  bool _liveEnabled = false;  // OnEnabled ran without a matching OnDisabled
+  bool _started = false;     // OnFirstFrame ran
+  bool _wantsStart = false;  // queued for OnFirstFrame
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// What the player does this frame: the primary pointer (left mouse button or first touch) and
+// keys read by position on the keyboard, so Up, Down and Escape work with any layout.
+// Positions are viewport coordinates: (0, 0) bottom-left, (1, 1) top-right.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+enum class Key {
+  Unknown, Up, Down, Left, Right, Escape, Space, Return, Backspace, Tab, F1, F2, F3, F4, F5, F6,
+  F7, F8, F9, F10, F11, F12, LeftAlt, RightAlt, LeftShift, RightShift, LeftCtrl, RightCtrl,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9, Count
+};
+std::string KeyName(Key key);
+Key KeyFromName(const std::string& name);  // Key::Unknown when not a key name
+
+// One input happening, from a window, a script or a replay.
+struct InputEvent {
+  enum class Kind { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp };
+  Kind kind = Kind::PointerMove;
+  Vec2 position;  // viewport, for pointer events
+  Key key = Key::Unknown;
+  bool operator==(const InputEvent&) const = default;
+};
+
+class Input {
+ public:
+  static bool PointerDown();  // pressed this frame
+  static bool PointerUp();    // released this frame
+  static bool PointerHeld();
+  static Vec2 PointerPosition();
+  static bool KeyHeld(Key key);
+  static bool KeyPressed(Key key);   // went down this frame
+  static bool KeyReleased(Key key);  // went up this frame
+
+  // Driven by the main loop: clears the per-frame flags, then applies this frame's events.
+  static void BeginFrame();
+  static void Apply(const InputEvent& event);
+  static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/InputScript.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+std::optional<InputScript> InputScript::Parse(const std::string& text, std::string* error) {
+  InputScript script;
+  std::istringstream lines(text);
+  std::string line;
+  int lineNumber = 0;
+  auto fail = [&](const std::string& why) -> std::optional<InputScript> {
+    if (error) *error = "line " + std::to_string(lineNumber) + ": " + why;
+    return std::nullopt;
+  };
+  while (std::getline(lines, line)) {
+    ++lineNumber;
+    std::istringstream words(line);
+    std::string first;
+    if (!(words >> first) || first[0] == '#') continue;
+    long frame = 0;
+    try {
+      std::size_t used = 0;
+      frame = std::stol(first, &used);
+      if (used != first.size() || frame < 0) return fail("bad frame number \"" + first + "\"");
+    } catch (...) {
+      return fail("bad frame number \"" + first + "\"");
+    }
+    std::string verb;
+    words >> verb;
+    InputEvent e;
+    if (verb == "key_down" || verb == "key_up" || verb == "key_press") {
+      std::string name;
+      words >> name;
+      e.key = KeyFromName(name);
+      if (e.key == Key::Unknown) return fail("unknown key \"" + name + "\"");
+      e.kind = verb == "key_up" ? InputEvent::Kind::KeyUp : InputEvent::Kind::KeyDown;
+      script.Add(frame, e);
+      if (verb == "key_press") script.Add(frame + 1, {InputEvent::Kind::KeyUp, {}, e.key});
+    } else if (verb == "tap" || verb == "pointer_down" || verb == "pointer_up" || verb == "pointer_move") {
+      float x = 0, y = 0;
+      if (!(words >> x >> y)) return fail("expected a position x y");
+      e.position = {x, y};
+      e.kind = verb == "pointer_up"     ? InputEvent::Kind::PointerUp
+               : verb == "pointer_move" ? InputEvent::Kind::PointerMove
+                                        : InputEvent::Kind::PointerDown;
+      script.Add(frame, e);
+      if (verb == "tap") script.Add(frame + 1, {InputEvent::Kind::PointerUp, e.position, Key::Unknown});
+    } else {
+      return fail("unknown event \"" + verb + "\"");
+    }
+    std::string extra;
+    if (words >> extra) return fail("unexpected \"" + extra + "\"");
+  }
+  return script;
+}
+
+std::optional<InputScript> InputScript::LoadFile(const std::string& file, std::string* error) {
+  std::ifstream in(file);
+  if (!in) {
+    if (error) *error = "cannot open \"" + file + "\"";
+    return std::nullopt;
+  }
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return Parse(buffer.str(), error);
+}
+
+const std::vector<InputEvent>& InputScript::EventsAt(long frame) const {
+  static const std::vector<InputEvent> none;
+  auto it = _events.find(frame);
+  return it == _events.end() ? none : it->second;
+}
+
+std::string InputScript::ToText() const {
+  std::ostringstream out;
+  out.precision(9);
+  for (const auto& [frame, events] : _events)
+    for (const auto& e : events) {
+      out << frame << ' ';
+      switch (e.kind) {
+        case InputEvent::Kind::KeyDown: out << "key_down " << KeyName(e.key); break;
+        case InputEvent::Kind::KeyUp: out << "key_up " << KeyName(e.key); break;
+        case InputEvent::Kind::PointerDown: out << "pointer_down " << e.position.x << ' ' << e.position.y; break;
+        case InputEvent::Kind::PointerUp: out << "pointer_up " << e.position.x << ' ' << e.position.y; break;
+        case InputEvent::Kind::PointerMove: out << "pointer_move " << e.position.x << ' ' << e.position.y; break;
+      }
+      out << '\n';
+    }
+  return out.str();
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// A timeline of input events by frame number, read from a text file, one event a line:
+//   60 key_down Up        120 key_up Up        90 key_press Escape   (down, up next frame)
+//   200 tap 0.5 0.25      (pointer down, up the next frame)
+//   210 pointer_down 0.5 0.75   230 pointer_move 0.6 0.7   240 pointer_up 0.6 0.7
+// Blank lines and lines starting with '#' are ignored. Positions are viewport coordinates.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Input.h"
+
+namespace engine {
+
+class InputScript {
+ public:
+  // None, with the line number and reason in error, when a line is malformed.
+  static std::optional<InputScript> Parse(const std::string& text, std::string* error = nullptr);
+  static std::optional<InputScript> LoadFile(const std::string& file, std::string* error = nullptr);
+
+  void Add(long frame, const InputEvent& event) { _events[frame].push_back(event); }
+  const std::vector<InputEvent>& EventsAt(long frame) const;
+  const std::map<long, std::vector<InputEvent>>& All() const { return _events; }
+  // The same timeline as text, in the format Parse reads.
+  std::string ToText() const;
+
+ private:
+  std::map<long, std::vector<InputEvent>> _events;
+};
+
+}  // namespace engine

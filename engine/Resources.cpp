@@ -1,0 +1,104 @@
+#include "engine/Resources.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+std::vector<std::filesystem::path> DefaultRoots() {
+  std::vector<std::filesystem::path> roots;
+  if (const char* env = std::getenv("BONETIDE_RESOURCES"); env && *env) {
+    std::stringstream list(env);
+    std::string part;
+    while (std::getline(list, part, ':'))
+      if (!part.empty()) roots.emplace_back(part);
+    return roots;
+  }
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const auto installed = exe.parent_path().parent_path() / "share" / "bonetide" / "Resources";
+    if (std::filesystem::is_directory(installed, ec)) return {installed};
+  }
+  return {BT_SOURCE_RESOURCES, BT_GENERATED_RESOURCES};
+}
+std::vector<std::filesystem::path>& RootList() {
+  static std::vector<std::filesystem::path> roots = DefaultRoots();
+  return roots;
+}
+bool SafeRelative(const std::string& path) {
+  if (path.empty() || path.front() == '/') return false;
+  for (const auto& part : std::filesystem::path(path))
+    if (part == "..") return false;
+  return true;
+}
+struct JsonResource {
+  static std::shared_ptr<const nlohmann::json> LoadResource(const std::string& path) {
+    auto file = Resources::Find(path, ".json");
+    if (!file) {
+      Resources::ReportMissing(path, ".json");
+      return nullptr;
+    }
+    std::ifstream in(*file);
+    auto json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_discarded()) {
+      Log("Resources: \"" + file->string() + "\" is not valid JSON");
+      return nullptr;
+    }
+    return std::make_shared<const nlohmann::json>(std::move(json));
+  }
+};
+struct BytesResource {
+  static std::shared_ptr<const std::vector<std::uint8_t>> LoadResource(const std::string& path) {
+    auto file = Resources::Find(path, ".bytes");
+    if (!file) {
+      Resources::ReportMissing(path, ".bytes");
+      return nullptr;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+  }
+};
+}  // namespace
+
+void Resources::SetRoots(std::vector<std::filesystem::path> roots) {
+  RootList() = std::move(roots);
+  ClearCache();
+}
+
+const std::vector<std::filesystem::path>& Resources::Roots() { return RootList(); }
+
+std::optional<std::filesystem::path> Resources::Find(const std::string& path, const std::string& extension) {
+  if (!SafeRelative(path)) return std::nullopt;
+  std::error_code ec;
+  for (const auto& root : RootList()) {
+    auto candidate = root / (path + extension);
+    if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+  }
+  return std::nullopt;
+}
+
+std::shared_ptr<const nlohmann::json> Resources::LoadJson(const std::string& path) {
+  return Load<JsonResource>(path);
+}
+
+std::shared_ptr<const std::vector<std::uint8_t>> Resources::LoadBytes(const std::string& path) {
+  return Load<BytesResource>(path);
+}
+
+void Resources::ClearCache() { Cache().clear(); }
+
+void Resources::ReportMissing(const std::string& path, const std::string& extension) {
+  LogOnce("Resources: missing \"" + path + extension + "\"");
+}
+
+std::map<Resources::CacheKey, std::shared_ptr<const void>>& Resources::Cache() {
+  static std::map<CacheKey, std::shared_ptr<const void>> cache;
+  return cache;
+}
+
+}  // namespace engine

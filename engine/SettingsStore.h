@@ -1,0 +1,63 @@
+#pragma once
+// The persistent settings store: int, float and string values by key, kept in one JSON file in
+// the data folder. Set values are written by Flush (and when the store closes). A file that
+// cannot be read is logged in one line, set aside, and the backup or the defaults are used.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+class SettingsStore {
+ public:
+  SettingsStore() = default;  // in memory only, never written
+  explicit SettingsStore(std::filesystem::path file);
+  ~SettingsStore();
+
+  int GetInt(const std::string& key, int defaultValue = 0) const;
+  float GetFloat(const std::string& key, float defaultValue = 0) const;
+  std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+  void SetInt(const std::string& key, int value);
+  void SetFloat(const std::string& key, float value);
+  void SetString(const std::string& key, const std::string& value);
+  bool HasKey(const std::string& key) const { return _values.count(key) > 0; }
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+  // Writes the file when anything changed; false when the write failed.
+  bool Flush();
+
+  const std::filesystem::path& File() const { return _file; }
+  // The text written to the file; also the format LoadFrom reads.
+  std::string Serialize() const;
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+  bool LoadFrom(const std::string& text);
+  void Load();
+  std::filesystem::path _file;
+  std::map<std::string, Value> _values;
+  bool _dirty = false;
+};
+
+// The store the game uses, opened by the application on the data folder.
+class Settings {
+ public:
+  static SettingsStore& Store();
+  static void Open(const std::filesystem::path& file);
+  static void Close();  // flushes and goes back to an in-memory store
+
+  static int GetInt(const std::string& key, int defaultValue = 0) { return Store().GetInt(key, defaultValue); }
+  static float GetFloat(const std::string& key, float defaultValue = 0) { return Store().GetFloat(key, defaultValue); }
+  static std::string GetString(const std::string& key, const std::string& defaultValue = "") {
+    return Store().GetString(key, defaultValue);
+  }
+  static void SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
+  static void SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }
+  static void SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
+  static bool HasKey(const std::string& key) { return Store().HasKey(key); }
+  static void DeleteKey(const std::string& key) { Store().DeleteKey(key); }
+  static bool Flush() { return Store().Flush(); }
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// Builds detached scene-object trees from template JSON, for Template: objects and components
+// are created and their fields read, then references inside each tree are resolved. Nothing
+// is in a world yet, so no component hook runs.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/FieldCodec.h"
+
+namespace engine {
+
+class SceneObject;
+
+struct BuiltTrees {
+  std::vector<std::unique_ptr<SceneObject>> owned;  // every object built
+  std::vector<SceneObject*> roots;
+  std::vector<std::string> errors;
+};
+
+// A template with one root ("name", "components", "children", ...) or a scene ("objects").
+BuiltTrees BuildTrees(const nlohmann::json& json, const std::string& file);
+
+}  // namespace engine

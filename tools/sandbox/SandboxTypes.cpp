@@ -1,0 +1,15 @@
+#include "tools/sandbox/SandboxTypes.h"
+
+#include "engine/Reflection.h"
+#include "tools/sandbox/SandboxCounter.h"
+#include "tools/sandbox/SandboxFollower.h"
+#include "tools/sandbox/SandboxMover.h"
+#include "tools/sandbox/SandboxSpawner.h"
+
+void RegisterSandboxTypes() {
+  auto& r = engine::TypeRegistry::Instance();
+  r.Register<SandboxMover>("SandboxMover");
+  r.Register<SandboxSpawner>("SandboxSpawner");
+  r.Register<SandboxFollower>("SandboxFollower");
+  r.Register<SandboxCounter>("SandboxCounter");
+}

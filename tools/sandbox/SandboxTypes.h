@@ -1,0 +1,3 @@
+#pragma once
+// Registers the sandbox scene's component types.
+void RegisterSandboxTypes();
