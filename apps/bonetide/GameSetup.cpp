@@ -1,6 +1,9 @@
 #include "apps/bonetide/GameSetup.h"
 
 #include "engine/EngineTypes.h"
+#include "engine/physics2d/Physics2DSetup.h"
+#include "engine/render/RenderSetup.h"
+#include "engine/volumes/TriggerVolumeSetup.h"
 #include "tools/sandbox/SandboxTypes.h"
 
 void SetupGame() {
@@ -8,5 +11,8 @@ void SetupGame() {
   if (done) return;
   done = true;
   engine::RegisterEngineTypes();
+  engine::InstallPhysics2D();
+  engine::InstallTriggerVolumes();
+  engine::InstallRendering();
   RegisterSandboxTypes();
 }

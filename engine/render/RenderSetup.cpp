@@ -1,0 +1,7 @@
+#include "engine/render/RenderSetup.h"
+
+namespace engine {
+
+void InstallRendering() {}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/volumes/TriggerVolumeSetup.h"
+
+namespace engine {
+
+void InstallTriggerVolumes() {}
+
+}  // namespace engine

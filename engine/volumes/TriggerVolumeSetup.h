@@ -1,0 +1,5 @@
+#pragma once
+namespace engine {
+// Registers the trigger volume component types and adds their system to every new world.
+void InstallTriggerVolumes();
+}  // namespace engine
