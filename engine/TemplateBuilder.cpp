@@ -102,7 +102,10 @@ class TreeBuilder {
     if (read("name", name)) object.SetName(name);
     int layer = object.Layer();
     if (read("layer", layer)) {
-      if (layer < 0 || layer > 31) _ctx.Error("layer must be 0 to 31");
+      if (layer < 0 || layer > 31) {
+        ReadContext::Scope scope(_ctx, "layer");
+        _ctx.Error("layer must be 0 to 31");
+      }
       object.SetLayer(layer);
     }
     std::string tag = object.Tag();

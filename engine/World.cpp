@@ -240,7 +240,7 @@ void World::EndOfFrame() {
   for (std::size_t i = 0; i < _delayed.size();) {
     if (!_delayed[i].object) {
       _delayed.erase(_delayed.begin() + static_cast<long>(i));
-    } else if (_delayed[i].due <= now) {
+    } else if (_delayed[i].due <= now + 1e-5f) {  // frame times add up with rounding
       SceneObject* target = _delayed[i].object.Get();
       _delayed.erase(_delayed.begin() + static_cast<long>(i));
       Destroy(target);

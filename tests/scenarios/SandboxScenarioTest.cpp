@@ -1,0 +1,85 @@
+// Headless runs of the real game binary on the sandbox scene.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path TempFolder(const std::string& name) {
+  fs::path p = fs::temp_directory_path() / ("bt-scenario-" + std::to_string(::getpid()) + "-" + name);
+  fs::remove_all(p);
+  fs::create_directories(p);
+  return p;
+}
+
+int RunGame(const std::string& args, const fs::path& log) {
+  const std::string command = std::string(BT_BONETIDE_EXE) + " " + args + " >" + log.string() + " 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(SandboxScenario, DumpShowsTheObjectModelAndIsDeterministic) {
+  const fs::path dir = TempFolder("sandbox");
+  const std::string common = "--headless --scene sandbox --frames 300 --seed 7 --data-dir " + (dir / "data").string();
+  ASSERT_EQ(RunGame(common + " --dump 300:" + (dir / "a.json").string(), dir / "a.log"), 0) << ReadFile(dir / "a.log");
+  ASSERT_EQ(RunGame(common + " --dump 300:" + (dir / "b.json").string(), dir / "b.log"), 0);
+  const std::string a = ReadFile(dir / "a.json");
+  EXPECT_EQ(a, ReadFile(dir / "b.json"));
+
+  auto dump = nlohmann::json::parse(a);
+  EXPECT_EQ(dump["frame"], 300);
+  std::map<std::string, nlohmann::json> byPath;
+  for (auto& o : dump["objects"]) byPath[o["path"]] = o;
+  ASSERT_TRUE(byPath.count("Spawner"));
+  auto spawner = byPath["Spawner"]["components"];
+  // 6 seconds at one spawn every 0.8 s; each spark lives 2 s, so two or three remain.
+  int spawned = -1, counted = -1;
+  for (auto& c : spawner) {
+    if (c["type"] == "SandboxSpawner") spawned = c["fields"]["_spawned"];
+    if (c["type"] == "SandboxCounter") counted = c["fields"]["_count"];
+  }
+  EXPECT_EQ(spawned, 7);
+  EXPECT_EQ(counted, 7);
+  int sparks = 0;
+  for (auto& [path, o] : byPath)
+    if (path.rfind("Spark", 0) == 0 && path.find('/') == std::string::npos) ++sparks;
+  EXPECT_GE(sparks, 2);
+  EXPECT_LE(sparks, 3);
+  fs::remove_all(dir);
+}
+
+TEST(SandboxScenario, CommandLineErrorsExitWithUsage) {
+  const fs::path dir = TempFolder("usage");
+  EXPECT_EQ(RunGame("--no-such-option", dir / "log"), 2);
+  EXPECT_NE(ReadFile(dir / "log").find("usage: bonetide"), std::string::npos);
+  EXPECT_EQ(RunGame("--headless --scene no_such_scene --frames 1 --data-dir " + (dir / "d").string(), dir / "log2"), 1);
+  EXPECT_NE(ReadFile(dir / "log2").find("no_such_scene"), std::string::npos);
+  fs::remove_all(dir);
+}
+
+TEST(SandboxScenario, GarbageSettingsFileStartsWithDefaults) {
+  const fs::path dir = TempFolder("garbage");
+  fs::create_directories(dir / "data");
+  std::ofstream(dir / "data" / "settings.json") << "\x7f\x45garbage";
+  ASSERT_EQ(RunGame("--headless --scene sandbox --frames 10 --data-dir " + (dir / "data").string(), dir / "log"), 0);
+  const std::string log = ReadFile(dir / "log");
+  EXPECT_NE(log.find("Settings: "), std::string::npos) << log;
+  EXPECT_TRUE(fs::exists(dir / "data" / "settings.json.bad"));
+  fs::remove_all(dir);
+}
+
+}  // namespace
