@@ -69,6 +69,18 @@ void Template::InstantiateScene(World& world) const {
   if (!built.roots.empty()) world.Adopt(std::move(built.owned), built.roots, nullptr);
 }
 
+std::shared_ptr<SceneObject> Template::BuildDetached() const {
+  BuiltTrees built = BuildTrees(_json, _file);
+  for (const auto& e : built.errors) Log("Template " + e);
+  if (built.roots.empty()) return nullptr;
+  // The root's deleter owns every object of the tree; children are destroyed before it.
+  auto owned = std::make_shared<std::vector<std::unique_ptr<SceneObject>>>(std::move(built.owned));
+  SceneObject* root = built.roots.front();
+  return std::shared_ptr<SceneObject>(root, [owned](SceneObject*) mutable {
+    for (auto it = owned->rbegin(); it != owned->rend(); ++it) it->reset();
+  });
+}
+
 SceneObject* Instantiate(const Template* tmpl, Vec3 position, float rotation, SceneObject* parent) {
   return tmpl ? tmpl->Instantiate(position, rotation, parent) : nullptr;
 }

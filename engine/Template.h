@@ -45,6 +45,9 @@ class Template {
   SceneObject* InstantiateIn(World& world, SceneObject* parent, const Vec3* position, float rotation) const;
   // Every root object of a scene template.
   void InstantiateScene(World& world) const;
+  // A fresh tree that belongs to no world: its components hold data but get no hooks (an
+  // animation library keeps its animations this way). None when the template has no root.
+  std::shared_ptr<SceneObject> BuildDetached() const;
 
  private:
   Template(nlohmann::json json, std::string file) : _json(std::move(json)), _file(std::move(file)) {}
