@@ -1,5 +1,6 @@
 #include "apps/bonetide/GameSetup.h"
 
+#include "animation/AnimationTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/physics2d/Physics2DSetup.h"
 #include "engine/render/RenderSetup.h"
@@ -14,5 +15,6 @@ void SetupGame() {
   engine::InstallPhysics2D();
   engine::InstallTriggerVolumes();
   engine::InstallRendering();
+  Orvane::Animation::RegisterAnimationTypes();
   RegisterSandboxTypes();
 }
