@@ -1,0 +1,100 @@
+#include "tools/artgen/SpriteWriter.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace artgen {
+namespace {
+
+struct Box {
+  int x0, y0, x1, y1;  // x1, y1 exclusive
+};
+
+// The smallest box holding every pixel that is not fully transparent, with one pixel to spare.
+bool opaqueBox(cairo_surface_t* surface, Box& box) {
+  cairo_surface_flush(surface);
+  const int w = cairo_image_surface_get_width(surface);
+  const int h = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  box = {w, h, -1, -1};
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+    for (int x = 0; x < w; ++x) {
+      if ((row[x] >> 24) == 0) continue;
+      box.x0 = std::min(box.x0, x);
+      box.x1 = std::max(box.x1, x + 1);
+      box.y0 = std::min(box.y0, y);
+      box.y1 = std::max(box.y1, y + 1);
+    }
+  }
+  if (box.x1 < 0) return false;
+  box = {std::max(0, box.x0 - 1), std::max(0, box.y0 - 1), std::min(w, box.x1 + 1), std::min(h, box.y1 + 1)};
+  return true;
+}
+
+double rounded(double v) { return std::round(v * 1e6) / 1e6; }
+
+}  // namespace
+
+bool SpriteWriter::write(const SpriteJob& job, std::string& error) const {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, job.width, job.height);
+  cairo_t* cr = cairo_create(surface);
+  cairo_translate(cr, job.origin.x, job.origin.y);
+  job.draw(Canvas(cr));
+  cairo_destroy(cr);
+
+  Box box{0, 0, job.width, job.height};
+  if (job.crop && !opaqueBox(surface, box)) {
+    cairo_surface_destroy(surface);
+    error = job.path + ": nothing was drawn";
+    return false;
+  }
+  if (job.crop && (box.x0 == 0 || box.y0 == 0 || box.x1 == job.width || box.y1 == job.height)) {
+    cairo_surface_destroy(surface);
+    error = job.path + ": the drawing runs off its canvas";
+    return false;
+  }
+  const int w = box.x1 - box.x0, h = box.y1 - box.y0;
+  cairo_surface_t* out = surface;
+  if (job.crop) {
+    out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* copy = cairo_create(out);
+    cairo_set_source_surface(copy, surface, -box.x0, -box.y0);
+    cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(copy);
+    cairo_destroy(copy);
+  }
+  const std::filesystem::path base = root_ / job.path;
+  const cairo_status_t status = cairo_surface_write_to_png(out, (base.string() + ".png").c_str());
+  if (out != surface) cairo_surface_destroy(out);
+  cairo_surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS) {
+    error = job.path + ": " + cairo_status_to_string(status);
+    return false;
+  }
+
+  const Point pivot = job.pivot ? *job.pivot
+                                : Point{(job.origin.x - box.x0) / w, (box.y1 - job.origin.y) / h};
+  const std::string sidecarPath = base.string() + ".sprite.json";
+  if (std::abs(pivot.x - 0.5) < 1e-9 && std::abs(pivot.y - 0.5) < 1e-9) {
+    std::error_code ignored;
+    std::filesystem::remove(sidecarPath, ignored);  // a centred pivot is the loader's default
+    return true;
+  }
+  nlohmann::ordered_json sidecar;
+  sidecar["pivot"] = {rounded(pivot.x), rounded(pivot.y)};
+  sidecar["pixelsPerUnit"] = static_cast<int>(kPixelsPerUnit);
+  std::ofstream file(sidecarPath, std::ios::binary);
+  file << sidecar.dump() << '\n';
+  if (!file) {
+    error = job.path + ": cannot write the sprite sidecar";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace artgen
