@@ -1,0 +1,105 @@
+#include "engine/sdlaudio/MixerBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/AudioClip.h"
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+constexpr int kFrequency = 44100;
+constexpr int kStereo = 2;
+constexpr int kChunkSize = 1024;  // samples per mixing buffer: about 23 ms
+constexpr int kChannelStep = 16;  // the mixer grows by this many channels when all are taken
+}  // namespace
+
+std::unique_ptr<MixerBackend> MixerBackend::Open() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log(std::string("Audio: no audio device (") + SDL_GetError() + "); sounds are not played");
+    return nullptr;
+  }
+  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kStereo, kChunkSize) != 0) {
+    Log(std::string("Audio: cannot open the audio device (") + Mix_GetError() + "); sounds are not played");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  std::unique_ptr<MixerBackend> backend(new MixerBackend());
+  backend->_open.assign(static_cast<std::size_t>(std::max(0, Mix_AllocateChannels(-1))), false);
+  backend->ApplyVolume();
+  return backend;
+}
+
+MixerBackend::~MixerBackend() {
+  Mix_HaltChannel(-1);
+  _chunks.clear();  // chunks are freed only once no channel plays them
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool MixerBackend::Valid(int channel) const {
+  return channel >= 0 && channel < static_cast<int>(_open.size()) && _open[static_cast<std::size_t>(channel)];
+}
+
+int MixerBackend::OpenChannel() {
+  auto free = std::find(_open.begin(), _open.end(), false);
+  if (free == _open.end()) {
+    const int count = Mix_AllocateChannels(static_cast<int>(_open.size()) + kChannelStep);
+    _open.resize(static_cast<std::size_t>(count), false);
+    ApplyVolume();  // new channels start at full volume
+    free = std::find(_open.begin(), _open.end(), false);
+    if (free == _open.end()) return -1;
+  }
+  *free = true;
+  return static_cast<int>(free - _open.begin());
+}
+
+void MixerBackend::CloseChannel(int channel) {
+  if (!Valid(channel)) return;
+  Mix_HaltChannel(channel);
+  _open[static_cast<std::size_t>(channel)] = false;
+}
+
+Mix_Chunk* MixerBackend::Chunk(const std::string& file) {
+  auto it = _chunks.find(file);
+  if (it == _chunks.end()) {
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) Log("Audio: cannot decode \"" + file + "\" (" + Mix_GetError() + "); it plays nothing");
+    it = _chunks.emplace(file, chunk).first;
+  }
+  return it->second.get();
+}
+
+void MixerBackend::Play(int channel, const AudioClip& clip, bool loop) {
+  if (!Valid(channel)) return;
+  Mix_HaltChannel(channel);
+  Mix_Chunk* chunk = Chunk(clip.File());
+  if (!chunk) return;
+  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0)
+    LogOnce("Audio: cannot play \"" + clip.File() + "\" (" + Mix_GetError() + ")");
+}
+
+void MixerBackend::Stop(int channel) {
+  if (Valid(channel)) Mix_HaltChannel(channel);
+}
+
+bool MixerBackend::IsPlaying(int channel) const { return Valid(channel) && Mix_Playing(channel) != 0; }
+
+void MixerBackend::SetVolume(float volume) {
+  _volume = std::clamp(volume, 0.0f, 1.0f);
+  ApplyVolume();
+}
+
+void MixerBackend::ApplyVolume() {
+  const int level = static_cast<int>(std::lround(_volume * MIX_MAX_VOLUME));
+#if SDL_MIXER_VERSION_ATLEAST(2, 6, 0)
+  // The master volume scales every channel, the ones added later too.
+  Mix_MasterVolume(level);
+#else
+  Mix_Volume(-1, level);
+#endif
+}
+
+}  // namespace engine

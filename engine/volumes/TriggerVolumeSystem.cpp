@@ -1,0 +1,147 @@
+#include "engine/volumes/TriggerVolumeSystem.h"
+
+#include <algorithm>
+
+#include "engine/SceneObject.h"
+
+namespace engine {
+
+std::uint64_t TriggerVolumeSystem::Key(const TriggerVolume& a, const TriggerVolume& b) {
+  const std::uint64_t lo = std::min(a.Id(), b.Id()), hi = std::max(a.Id(), b.Id());
+  return lo << 32 | hi;
+}
+
+void TriggerVolumeSystem::Add(TriggerVolume& volume) {
+  if (volume._system) return;
+  volume._system = this;
+  volume._slot = static_cast<int>(_enabled.size());
+  _enabled.push_back(&volume);
+}
+
+void TriggerVolumeSystem::Remove(TriggerVolume& volume) {
+  if (volume._system != this) return;
+  const auto slot = static_cast<std::size_t>(volume._slot);
+  _enabled[slot] = _enabled.back();
+  _enabled[slot]->_slot = volume._slot;
+  _enabled.pop_back();
+  volume._system = nullptr;
+  volume._slot = -1;
+}
+
+void TriggerVolumeSystem::Forget(TriggerVolume& volume) {
+  Remove(volume);
+  const std::uint64_t id = volume.Id();
+  std::erase_if(_ignored, [id](std::uint64_t key) { return key >> 32 == id || (key & 0xFFFFFFFFu) == id; });
+  std::vector<TriggerVolume*> partners;
+  std::erase_if(_pairs, [&](const Pair& p) {
+    if (p.a != &volume && p.b != &volume) return false;
+    partners.push_back(p.a == &volume ? p.b : p.a);
+    return true;
+  });
+  for (TriggerVolume* partner : partners) {
+    if (_delivering)
+      _messages.push_back({KIND::END, &volume, partner});  // after the messages already due
+    else if (!partner->IsDestroyed())
+      Deliver(KIND::END, *partner, volume);
+  }
+}
+
+void TriggerVolumeSystem::IgnoreContacts(TriggerVolume* a, TriggerVolume* b, bool ignore) {
+  if (!a || !b || a == b) return;
+  if (ignore)
+    _ignored.insert(Key(*a, *b));
+  else
+    _ignored.erase(Key(*a, *b));
+}
+
+void TriggerVolumeSystem::FindOverlaps() {
+  _shapes.clear();
+  _extents.clear();
+  _found.clear();
+  for (std::size_t i = 0; i < _enabled.size(); ++i) {
+    _shapes.push_back(_enabled[i]->WorldShape());
+    _extents.push_back({_shapes.back().Min(), _shapes.back().Max(), static_cast<std::uint32_t>(i)});
+  }
+  // Sweep along x: only volumes whose x extents overlap are compared further.
+  std::sort(_extents.begin(), _extents.end(), [](const Extent& l, const Extent& r) { return l.min.x < r.min.x; });
+  const Extent* extents = _extents.data();
+  const std::size_t count = _extents.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const Extent& e = extents[i];
+    for (std::size_t j = i + 1; j < count && extents[j].min.x < e.max.x; ++j) {
+      const Extent& f = extents[j];
+      // One branch for the four tests (single '&'): their outcomes are hard to predict.
+      if (!((f.min.y < e.max.y) & (e.min.y < f.max.y) & (f.min.z < e.max.z) & (e.min.z < f.max.z))) continue;
+      TriggerVolume* u = _enabled[e.index];
+      TriggerVolume* v = _enabled[f.index];
+      if (&u->Object() == &v->Object()) continue;
+      const std::uint64_t key = Key(*u, *v);
+      if (!_ignored.empty() && _ignored.contains(key)) continue;
+      if (!VolumeShape::Overlaps(_shapes[e.index], _shapes[f.index])) continue;
+      if (v->Id() < u->Id()) std::swap(u, v);
+      _found.push_back({key, u, v});
+    }
+  }
+  std::sort(_found.begin(), _found.end(), [](const Pair& l, const Pair& r) { return l.key < r.key; });
+}
+
+void TriggerVolumeSystem::PhysicsStep(float /*dt*/) {
+  FindOverlaps();
+  _messages.clear();
+  // Both lists are sorted by key: walk them together.
+  std::size_t i = 0, j = 0;
+  while (i < _pairs.size() || j < _found.size()) {
+    if (j == _found.size() || (i < _pairs.size() && _pairs[i].key < _found[j].key)) {
+      _messages.push_back({KIND::END, _pairs[i].a, _pairs[i].b});
+      ++i;
+    } else {
+      const bool stays = i < _pairs.size() && _pairs[i].key == _found[j].key;
+      _messages.push_back({stays ? KIND::STAY : KIND::BEGIN, _found[j].a, _found[j].b});
+      i += stays;
+      ++j;
+    }
+  }
+  _pairs.swap(_found);
+  // By index: a handler that destroys a volume queues the ends of its pairs.
+  _delivering = true;
+  for (std::size_t k = 0; k < _messages.size(); ++k) {
+    const Message m = _messages[k];
+    if (!m.a->IsDestroyed()) Deliver(m.kind, *m.a, *m.b);
+    if (!m.b->IsDestroyed()) Deliver(m.kind, *m.b, *m.a);
+  }
+  _delivering = false;
+  _messages.clear();
+}
+
+void TriggerVolumeSystem::Deliver(KIND kind, TriggerVolume& self, TriggerVolume& other) {
+  // By index: a handler may add components to this object.
+  const auto& components = self.Object().Components();
+  const std::size_t count = components.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components[i].get();
+    if (!c->IsActiveAndEnabled()) continue;
+    switch (kind) {
+      case KIND::BEGIN: c->OnVolumeBegin(other); break;
+      case KIND::STAY: c->OnVolumeStay(other); break;
+      case KIND::END: c->OnVolumeEnd(other); break;
+    }
+  }
+}
+
+std::optional<VolumeHit> TriggerVolumeSystem::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
+                                                      std::uint32_t layerMask) const {
+  const Vec3 dir = direction.Normalized();
+  if (dir == Vec3{}) return std::nullopt;
+  std::optional<VolumeHit> best;
+  for (TriggerVolume* v : _enabled) {
+    if (((layerMask >> v->Object().Layer()) & 1u) == 0) continue;
+    const auto t = v->WorldShape().RayEntry(origin, dir, maxDistance);
+    if (!t) continue;
+    // Equal distances go to the older volume, so the answer does not depend on list order.
+    if (!best || *t < best->distance || (*t == best->distance && v->Id() < best->volume->Id()))
+      best = VolumeHit{v, origin + dir * *t, *t};
+  }
+  return best;
+}
+
+}  // namespace engine
