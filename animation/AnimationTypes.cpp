@@ -3,6 +3,7 @@
 #include "animation/SpriteAnimation.h"
 #include "animation/SpriteAnimationManager.h"
 #include "animation/SpriteAnimator.h"
+#include "animation/TestAnimationSetter.h"
 
 namespace Orvane::Animation {
 
@@ -11,6 +12,7 @@ void RegisterAnimationTypes() {
   r.Register<SpriteAnimation>("SpriteAnimation");
   r.Register<SpriteAnimationManager>("SpriteAnimationManager");
   r.Register<SpriteAnimator>("SpriteAnimator");
+  r.Register<TestAnimationSetter>("TestAnimationSetter");
 }
 
 }  // namespace Orvane::Animation

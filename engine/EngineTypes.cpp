@@ -2,12 +2,14 @@
 
 #include "engine/AudioSource.h"
 #include "engine/Reflection.h"
+#include "engine/anim/StateMachineAnimator.h"
 
 namespace engine {
 
 void RegisterEngineTypes() {
   auto& r = TypeRegistry::Instance();
   r.Register<AudioSource>("AudioSource");
+  r.Register<StateMachineAnimator>("StateMachineAnimator");
 }
 
 }  // namespace engine
