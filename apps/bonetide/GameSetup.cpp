@@ -1,10 +1,13 @@
 #include "apps/bonetide/GameSetup.h"
 
 #include "animation/AnimationTypes.h"
+#include "cellengine/CellEngineTypes.h"
+#include "core/CoreTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/physics2d/Physics2DSetup.h"
 #include "engine/render/RenderSetup.h"
 #include "engine/volumes/TriggerVolumeSetup.h"
+#include "herd/HerdTypes.h"
 #include "tools/sandbox/SandboxTypes.h"
 
 void SetupGame() {
@@ -15,6 +18,9 @@ void SetupGame() {
   engine::InstallPhysics2D();
   engine::InstallTriggerVolumes();
   engine::InstallRendering();
+  RegisterCoreTypes();
+  RegisterCellEngineTypes();
   Orvane::Animation::RegisterAnimationTypes();
+  RegisterHerdTypes();
   RegisterSandboxTypes();
 }

@@ -95,6 +95,11 @@ TEST_F(SettingsStoreTest, CorruptFileFallsBackToTheBackup) {
 }
 
 TEST_F(SettingsStoreTest, KillingTheWriterNeverLeavesAnUnloadableFile) {
+  {
+    SettingsStore first(file);  // a good file exists before the first kill
+    first.SetInt("COUNTER", 0);
+    first.SetString("PADDING", std::string(1000, 'x'));
+  }
   for (int round = 0; round < 25; ++round) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);

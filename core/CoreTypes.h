@@ -1,0 +1,3 @@
+#pragma once
+// Registers the component types of the core library with the type registry.
+void RegisterCoreTypes();
