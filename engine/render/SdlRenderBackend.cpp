@@ -1,0 +1,197 @@
+#include "engine/render/SdlRenderBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderList.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "engine/sdl/SdlWindow.h"
+
+namespace engine {
+namespace {
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+// Text is rasterised at whole pixel sizes, coarser above 24 px, so a label that grows or
+// shrinks over time opens few font sizes and textures.
+int TextPixelSize(float pixels) {
+  const int exact = static_cast<int>(std::lround(std::min(pixels, 512.0f)));
+  return exact <= 24 ? exact : (exact + 2) / 4 * 4;
+}
+
+// The camera's rectangle in SDL's logical coordinates (y down).
+SDL_Rect ClipRect(const Camera& camera) {
+  const Rect r = camera.PixelRect();
+  const int x0 = static_cast<int>(std::lround(r.x)), x1 = static_cast<int>(std::lround(r.x + r.width));
+  const int top = static_cast<int>(std::lround(static_cast<float>(Screen::Height()) - (r.y + r.height)));
+  const int bottom = static_cast<int>(std::lround(static_cast<float>(Screen::Height()) - r.y));
+  return {x0, top, x1 - x0, bottom - top};
+}
+}  // namespace
+
+SdlRenderBackend::SdlRenderBackend(std::shared_ptr<SdlWindow> window, std::vector<long> captureFrames, bool drawEveryFrame)
+    : _window(std::move(window)),
+      _textures(_window->Renderer()),
+      _texts(_window->Renderer()),
+      _captureFrames(std::move(captureFrames)),
+      _drawEveryFrame(drawEveryFrame) {}
+
+SdlRenderBackend::~SdlRenderBackend() {
+  if (_captured) SDL_FreeSurface(_captured);
+}
+
+void SdlRenderBackend::Render(World& world) {
+  ++_frame;
+  const bool capture = std::find(_captureFrames.begin(), _captureFrames.end(), _frame) != _captureFrames.end();
+  if (!_drawEveryFrame && !capture) return;
+  SDL_Renderer* r = _window->Renderer();
+  int logicalW = 0, logicalH = 0;
+  SDL_RenderGetLogicalSize(r, &logicalW, &logicalH);
+  if (logicalW != Screen::Width() || logicalH != Screen::Height()) SDL_RenderSetLogicalSize(r, Screen::Width(), Screen::Height());
+
+  SDL_RenderSetClipRect(r, nullptr);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  if (RenderList* list = RenderList::Of(&world))
+    for (Camera* camera : list->CamerasInDrawOrder()) {
+      list->DrawOrder(*camera, _order);
+      DrawCamera(*camera, _order);
+    }
+  SDL_RenderSetClipRect(r, nullptr);
+  if (capture) {
+    if (_captured) SDL_FreeSurface(_captured);
+    _captured = ReadPixels();
+  }
+  SDL_RenderPresent(r);
+  _texts.Trim(_frame);
+}
+
+void SdlRenderBackend::DrawCamera(const Camera& camera, const std::vector<Drawable*>& order) {
+  SDL_Renderer* r = _window->Renderer();
+  const SDL_Rect clip = ClipRect(camera);
+  if (clip.w <= 0 || clip.h <= 0) return;
+  SDL_RenderSetClipRect(r, &clip);
+  if (camera.ClearFlags() == Camera::Clear::SolidColor) {
+    const Color c = camera.BackgroundColor();
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, Channel(c.r), Channel(c.g), Channel(c.b), 255);
+    SDL_RenderFillRect(r, &clip);
+  }
+  for (const Drawable* d : order) Draw(*d, camera);
+}
+
+void SdlRenderBackend::Draw(const Drawable& drawable, const Camera& camera) {
+  const SceneObject& object = drawable.Object();
+  switch (drawable.DrawKind()) {
+    case Drawable::Kind::Sprite: {
+      const auto& sprite = static_cast<const SpriteRenderer&>(drawable);
+      const Sprite* image = sprite.GetSprite();
+      if (!image) return;
+      const Vec2 mirror{sprite.FlipX() ? -1.0f : 1.0f, sprite.FlipY() ? -1.0f : 1.0f};
+      DrawQuad(_textures.Get(image->File()), object, image->Bounds(), mirror, sprite.GetColor(), camera);
+      return;
+    }
+    case Drawable::Kind::Mesh: {
+      const auto& renderer = static_cast<const MeshRenderer&>(drawable);
+      const Mesh* mesh = renderer.GetMesh();
+      if (!mesh || !mesh->Texture()) return;
+      DrawQuad(_textures.Get(mesh->Texture()->File()), object, mesh->Bounds(), {1, 1}, renderer.MaterialColor(), camera);
+      return;
+    }
+    case Drawable::Kind::Text: {
+      const auto& label = static_cast<const TextLabel&>(drawable);
+      const auto& layout = label.GetLayout();
+      if (layout.lines.empty()) return;
+      // Rasterised at the size it covers on the output, so text stays sharp in a large window.
+      const float depth = object.Position().z - camera.Object().Position().z;
+      float scaleX = 1, scaleY = 1;
+      SDL_RenderGetScale(_window->Renderer(), &scaleX, &scaleY);
+      const float pixels = layout.em * std::fabs(object.LossyScale().y) * camera.PixelsPerUnitAt(depth) * scaleY;
+      if (pixels < 1) return;
+      DrawQuad(_texts.Get(label, TextPixelSize(pixels), _frame), object, layout.block, {1, 1}, label.GetColor(), camera);
+      return;
+    }
+  }
+}
+
+void SdlRenderBackend::DrawQuad(SDL_Texture* texture, const SceneObject& object, Rect local, Vec2 mirror, Color color,
+                                const Camera& camera) {
+  if (!texture || color.a <= 0) return;
+  const Vec3 origin = camera.WorldToScreen(object.Position());
+  if (origin.z < camera.NearClip() || origin.z > camera.FarClip()) return;
+  const float ppu = camera.PixelsPerUnitAt(origin.z);
+  const Vec3 scale = object.LossyScale();
+  const float sx = scale.x * mirror.x * ppu, sy = scale.y * mirror.y * ppu;
+  // Offsets from the origin in screen pixels, y up.
+  float left = local.x * sx, right = (local.x + local.width) * sx;
+  float bottom = local.y * sy, top = (local.y + local.height) * sy;
+  int flip = SDL_FLIP_NONE;
+  if (right < left) {
+    std::swap(left, right);
+    flip |= SDL_FLIP_HORIZONTAL;
+  }
+  if (top < bottom) {
+    std::swap(top, bottom);
+    flip |= SDL_FLIP_VERTICAL;
+  }
+  if (right - left <= 0 || top - bottom <= 0) return;
+  const float originX = origin.x, originY = static_cast<float>(Screen::Height()) - origin.y;  // y down
+  const float reach = std::hypot(std::max(-left, right), std::max(-bottom, top));
+  const SDL_Rect clip = ClipRect(camera);
+  if (originX + reach < static_cast<float>(clip.x) || originX - reach > static_cast<float>(clip.x + clip.w) ||
+      originY + reach < static_cast<float>(clip.y) || originY - reach > static_cast<float>(clip.y + clip.h))
+    return;
+  const SDL_FRect dst{originX + left, originY - top, right - left, top - bottom};
+  const SDL_FPoint pivot{-left, top};
+  // Rotations turn counter-clockwise with y up; SDL turns clockwise with y down.
+  const double angle = -(object.Rotation() - camera.Object().Rotation());
+  SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+  SDL_SetTextureAlphaMod(texture, Channel(color.a));
+  SDL_RenderCopyExF(_window->Renderer(), texture, nullptr, &dst, angle, &pivot, static_cast<SDL_RendererFlip>(flip));
+}
+
+SDL_Surface* SdlRenderBackend::ReadPixels() const {
+  // The letterboxed screen in output pixels, centred as SDL centres it. SDL reads where this
+  // meets its own rounded viewport and never writes outside it, so rounding cannot overrun.
+  SDL_Renderer* r = _window->Renderer();
+  int outputW = 0, outputH = 0;
+  float scaleX = 1, scaleY = 1;
+  SDL_GetRendererOutputSize(r, &outputW, &outputH);
+  SDL_RenderGetScale(r, &scaleX, &scaleY);
+  const int w = std::min(outputW, static_cast<int>(std::lround(static_cast<float>(Screen::Width()) * scaleX)));
+  const int h = std::min(outputH, static_cast<int>(std::lround(static_cast<float>(Screen::Height()) * scaleY)));
+  const SDL_Rect area{(outputW - w) / 2, (outputH - h) / 2, w, h};
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+  if (!surface) return nullptr;
+  if (SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) != 0) {
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return surface;
+}
+
+bool SdlRenderBackend::Screenshot(const std::string& file, std::string* error) {
+  SDL_Surface* surface = _captured ? _captured : ReadPixels();
+  if (!surface) {
+    if (error) *error = std::string("cannot read the frame: ") + SDL_GetError();
+    return false;
+  }
+  std::error_code ec;
+  if (const auto folder = std::filesystem::path(file).parent_path(); !folder.empty())
+    std::filesystem::create_directories(folder, ec);
+  const bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
+  if (!saved && error) *error = IMG_GetError();
+  if (surface != _captured) SDL_FreeSurface(surface);
+  return saved;
+}
+
+}  // namespace engine

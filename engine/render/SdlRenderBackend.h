@@ -1,0 +1,50 @@
+#pragma once
+// Draws the world with the SDL renderer: each camera in order of depth into its rectangle of
+// the logical screen, clearing it first when asked, then what it sees back to front. Keeps the
+// pixels of the frames whose screenshots were asked, so Screenshot saves exactly that frame.
+#include <memory>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Platform.h"
+#include "engine/render/TextCache.h"
+#include "engine/render/TextureCache.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class Camera;
+class Drawable;
+class SceneObject;
+class SdlWindow;
+
+class SdlRenderBackend : public RenderBackend {
+ public:
+  // drawEveryFrame false (headless runs): only the frames in captureFrames are drawn.
+  SdlRenderBackend(std::shared_ptr<SdlWindow> window, std::vector<long> captureFrames, bool drawEveryFrame);
+  ~SdlRenderBackend() override;
+
+  void Render(World& world) override;
+  bool Screenshot(const std::string& file, std::string* error) override;
+
+ private:
+  void DrawCamera(const Camera& camera, const std::vector<Drawable*>& order);
+  void Draw(const Drawable& drawable, const Camera& camera);
+  // Draws a texture over a rectangle of an object's local space (scale < 0 mirrors it).
+  void DrawQuad(SDL_Texture* texture, const SceneObject& object, Rect local, Vec2 mirror, Color color,
+                const Camera& camera);
+  SDL_Surface* ReadPixels() const;
+
+  std::shared_ptr<SdlWindow> _window;  // first in, last out: the caches free textures before it goes
+  TextureCache _textures;
+  TextCache _texts;
+  std::vector<long> _captureFrames;
+  bool _drawEveryFrame;
+  long _frame = 0;
+  SDL_Surface* _captured = nullptr;  // pixels of the last captured frame
+  std::vector<Drawable*> _order;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// Field codec for resources held as shared pointers: read from {"resource": "path"} through the
+// resource loader, written back as the path of the resource held now. Unlike ResourceRef the
+// field can be set from code (an animation frame, a font chosen per language) and the dump
+// still names what is shown.
+#include <memory>
+#include <string>
+
+#include "engine/FieldCodec.h"
+#include "engine/Resources.h"
+
+namespace engine {
+
+template <class T>
+struct SharedResourceCodec {
+  static void Read(const Json& j, std::shared_ptr<const T>& v, ReadContext& ctx) {
+    if (j.is_null()) {
+      v.reset();
+      return;
+    }
+    if (!j.is_object() || !j.contains("resource") || !j["resource"].is_string()) {
+      ctx.Error("expected {\"resource\": \"path\"}");
+      return;
+    }
+    const std::string path = j["resource"].get<std::string>();
+    v = Resources::Load<T>(path);
+    if (!v) ctx.Error("missing or unreadable resource \"" + path + "\"");
+  }
+  static Json Write(const std::shared_ptr<const T>& v) {
+    if (!v) return nullptr;
+    return Json{{"resource", v->Path()}};
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/render/Sprite.h"
+
+#include <array>
+#include <cstring>
+#include <fstream>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+std::uint32_t BigEndian32(const unsigned char* p) {
+  return static_cast<std::uint32_t>(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
+}
+
+// Width and height from the IHDR chunk, which a valid PNG has first; false when not a PNG.
+bool ReadPngSize(const std::string& file, int& width, int& height) {
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  std::array<unsigned char, 24> header{};
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return false;
+  if (std::memcmp(header.data(), kSignature, 8) != 0 || std::memcmp(header.data() + 12, "IHDR", 4) != 0) return false;
+  const std::uint32_t w = BigEndian32(header.data() + 16), h = BigEndian32(header.data() + 20);
+  if (w == 0 || h == 0 || w > 1u << 16 || h > 1u << 16) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
+
+// Applies the optional sidecar; a malformed one is reported and the defaults stay.
+void ReadSidecar(const std::string& path, Vec2& pivot, float& pixelsPerUnit) {
+  const auto file = Resources::Find(path, Sprite::kSidecarExtension);
+  if (!file) return;
+  std::ifstream in(*file);
+  const auto json = nlohmann::json::parse(in, nullptr, false);
+  const std::string name = file->string();
+  if (!json.is_object()) {
+    Log("Sprite: \"" + name + "\" is not a JSON object; default pivot and scale used");
+    return;
+  }
+  if (auto it = json.find("pivot"); it != json.end()) {
+    if (it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number())
+      pivot = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    else
+      Log("Sprite: \"" + name + "\": pivot must be [x, y]; the centre is used");
+  }
+  if (auto it = json.find("pixelsPerUnit"); it != json.end()) {
+    if (it->is_number() && it->get<float>() > 0)
+      pixelsPerUnit = it->get<float>();
+    else
+      Log("Sprite: \"" + name + "\": pixelsPerUnit must be a positive number; 128 is used");
+  }
+}
+}  // namespace
+
+Sprite::Sprite(std::string path, std::string file, int pixelWidth, int pixelHeight, Vec2 pivot, float pixelsPerUnit)
+    : _path(std::move(path)),
+      _file(std::move(file)),
+      _pixelWidth(pixelWidth),
+      _pixelHeight(pixelHeight),
+      _pivot(pivot),
+      _pixelsPerUnit(pixelsPerUnit > 0 ? pixelsPerUnit : kDefaultPixelsPerUnit) {}
+
+std::shared_ptr<const Sprite> Sprite::LoadResource(const std::string& path) {
+  const auto file = Resources::Find(path, kExtension);
+  if (!file) {
+    Resources::ReportMissing(path, kExtension);
+    return nullptr;
+  }
+  int width = 0, height = 0;
+  if (!ReadPngSize(file->string(), width, height)) {
+    Log("Sprite: \"" + file->string() + "\" is not a readable PNG file");
+    return nullptr;
+  }
+  Vec2 pivot{0.5f, 0.5f};
+  float pixelsPerUnit = kDefaultPixelsPerUnit;
+  ReadSidecar(path, pivot, pixelsPerUnit);
+  return std::make_shared<const Sprite>(path, file->string(), width, height, pivot, pixelsPerUnit);
+}
+
+Vec2 Sprite::WorldSize() const {
+  return {static_cast<float>(_pixelWidth) / _pixelsPerUnit, static_cast<float>(_pixelHeight) / _pixelsPerUnit};
+}
+
+Rect Sprite::Bounds() const {
+  const Vec2 size = WorldSize();
+  return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// Text labels rasterised into textures (white, tinted when drawn), one per text, font, pixel
+// size, line spacing and alignment, so a label is rendered again only when one of those
+// changes. Entries unused for a while are freed.
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class TextLabel;
+
+class TextCache {
+ public:
+  explicit TextCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  // The label's text block at an em size in pixels; null when there is nothing to draw.
+  SDL_Texture* Get(const TextLabel& label, int pixelSize, long frame);
+  // Frees the entries not used during the last frames.
+  void Trim(long frame);
+
+ private:
+  static constexpr long kKeepFrames = 120;
+  using Key = std::tuple<std::string, std::string, int, float, int>;  // font file, text, px, spacing, alignment
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    long lastUsed = 0;
+  };
+  SDL_Texture* Rasterise(const TextLabel& label, int pixelSize);
+  SDL_Renderer* _renderer;
+  std::map<Key, Entry, std::less<>> _entries;
+};
+
+}  // namespace engine

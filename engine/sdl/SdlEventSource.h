@@ -1,0 +1,31 @@
+#pragma once
+// Turns SDL events into the game's input: the left mouse button and the first finger on the
+// screen are the primary pointer (in viewport coordinates of the letterboxed logical screen),
+// keys by scancode, quit, and focus loss and gain. F11 and Alt+Enter toggle full screen.
+#include <memory>
+#include <optional>
+
+#include <SDL_events.h>
+
+#include "engine/Platform.h"
+
+namespace engine {
+
+class SdlWindow;
+
+class SdlEventSource : public EventSource {
+ public:
+  explicit SdlEventSource(std::shared_ptr<SdlWindow> window) : _window(std::move(window)) {}
+  void Poll(std::vector<InputEvent>& input, PlatformSignals& signals) override;
+  // One event; Poll calls it for everything SDL has queued.
+  void Handle(const SDL_Event& event, std::vector<InputEvent>& input, PlatformSignals& signals);
+
+ private:
+  void HandleKey(const SDL_KeyboardEvent& key, std::vector<InputEvent>& input);
+  void HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 type, std::vector<InputEvent>& input);
+  std::shared_ptr<SdlWindow> _window;
+  std::optional<SDL_FingerID> _finger;  // the finger acting as the pointer
+  bool _mouseHeld = false;
+};
+
+}  // namespace engine

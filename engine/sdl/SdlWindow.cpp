@@ -1,0 +1,83 @@
+#include "engine/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+namespace {
+// True when the renderer's OpenGL driver rasterises on the CPU (Mesa's llvmpipe and kin, as on
+// a virtual X server): SDL's own software renderer then costs a fraction of the CPU time.
+bool DrawsWithSoftwareGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  const std::string text(reinterpret_cast<const char*>(name));
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+    if (text.find(soft) != std::string::npos) return true;
+  return false;
+}
+}  // namespace
+
+std::shared_ptr<SdlWindow> SdlWindow::Open(Mode mode, bool fullscreen) {
+  const bool offscreen = mode == Mode::Offscreen;
+  // The driver is chosen when the video system starts, so it is named before.
+  if (offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log(std::string("Video: cannot start: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  Uint32 flags = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
+  if (fullscreen && !offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* window = SDL_CreateWindow("Bonetide", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        Screen::kDefaultWidth, Screen::kDefaultHeight, flags);
+  if (!window) {
+    Log(std::string("Video: cannot open a window: ") + SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  SDL_Renderer* renderer = offscreen ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (renderer && DrawsWithSoftwareGl(renderer)) {
+    Log("Video: OpenGL draws in software here; SDL's software renderer is used instead");
+    SDL_DestroyRenderer(renderer);
+    renderer = nullptr;
+  }
+  if (!renderer) {
+    // The window's pixels go straight to the display, not through another GL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer) {
+    Log(std::string("Video: cannot create a renderer: ") + SDL_GetError());
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  SDL_RenderSetLogicalSize(renderer, Screen::Width(), Screen::Height());
+  return std::shared_ptr<SdlWindow>(new SdlWindow(mode, window, renderer));
+}
+
+SdlWindow::~SdlWindow() {
+  SDL_DestroyRenderer(_renderer);
+  SDL_DestroyWindow(_window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlWindow::Fullscreen() const { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void SdlWindow::ToggleFullscreen() {
+  if (_mode == Mode::Offscreen) return;
+  if (SDL_SetWindowFullscreen(_window, Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    Log(std::string("Video: cannot switch full screen: ") + SDL_GetError());
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// The SDL window and its renderer, with the logical screen letterboxed into it. Windowed:
+// resizable, 960 x 540 to start (or full screen desktop), an accelerated renderer without vsync
+// (software when that fails). Offscreen: SDL's "offscreen" video driver and the software
+// renderer, for screenshots without a display.
+#include <memory>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+class SdlWindow {
+ public:
+  enum class Mode { Windowed, Offscreen };
+  // None, with the reason logged, when the video system or the window cannot start.
+  static std::shared_ptr<SdlWindow> Open(Mode mode, bool fullscreen);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  SDL_Window* Window() const { return _window; }
+  SDL_Renderer* Renderer() const { return _renderer; }
+  bool Fullscreen() const;
+  void ToggleFullscreen();
+
+ private:
+  SdlWindow(Mode mode, SDL_Window* window, SDL_Renderer* renderer) : _mode(mode), _window(window), _renderer(renderer) {}
+  Mode _mode;
+  SDL_Window* _window;
+  SDL_Renderer* _renderer;
+};
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "apps/bonetide/GameSetup.h"
+#include "engine/App.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "engine/sdl/SdlWindow.h"
+#include "tests/render/TempResources.h"
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+// The colour of a pixel of a 24- or 32-bit image, y from the top.
+Rgb PixelAt(SDL_Surface* image, int x, int y) {
+  const auto* p = static_cast<const Uint8*>(image->pixels) + y * image->pitch + x * image->format->BytesPerPixel;
+  Uint32 value = 0;
+  std::memcpy(&value, p, image->format->BytesPerPixel);
+  Uint8 r, g, b;
+  SDL_GetRGB(value, image->format, &r, &g, &b);
+  return {r, g, b};
+}
+
+void ExpectColour(SDL_Surface* image, int x, int y, Rgb want) {
+  const Rgb got = PixelAt(image, x, y);
+  EXPECT_NEAR(got.r, want.r, 8) << "at " << x << "," << y;
+  EXPECT_NEAR(got.g, want.g, 8) << "at " << x << "," << y;
+  EXPECT_NEAR(got.b, want.b, 8) << "at " << x << "," << y;
+}
+
+class OffscreenScreenshot : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetupGame();
+    engine::World::SetCurrent(&world);
+    engine::SetupWorld(world);
+    file = (files.Root() / "shot.png").string();
+  }
+  void TearDown() override {
+    world.Clear();
+    engine::World::SetCurrent(nullptr);
+  }
+  engine::SpriteRenderer* AddSprite(const std::string& path, engine::Vec3 position) {
+    auto* object = world.CreateObject(path);
+    object->SetPosition(position);
+    auto* renderer = object->AddComponent<engine::SpriteRenderer>();
+    renderer->SetSprite(engine::Resources::Load<engine::Sprite>(path));
+    return renderer;
+  }
+  TempResources files;
+  engine::World world;
+  std::string file;
+};
+
+TEST_F(OffscreenScreenshot, PngOfTheLogicalScreenShowsWhatTheCamerasSee) {
+  files.WritePng("Sprites/Red", 128, 128, {255, 0, 0, 255});
+  files.WritePng("Sprites/White", 128, 128, {255, 255, 255, 255});
+  files.WritePng("Sprites/RedGreen", 128, 128, {255, 0, 0, 255}, {0, 255, 0, 255});
+  auto* cameraObject = world.CreateObject("Camera");
+  cameraObject->SetPosition({0, 0, -10});
+  auto* camera = cameraObject->AddComponent<engine::Camera>();  // size 5: 54 pixels per unit
+  camera->SetBackgroundColor({0, 0, 0.5f, 1});
+  auto* corner = world.CreateObject("Corner")->AddComponent<engine::Camera>();
+  corner->SetViewportRect({0.75f, 0, 0.25f, 0.25f});
+  corner->SetDepth(1);
+  corner->SetCullingMask(0);
+  corner->SetBackgroundColor({1, 1, 0, 1});
+
+  AddSprite("Sprites/Red", {0, 0, 0});
+  AddSprite("Sprites/White", {-4, 0, 0})->SetColor({0, 1, 1, 1});
+  AddSprite("Sprites/RedGreen", {4, 0, 0})->SetFlipX(true);
+  auto* turned = AddSprite("Sprites/RedGreen", {0, 3, 0});
+  turned->Object().SetRotation(90);  // the red half now at the bottom
+
+  auto window = engine::SdlWindow::Open(engine::SdlWindow::Mode::Offscreen, false);
+  ASSERT_TRUE(window);
+  engine::SdlRenderBackend backend(window, {1}, false);
+  backend.Render(world);
+  std::string error;
+  ASSERT_TRUE(backend.Screenshot(file, &error)) << error;
+
+  SDL_Surface* image = IMG_Load(file.c_str());
+  ASSERT_TRUE(image) << IMG_GetError();
+  EXPECT_EQ(image->w, 960);
+  EXPECT_EQ(image->h, 540);
+  ExpectColour(image, 20, 20, {0, 0, 128});     // background
+  ExpectColour(image, 480, 270, {255, 0, 0});   // sprite at the origin
+  ExpectColour(image, 264, 270, {0, 255, 255});  // white sprite tinted cyan, 4 units to the left
+  ExpectColour(image, 696 - 15, 270, {0, 255, 0});  // mirrored: green on the left
+  ExpectColour(image, 696 + 15, 270, {255, 0, 0});
+  ExpectColour(image, 480, 270 - 162 - 15, {0, 255, 0});  // turned a quarter: green on top
+  ExpectColour(image, 480, 270 - 162 + 15, {255, 0, 0});
+  ExpectColour(image, 940, 520, {255, 255, 0});  // the corner camera's own rectangle
+  SDL_FreeSurface(image);
+}
+
+TEST_F(OffscreenScreenshot, HeadlessRunDrawsOnlyTheFramesAsked) {
+  auto window = engine::SdlWindow::Open(engine::SdlWindow::Mode::Offscreen, false);
+  ASSERT_TRUE(window);
+  auto* cameraObject = world.CreateObject("Camera");
+  cameraObject->SetPosition({0, 0, -10});
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  engine::SdlRenderBackend backend(window, {2}, false);
+  camera->SetBackgroundColor({1, 0, 0, 1});
+  backend.Render(world);  // frame 1: not drawn
+  camera->SetBackgroundColor({0, 1, 0, 1});
+  backend.Render(world);  // frame 2: drawn and kept
+  camera->SetBackgroundColor({0, 0, 1, 1});
+  backend.Render(world);  // frame 3: not drawn; the screenshot still shows frame 2
+  std::string error;
+  ASSERT_TRUE(backend.Screenshot(file, &error)) << error;
+  SDL_Surface* image = IMG_Load(file.c_str());
+  ASSERT_TRUE(image);
+  ExpectColour(image, 100, 100, {0, 255, 0});
+  SDL_FreeSurface(image);
+}
+
+TEST(HeadlessApp, ScreenshotOptionWritesTheFrameWithoutADisplay) {
+  const auto folder = std::filesystem::temp_directory_path() / ("bt_shot_" + std::to_string(::getpid()));
+  const auto shot = folder / "frame.png";
+  const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + BT_BONETIDE_EXE +
+                              " --headless --scene sandbox --frames 3 --screenshot 3:" + shot.string() +
+                              " --data-dir " + (folder / "data").string() + " 2>/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  SDL_Surface* image = IMG_Load(shot.c_str());
+  ASSERT_TRUE(image) << IMG_GetError();
+  EXPECT_EQ(image->w, 960);
+  EXPECT_EQ(image->h, 540);
+  SDL_FreeSurface(image);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
