@@ -8,6 +8,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/Analytics.h"
 #include "engine/CommandLine.h"
 #include "engine/Dump.h"
 #include "engine/DurableFile.h"
@@ -81,6 +82,7 @@ int App::Run(const AppOptions& optionsIn) {
   std::error_code ec;
   std::filesystem::create_directories(dataFolder, ec);
   Settings::Open(dataFolder / "settings.json");
+  Analytics::SetFolder(dataFolder);
 
   if (!options.seedGiven) options.seed = static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count());
   Random::Seed(options.seed);

@@ -8,6 +8,7 @@
 #include "engine/render/RenderSetup.h"
 #include "engine/volumes/TriggerVolumeSetup.h"
 #include "herd/HerdTypes.h"
+#include "tools/editors/LevelTypes.h"
 #include "tools/sandbox/SandboxTypes.h"
 
 void SetupGame() {
@@ -22,5 +23,6 @@ void SetupGame() {
   RegisterCellEngineTypes();
   Orvane::Animation::RegisterAnimationTypes();
   RegisterHerdTypes();
+  RegisterLevelTypes();
   RegisterSandboxTypes();
 }

@@ -1,0 +1,11 @@
+// bonetide-editor: the designers' tools for the level, hazard-set and difficulty files.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/editors/EditorCli.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  return EditorCli::Run(args, std::cout, std::cerr);
+}
