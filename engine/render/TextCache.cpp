@@ -44,12 +44,9 @@ SDL_Texture* TextCache::Get(const TextLabel& label, int pixelSize, long frame) {
   const Font* font = label.GetFont();
   if (!font || label.Text().empty()) return nullptr;
   const int alignment = static_cast<int>(label.GetAlignment());
-  const std::tuple<std::string_view, std::string_view, int, float, int> probe{font->File(), label.Text(), pixelSize,
-                                                                              label.LineSpacing(), alignment};
-  auto it = _entries.find(probe);
-  if (it == _entries.end())
-    it = _entries.emplace(Key{font->File(), label.Text(), pixelSize, label.LineSpacing(), alignment},
-                          Entry{Rasterise(label, pixelSize), frame}).first;
+  Key key{font->File(), label.Text(), pixelSize, label.LineSpacing(), alignment};
+  auto it = _entries.find(key);
+  if (it == _entries.end()) it = _entries.emplace(std::move(key), Entry{Rasterise(label, pixelSize), frame}).first;
   it->second.lastUsed = frame;
   return it->second.texture;
 }

@@ -35,7 +35,7 @@ class TextCache {
   };
   SDL_Texture* Rasterise(const TextLabel& label, int pixelSize);
   SDL_Renderer* _renderer;
-  std::map<Key, Entry, std::less<>> _entries;
+  std::map<Key, Entry> _entries;
 };
 
 }  // namespace engine
