@@ -262,6 +262,7 @@ void World::SetAppPaused(bool paused) {
 }
 
 void World::Purge() {
+  for (auto& system : _systems) system->BeforeRemoval();
   _needsPurge = false;
   std::erase_if(_live, [](Component* c) { return c->IsDestroyed(); });
   std::erase_if(_pendingStart, [](Component* c) { return c->IsDestroyed(); });

@@ -14,6 +14,9 @@ class WorldSystem {
   virtual void LateFrame() {}
   // An object is being destroyed (its components already got OnDestroyed).
   virtual void OnObjectDestroyed(SceneObject& /*object*/) {}
+  // Destroyed objects are about to be freed (end of frame, scene load, clear): the last
+  // moment they may still be read.
+  virtual void BeforeRemoval() {}
 };
 
 }  // namespace engine

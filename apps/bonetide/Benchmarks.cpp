@@ -1,14 +1,22 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 
 #include "apps/bonetide/GameSetup.h"
 #include "engine/App.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/physics2d/Body2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Physics2DSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/volumes/SphereVolume.h"
+#include "engine/volumes/TriggerVolumeSystem.h"
 
 namespace {
 
@@ -41,6 +49,111 @@ void BM_HeadlessFrame1000Objects(benchmark::State& state) {
   engine::World::SetCurrent(nullptr);
 }
 BENCHMARK(BM_HeadlessFrame1000Objects)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The same walkers, each drawn by a sprite renderer: a headless frame draws nothing, so the
+// renderers must add next to no cost.
+void BM_HeadlessFrame1000Sprites(benchmark::State& state) {
+  engine::World world;
+  engine::World::SetCurrent(&world);
+  engine::SetupWorld(world);
+  const auto sprite = engine::Resources::Load<engine::Sprite>("Sprites/Sandbox/Spinner");
+  const int count = static_cast<int>(state.range(0));
+  std::vector<engine::SceneObject*> objects;
+  for (int i = 0; i < count; ++i) objects.push_back(world.CreateObject("Sprite" + std::to_string(i)));
+  for (int i = 0; i < count; ++i) {
+    objects[static_cast<std::size_t>(i)]->AddComponent<engine::SpriteRenderer>()->SetSprite(sprite);
+    objects[static_cast<std::size_t>(i)]->AddComponent<BenchWalker>()->other =
+        objects[static_cast<std::size_t>((i + 1) % count)];
+  }
+  world.RunFrame(0.02f);
+  for (auto _ : state) world.RunFrame(0.02f);
+  state.SetItemsProcessed(state.iterations() * count);
+  world.Clear();
+  engine::World::SetCurrent(nullptr);
+}
+BENCHMARK(BM_HeadlessFrame1000Sprites)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Circles about its starting point, so trigger volume pairs begin and end as objects pass.
+class BenchDrifter : public engine::Component {
+ public:
+  engine::Vec3 home;
+  float phase = 0;
+  void OnFrame() override {
+    phase += engine::Time::FrameTime() * 2;
+    Object().SetPosition(home + engine::Vec3{std::cos(phase), std::sin(phase), 0} * 0.4f);
+  }
+};
+
+// A crowd of volumes as dense as a herd among enemies: 1,000 spheres over 60 x 8 units.
+void BM_TriggerVolumes1000Spheres(benchmark::State& state) {
+  SetupGame();
+  engine::World world;
+  engine::World::SetCurrent(&world);
+  engine::SetupWorld(world);
+  engine::Random::Seed(7);
+  const int count = static_cast<int>(state.range(0));
+  for (int i = 0; i < count; ++i) {
+    engine::SceneObject* o = world.CreateObject("Volume" + std::to_string(i));
+    auto* drifter = o->AddComponent<BenchDrifter>();
+    drifter->home = {engine::Random::Range(0.0f, 60.0f), engine::Random::Range(0.0f, 8.0f), 0};
+    drifter->phase = engine::Random::Range(0.0f, 6.28f);
+    o->SetPosition(drifter->home);
+    o->AddComponent<engine::SphereVolume>()->SetRadius(0.3f);
+  }
+  world.RunFrame(0.02f);
+  for (auto _ : state) world.RunFrame(0.02f);
+  state.SetItemsProcessed(state.iterations() * count);
+  if (auto* volumes = world.GetSystem<engine::TriggerVolumeSystem>())
+    state.counters["pairs"] = static_cast<double>(volumes->PairCount());
+  world.Clear();
+  engine::World::SetCurrent(nullptr);
+}
+BENCHMARK(BM_TriggerVolumes1000Spheres)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Pushes its body up and down like a cell of the herd steered by the player.
+class BenchSwimmer : public engine::Component {
+ public:
+  engine::Ref<engine::Body2D> body;
+  float phase = 0;
+  void OnFrame() override {
+    phase += engine::Time::FrameTime() * 3;
+    if (body) body->AddForce({0, std::sin(phase) * 2});
+  }
+};
+
+// 1,000 cells as the herd and its enemies have them: a dynamic body under a tenth of gravity
+// with drag, a trigger circle and a component that steers it every frame, spread at random
+// over a strip of range(1) x 8 units (60: as dense as a herd among enemies; 600: apart).
+void BM_HeadlessFrame1000Bodies(benchmark::State& state) {
+  SetupGame();
+  engine::World world;
+  engine::World::SetCurrent(&world);
+  engine::SetupWorld(world);
+  engine::Random::Seed(7);
+  const int count = static_cast<int>(state.range(0));
+  const float width = static_cast<float>(state.range(1));
+  for (int i = 0; i < count; ++i) {
+    engine::SceneObject* o = world.CreateObject("Cell" + std::to_string(i));
+    o->SetPosition({engine::Random::Range(0.0f, width), engine::Random::Range(0.0f, 8.0f), 0});
+    auto* body = o->AddComponent<engine::Body2D>();
+    body->SetGravityScale(0.1f);
+    body->SetDrag(1);
+    auto* circle = o->AddComponent<engine::CircleCollider2D>();
+    circle->SetRadius(0.3f);
+    circle->SetTrigger(true);
+    auto* swimmer = o->AddComponent<BenchSwimmer>();
+    swimmer->body = body;
+    swimmer->phase = engine::Random::Range(0.0f, 6.28f);
+  }
+  world.RunFrame(0.02f);
+  for (auto _ : state) world.RunFrame(0.02f);
+  state.SetItemsProcessed(state.iterations() * count);
+  if (auto* physics = world.GetSystem<engine::Physics2DSystem>())
+    state.counters["pairs"] = static_cast<double>(physics->PairCount());
+  world.Clear();
+  engine::World::SetCurrent(nullptr);
+}
+BENCHMARK(BM_HeadlessFrame1000Bodies)->Args({1000, 60})->Args({1000, 600})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

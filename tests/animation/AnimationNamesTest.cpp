@@ -54,8 +54,9 @@ TEST(SkinAnimationSets, NamesFollowTheSkinRule) {
   // Skin 7's variants 4 to 8 all name a variant-1 file inside their own folder.
   for (ANIMATION_ID id : SkinAnimationSets::_animationID()) {
     const int i = static_cast<int>(id);
-    if (i >= static_cast<int>(ANIMATION_ID::ZOMBIE1_4_IDLE) && i <= static_cast<int>(ANIMATION_ID::ZOMBIE1_8_ATTACK))
+    if (i >= static_cast<int>(ANIMATION_ID::ZOMBIE1_4_IDLE) && i <= static_cast<int>(ANIMATION_ID::ZOMBIE1_8_ATTACK)) {
       EXPECT_NE(SkinAnimationSets::ResourceName(7, id).find("/Zombie1_1"), std::string::npos);
+    }
   }
 }
 

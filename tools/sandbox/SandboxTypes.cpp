@@ -4,7 +4,9 @@
 #include "tools/sandbox/SandboxCounter.h"
 #include "tools/sandbox/SandboxFollower.h"
 #include "tools/sandbox/SandboxMover.h"
+#include "tools/sandbox/SandboxPressLight.h"
 #include "tools/sandbox/SandboxSpawner.h"
+#include "tools/sandbox/SandboxZoneLogger.h"
 
 void RegisterSandboxTypes() {
   auto& r = engine::TypeRegistry::Instance();
@@ -12,4 +14,6 @@ void RegisterSandboxTypes() {
   r.Register<SandboxSpawner>("SandboxSpawner");
   r.Register<SandboxFollower>("SandboxFollower");
   r.Register<SandboxCounter>("SandboxCounter");
+  r.Register<SandboxZoneLogger>("SandboxZoneLogger");
+  r.Register<SandboxPressLight>("SandboxPressLight");
 }

@@ -1,0 +1,25 @@
+#pragma once
+// A rectangle collider, centred on the offset and turned with its object.
+#include "engine/physics2d/Collider2D.h"
+
+namespace engine {
+
+class BoxCollider2D : public Collider2D {
+ public:
+  static void Describe(FieldBuilder<BoxCollider2D>& f);
+
+  Vec2 Size() const { return _size; }
+  void SetSize(Vec2 size) { _size = {size.x < 0 ? 0 : size.x, size.y < 0 ? 0 : size.y}; }
+
+  void OnCreate() override;
+
+ protected:
+  Vec2 ScaledExtent(Vec3 scale) const override;
+  bool Fits(Vec2 extent) const override;
+  b2Fixture* CreateFixture(b2Body& body, b2FixtureDef& def, const Shape& shape) const override;
+
+ private:
+  Vec2 _size{1, 1};  // local units
+};
+
+}  // namespace engine

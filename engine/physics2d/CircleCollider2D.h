@@ -1,0 +1,25 @@
+#pragma once
+// A circle collider; the radius scales with the larger of the object's x and y scale.
+#include "engine/physics2d/Collider2D.h"
+
+namespace engine {
+
+class CircleCollider2D : public Collider2D {
+ public:
+  static void Describe(FieldBuilder<CircleCollider2D>& f);
+
+  float Radius() const { return _radius; }
+  void SetRadius(float radius) { _radius = radius < 0 ? 0 : radius; }
+
+  void OnCreate() override;
+
+ protected:
+  Vec2 ScaledExtent(Vec3 scale) const override;
+  bool Fits(Vec2 /*extent*/) const override { return true; }
+  b2Fixture* CreateFixture(b2Body& body, b2FixtureDef& def, const Shape& shape) const override;
+
+ private:
+  float _radius = 0.5f;  // local units
+};
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include <cmath>
+
+#include "engine/SceneObject.h"
+#include "tests/physics2d/PhysicsWorld.h"
+
+using engine::Vec2;
+
+namespace {
+
+constexpr float kDt = engine::Time::kPhysicsStep;
+
+// Box2D integrates velocity before position (semi-implicit Euler): after n steps from rest
+// y = y0 + g dt² n(n+1)/2, with or without colliders since the mass is explicit.
+TEST_F(PhysicsWorld, FreeFallFollowsTheIntegrator) {
+  struct Case {
+    const char* what;
+    float gravityScale;
+    bool collider;
+  };
+  const Case cases[] = {{"full gravity", 1, true},
+                        {"a tenth, as cells fall", 0.1f, true},
+                        {"no collider at all", 1, false},
+                        {"no gravity", 0, true}};
+  std::vector<engine::SceneObject*> objects;
+  for (const Case& c : cases) {
+    engine::SceneObject* o = Object(c.what, {static_cast<float>(objects.size()) * 5, 100});
+    Body(o, false, c.gravityScale);
+    if (c.collider) Circle(o, 0.5f, false);
+    objects.push_back(o);
+  }
+  for (int n = 1; n <= 60; ++n) {
+    Step();
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      const float expected = 100 + cases[i].gravityScale * -9.81f * kDt * kDt * static_cast<float>(n * (n + 1)) / 2;
+      ASSERT_NEAR(objects[i]->Position().y, expected, 1e-4f) << cases[i].what << ", step " << n;
+    }
+  }
+}
+
+// A move request lands exactly on its target after one step, for either kind of body at rest.
+TEST_F(PhysicsWorld, MovePositionLandsExactlyOnTheTarget) {
+  for (const bool kinematic : {true, false}) {
+    engine::SceneObject* o = Object(kinematic ? "Kinematic" : "Dynamic", {kinematic ? 0.0f : -10.0f, 0});
+    engine::Body2D* body = Body(o, kinematic, 0);
+    Box(o, {1, 1}, false);
+    Step();
+    const Vec2 target{kinematic ? 3.3f : -6.1f, -1.7f};
+    body->MovePosition({1, 1});
+    body->MovePosition(target);  // the last request wins
+    Step();
+    EXPECT_EQ(o->Position().xy(), target) << o->Name();
+    EXPECT_EQ(body->Velocity(), Vec2{}) << o->Name();
+  }
+}
+
+// A body without colliders takes forces through its explicit mass: a one-step force gives
+// dv = F/m dt once, the continuous force on every step.
+TEST_F(PhysicsWorld, ForcesActThroughTheExplicitMass) {
+  physics->SetGravity({0, 0});
+  engine::SceneObject* o = Object("Point", {0, 0});
+  engine::Body2D* body = Body(o, false);
+  body->SetMass(2);
+  body->AddForce({4, 0});
+  Step();
+  EXPECT_NEAR(body->Velocity().x, 4.0f / 2 * kDt, 1e-6f);
+  EXPECT_NEAR(o->Position().x, 4.0f / 2 * kDt * kDt, 1e-7f);
+  Step();
+  EXPECT_NEAR(body->Velocity().x, 4.0f / 2 * kDt, 1e-6f);
+  body->SetForce({0, 1});
+  for (int n = 0; n < 10; ++n) Step();
+  EXPECT_NEAR(body->Velocity().y, 10 * 1.0f / 2 * kDt, 1e-5f);
+}
+
+// Turning a falling body kinematic stops it where it is; turning it back lets it fall again.
+TEST_F(PhysicsWorld, KinematicBodiesStayPut) {
+  engine::SceneObject* o = Object("Cell", {0, 10});
+  engine::Body2D* body = Body(o, false);
+  Circle(o, 0.3f, true);
+  for (int n = 0; n < 10; ++n) Step();
+  body->SetKinematic(true);
+  const float height = o->Position().y;
+  for (int n = 0; n < 10; ++n) Step();
+  EXPECT_EQ(o->Position().y, height);
+  EXPECT_EQ(body->Velocity(), Vec2{});
+  body->SetKinematic(false);
+  Step();
+  EXPECT_NEAR(o->Position().y, height - 9.81f * kDt * kDt, 1e-5f);
+}
+
+// Transforms moved by game code reach the body at the next step; the velocity is kept.
+TEST_F(PhysicsWorld, MovedTransformsArePushed) {
+  physics->SetGravity({0, 0});
+  engine::SceneObject* o = Object("Crate", {0, 0});
+  engine::Body2D* body = Body(o, false);
+  Box(o, {1, 1}, false);
+  body->SetVelocity({1, 0});
+  Step();
+  o->SetPosition({5, 5});
+  o->SetRotation(90);
+  Step();
+  EXPECT_NEAR(o->Position().x, 5 + kDt, 1e-5f);
+  EXPECT_EQ(o->Position().y, 5);
+  EXPECT_NEAR(o->Rotation(), 90, 1e-4f);
+  EXPECT_EQ(body->Velocity(), (Vec2{1, 0}));
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include "engine/physics2d/LayerMatrix.h"
+
+#include <string_view>
+
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "tests/physics2d/PhysicsWorld.h"
+
+namespace {
+
+TEST(LayerMatrix, ReadsIgnoredPairsAndSkipsBadOnes) {
+  struct Case {
+    const char* json;
+    int a, b;
+    bool collides;
+    int logged;
+  };
+  const Case cases[] = {
+      {R"({"ignore": []})", 11, 12, true, 0},
+      {R"({"ignore": [[11, 12]]})", 11, 12, false, 0},
+      {R"({"ignore": [[11, 12]]})", 12, 11, false, 0},
+      {R"({"ignore": [[11, 12]]})", 11, 11, true, 0},
+      {R"({"ignore": [[11, 11]]})", 11, 11, false, 0},
+      {R"({"ignore": [[11, 32], [3], "x", [1, 2]]})", 1, 2, false, 3},
+      {R"({"ignore": [[11, 32]]})", 11, 31, true, 1},
+      {R"({"ignore": 5})", 0, 0, true, 1},
+      {R"([1, 2])", 1, 2, true, 1},
+      {R"({})", 31, 31, true, 0},
+  };
+  for (const Case& c : cases) {
+    int logged = 0;
+    auto previous = engine::SetLogSink([&logged](std::string_view) { ++logged; });
+    const auto matrix = engine::LayerMatrix::FromJson(nlohmann::json::parse(c.json), "test.json");
+    engine::SetLogSink(previous);
+    EXPECT_EQ(matrix.Collides(c.a, c.b), c.collides) << c.json << " " << c.a << "/" << c.b;
+    EXPECT_EQ(logged, c.logged) << c.json;
+  }
+  EXPECT_TRUE(engine::LayerMatrix::Load().Collides(0, 0));  // the shipped matrix
+}
+
+// Ignored layers never pair, whether Box2D finds the pair (a dynamic body) or the kinematic
+// search does; a layer changed at run time takes effect at the next step.
+TEST_F(PhysicsWorld, IgnoredLayersNeverPair) {
+  engine::LayerMatrix layers;
+  layers.SetCollides(16, 11, false);
+  physics->SetLayerMatrix(layers);
+  physics->SetGravity({0, 0});
+  engine::SceneObject* zone = Object("Zone", {0, 0});
+  zone->SetLayer(16);
+  Box(zone, {4, 4}, true);
+  for (const bool kinematic : {true, false}) {
+    for (const int layer : {11, 12}) {
+      engine::SceneObject* cell = Object("Cell" + std::to_string(layer), {0, 0});
+      cell->SetLayer(layer);
+      Body(cell, kinematic);
+      Circle(cell, 0.3f, false);
+    }
+    const Lines step = Step();
+    const std::string kind = kinematic ? "kinematic" : "dynamic";
+    EXPECT_EQ(std::count(step.begin(), step.end(), "Zone begin Cell12"), 1) << kind;
+    EXPECT_EQ(std::count(step.begin(), step.end(), "Zone begin Cell11"), 0) << kind;
+    engine::SceneObject* cell12 = world.FindObject("Cell12");
+    cell12->SetLayer(11);
+    const Lines changed = Step();
+    EXPECT_EQ(std::count(changed.begin(), changed.end(), "Zone end Cell12"), 1) << kind;
+    world.Destroy(cell12);
+    world.Destroy(world.FindObject("Cell11"));
+    Step();
+  }
+}
+
+}  // namespace

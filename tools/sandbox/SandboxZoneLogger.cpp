@@ -1,0 +1,28 @@
+#include "tools/sandbox/SandboxZoneLogger.h"
+
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/physics2d/Collider2D.h"
+
+void SandboxZoneLogger::Describe(engine::FieldBuilder<SandboxZoneLogger>& f) {
+  f.Field("_enters", &SandboxZoneLogger::_enters)
+      .Field("_exits", &SandboxZoneLogger::_exits)
+      .Field("_stays", &SandboxZoneLogger::_stays)
+      .Field("_inside", &SandboxZoneLogger::_inside)
+      .Field("_last", &SandboxZoneLogger::_last);
+}
+
+void SandboxZoneLogger::OnOverlapBegin2D(engine::Collider2D& other) {
+  ++_enters;
+  ++_inside;
+  _last = other.Object().Name();
+  engine::Log("Zone enter " + _last);
+}
+
+void SandboxZoneLogger::OnOverlapStay2D(engine::Collider2D& /*other*/) { ++_stays; }
+
+void SandboxZoneLogger::OnOverlapEnd2D(engine::Collider2D& other) {
+  ++_exits;
+  --_inside;
+  engine::Log("Zone exit " + other.Object().Name());
+}
