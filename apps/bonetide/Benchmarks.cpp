@@ -155,6 +155,39 @@ void BM_HeadlessFrame1000Bodies(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessFrame1000Bodies)->Args({1000, 60})->Args({1000, 600})->Unit(benchmark::kMicrosecond);
 
+// The full cell of the game as the platform sees it: a sprite renderer, a component steering
+// it every frame, a trigger circle on a dynamic body and a trigger volume.
+void BM_HeadlessFrame1000Cells(benchmark::State& state) {
+  SetupGame();
+  engine::World world;
+  engine::World::SetCurrent(&world);
+  engine::SetupWorld(world);
+  engine::Random::Seed(7);
+  const int count = static_cast<int>(state.range(0));
+  const float width = static_cast<float>(state.range(1));
+  for (int i = 0; i < count; ++i) {
+    engine::SceneObject* o = world.CreateObject("Cell" + std::to_string(i));
+    o->SetPosition({engine::Random::Range(0.0f, width), engine::Random::Range(0.0f, 8.0f), 0});
+    o->AddComponent<engine::SpriteRenderer>();
+    auto* body = o->AddComponent<engine::Body2D>();
+    body->SetGravityScale(0.1f);
+    body->SetDrag(1);
+    auto* circle = o->AddComponent<engine::CircleCollider2D>();
+    circle->SetRadius(0.3f);
+    circle->SetTrigger(true);
+    o->AddComponent<engine::SphereVolume>()->SetRadius(0.3f);
+    auto* swimmer = o->AddComponent<BenchSwimmer>();
+    swimmer->body = body;
+    swimmer->phase = engine::Random::Range(0.0f, 6.28f);
+  }
+  world.RunFrame(0.02f);
+  for (auto _ : state) world.RunFrame(0.02f);
+  state.SetItemsProcessed(state.iterations() * count);
+  world.Clear();
+  engine::World::SetCurrent(nullptr);
+}
+BENCHMARK(BM_HeadlessFrame1000Cells)->Args({1000, 60})->Args({1000, 600})->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int RunBenchmarks(const std::vector<std::string>& args) {
