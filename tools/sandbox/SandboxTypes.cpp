@@ -3,6 +3,7 @@
 #include "engine/Reflection.h"
 #include "tools/sandbox/SandboxCounter.h"
 #include "tools/sandbox/SandboxFollower.h"
+#include "tools/sandbox/SandboxLibraryLoader.h"
 #include "tools/sandbox/SandboxMover.h"
 #include "tools/sandbox/SandboxPressLight.h"
 #include "tools/sandbox/SandboxSpawner.h"
@@ -14,6 +15,7 @@ void RegisterSandboxTypes() {
   r.Register<SandboxSpawner>("SandboxSpawner");
   r.Register<SandboxFollower>("SandboxFollower");
   r.Register<SandboxCounter>("SandboxCounter");
+  r.Register<SandboxLibraryLoader>("SandboxLibraryLoader");
   r.Register<SandboxZoneLogger>("SandboxZoneLogger");
   r.Register<SandboxPressLight>("SandboxPressLight");
 }
