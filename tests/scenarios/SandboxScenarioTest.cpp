@@ -62,6 +62,28 @@ TEST(SandboxScenario, DumpShowsTheObjectModelAndIsDeterministic) {
   fs::remove_all(dir);
 }
 
+TEST(SandboxScenario, ReplayOfARecordedRunGivesTheSameDump) {
+  const fs::path dir = TempFolder("replay");
+  std::ofstream(dir / "input.txt") << "10 pointer_down 0.76 0.27\n40 pointer_up 0.76 0.27\n50 key_press Space\n";
+  ASSERT_EQ(RunGame("--headless --scene sandbox --frames 120 --seed 3 --script " + (dir / "input.txt").string() +
+                        " --record " + (dir / "run.replay").string() + " --dump 120:" + (dir / "a.json").string() +
+                        " --data-dir " + (dir / "d1").string(),
+                    dir / "a.log"),
+            0)
+      << ReadFile(dir / "a.log");
+  // The replay brings its own seed, scene and input.
+  ASSERT_EQ(RunGame("--headless --frames 120 --replay " + (dir / "run.replay").string() + " --dump 120:" +
+                        (dir / "b.json").string() + " --data-dir " + (dir / "d2").string(),
+                    dir / "b.log"),
+            0)
+      << ReadFile(dir / "b.log");
+  EXPECT_EQ(ReadFile(dir / "a.json"), ReadFile(dir / "b.json"));
+  EXPECT_NE(ReadFile(dir / "run.replay").find("seed 3"), std::string::npos);
+  // The pointer pressed the box: its light component saw it.
+  EXPECT_NE(ReadFile(dir / "a.json").find("\"_pressed\""), std::string::npos);
+  fs::remove_all(dir);
+}
+
 TEST(SandboxScenario, CommandLineErrorsExitWithUsage) {
   const fs::path dir = TempFolder("usage");
   EXPECT_EQ(RunGame("--no-such-option", dir / "log"), 2);
