@@ -1,5 +1,7 @@
 #include "engine/physics2d/Physics2DSystem.h"
 
+#include "engine/physics2d/Box2DProfileTimers.h"
+
 #include <box2d/box2d.h>
 
 #include "engine/Log.h"
@@ -29,6 +31,7 @@ Physics2DSystem::Physics2DSystem()
       _filter(std::make_unique<LayerFilter>(_layers)),
       _world(std::make_unique<b2World>(b2Vec2(kDefaultGravity.x, kDefaultGravity.y))) {
   _world->SetContactFilter(_filter.get());
+  UseSilentBox2DTimers();
 }
 
 // The world frees its objects before its systems; anything still joined only loses its link.
