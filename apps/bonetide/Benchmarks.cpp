@@ -20,6 +20,20 @@
 
 namespace {
 
+// The current world of one benchmark, with every system of the game, cleared at the end.
+struct BenchWorld {
+  BenchWorld() {
+    SetupGame();
+    engine::World::SetCurrent(&world);
+    engine::SetupWorld(world);
+  }
+  ~BenchWorld() {
+    world.Clear();
+    engine::World::SetCurrent(nullptr);
+  }
+  engine::World world;
+};
+
 // A component with per-frame work and a reference to another object, as most game
 // components have.
 class BenchWalker : public engine::Component {
@@ -33,9 +47,8 @@ class BenchWalker : public engine::Component {
 };
 
 void BM_HeadlessFrame1000Objects(benchmark::State& state) {
-  engine::World world;
-  engine::World::SetCurrent(&world);
-  engine::SetupWorld(world);
+  BenchWorld bench;
+  engine::World& world = bench.world;
   const int count = static_cast<int>(state.range(0));
   std::vector<engine::SceneObject*> objects;
   for (int i = 0; i < count; ++i) objects.push_back(world.CreateObject("Walker" + std::to_string(i)));
@@ -45,17 +58,14 @@ void BM_HeadlessFrame1000Objects(benchmark::State& state) {
   world.RunFrame(0.02f);
   for (auto _ : state) world.RunFrame(0.02f);
   state.SetItemsProcessed(state.iterations() * count);
-  world.Clear();
-  engine::World::SetCurrent(nullptr);
 }
 BENCHMARK(BM_HeadlessFrame1000Objects)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // The same walkers, each drawn by a sprite renderer: a headless frame draws nothing, so the
 // renderers must add next to no cost.
 void BM_HeadlessFrame1000Sprites(benchmark::State& state) {
-  engine::World world;
-  engine::World::SetCurrent(&world);
-  engine::SetupWorld(world);
+  BenchWorld bench;
+  engine::World& world = bench.world;
   const auto sprite = engine::Resources::Load<engine::Sprite>("Sprites/Sandbox/Spinner");
   const int count = static_cast<int>(state.range(0));
   std::vector<engine::SceneObject*> objects;
@@ -68,8 +78,6 @@ void BM_HeadlessFrame1000Sprites(benchmark::State& state) {
   world.RunFrame(0.02f);
   for (auto _ : state) world.RunFrame(0.02f);
   state.SetItemsProcessed(state.iterations() * count);
-  world.Clear();
-  engine::World::SetCurrent(nullptr);
 }
 BENCHMARK(BM_HeadlessFrame1000Sprites)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -86,10 +94,8 @@ class BenchDrifter : public engine::Component {
 
 // A crowd of volumes as dense as a herd among enemies: 1,000 spheres over 60 x 8 units.
 void BM_TriggerVolumes1000Spheres(benchmark::State& state) {
-  SetupGame();
-  engine::World world;
-  engine::World::SetCurrent(&world);
-  engine::SetupWorld(world);
+  BenchWorld bench;
+  engine::World& world = bench.world;
   engine::Random::Seed(7);
   const int count = static_cast<int>(state.range(0));
   for (int i = 0; i < count; ++i) {
@@ -105,8 +111,6 @@ void BM_TriggerVolumes1000Spheres(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * count);
   if (auto* volumes = world.GetSystem<engine::TriggerVolumeSystem>())
     state.counters["pairs"] = static_cast<double>(volumes->PairCount());
-  world.Clear();
-  engine::World::SetCurrent(nullptr);
 }
 BENCHMARK(BM_TriggerVolumes1000Spheres)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -121,72 +125,47 @@ class BenchSwimmer : public engine::Component {
   }
 };
 
-// 1,000 cells as the herd and its enemies have them: a dynamic body under a tenth of gravity
-// with drag, a trigger circle and a component that steers it every frame, spread at random
-// over a strip of range(1) x 8 units (60: as dense as a herd among enemies; 600: apart).
-void BM_HeadlessFrame1000Bodies(benchmark::State& state) {
-  SetupGame();
-  engine::World world;
-  engine::World::SetCurrent(&world);
-  engine::SetupWorld(world);
+// A cell as the herd and its enemies have one: a dynamic body under a tenth of gravity with
+// drag, a trigger circle and a component that steers it every frame; the full cell of the game
+// adds a sprite renderer and a trigger volume.
+void AddSwimmingCell(engine::World& world, int index, float width, bool full) {
+  engine::SceneObject* o = world.CreateObject("Cell" + std::to_string(index));
+  o->SetPosition({engine::Random::Range(0.0f, width), engine::Random::Range(0.0f, 8.0f), 0});
+  if (full) o->AddComponent<engine::SpriteRenderer>();
+  auto* body = o->AddComponent<engine::Body2D>();
+  body->SetGravityScale(0.1f);
+  body->SetDrag(1);
+  auto* circle = o->AddComponent<engine::CircleCollider2D>();
+  circle->SetRadius(0.3f);
+  circle->SetTrigger(true);
+  if (full) o->AddComponent<engine::SphereVolume>()->SetRadius(0.3f);
+  auto* swimmer = o->AddComponent<BenchSwimmer>();
+  swimmer->body = body;
+  swimmer->phase = engine::Random::Range(0.0f, 6.28f);
+}
+
+// range(0) cells spread at random over a strip of range(1) x 8 units (60: as dense as a herd
+// among enemies; 600: apart); range(2) 1 for the full cell.
+void BM_HeadlessFrameOfCells(benchmark::State& state) {
+  BenchWorld bench;
+  engine::World& world = bench.world;
   engine::Random::Seed(7);
   const int count = static_cast<int>(state.range(0));
-  const float width = static_cast<float>(state.range(1));
-  for (int i = 0; i < count; ++i) {
-    engine::SceneObject* o = world.CreateObject("Cell" + std::to_string(i));
-    o->SetPosition({engine::Random::Range(0.0f, width), engine::Random::Range(0.0f, 8.0f), 0});
-    auto* body = o->AddComponent<engine::Body2D>();
-    body->SetGravityScale(0.1f);
-    body->SetDrag(1);
-    auto* circle = o->AddComponent<engine::CircleCollider2D>();
-    circle->SetRadius(0.3f);
-    circle->SetTrigger(true);
-    auto* swimmer = o->AddComponent<BenchSwimmer>();
-    swimmer->body = body;
-    swimmer->phase = engine::Random::Range(0.0f, 6.28f);
-  }
+  for (int i = 0; i < count; ++i)
+    AddSwimmingCell(world, i, static_cast<float>(state.range(1)), state.range(2) != 0);
   world.RunFrame(0.02f);
   for (auto _ : state) world.RunFrame(0.02f);
   state.SetItemsProcessed(state.iterations() * count);
   if (auto* physics = world.GetSystem<engine::Physics2DSystem>())
-    state.counters["pairs"] = static_cast<double>(physics->PairCount());
-  world.Clear();
-  engine::World::SetCurrent(nullptr);
+    state.counters["pairs2D"] = static_cast<double>(physics->PairCount());
 }
-BENCHMARK(BM_HeadlessFrame1000Bodies)->Args({1000, 60})->Args({1000, 600})->Unit(benchmark::kMicrosecond);
-
-// The full cell of the game as the platform sees it: a sprite renderer, a component steering
-// it every frame, a trigger circle on a dynamic body and a trigger volume.
-void BM_HeadlessFrame1000Cells(benchmark::State& state) {
-  SetupGame();
-  engine::World world;
-  engine::World::SetCurrent(&world);
-  engine::SetupWorld(world);
-  engine::Random::Seed(7);
-  const int count = static_cast<int>(state.range(0));
-  const float width = static_cast<float>(state.range(1));
-  for (int i = 0; i < count; ++i) {
-    engine::SceneObject* o = world.CreateObject("Cell" + std::to_string(i));
-    o->SetPosition({engine::Random::Range(0.0f, width), engine::Random::Range(0.0f, 8.0f), 0});
-    o->AddComponent<engine::SpriteRenderer>();
-    auto* body = o->AddComponent<engine::Body2D>();
-    body->SetGravityScale(0.1f);
-    body->SetDrag(1);
-    auto* circle = o->AddComponent<engine::CircleCollider2D>();
-    circle->SetRadius(0.3f);
-    circle->SetTrigger(true);
-    o->AddComponent<engine::SphereVolume>()->SetRadius(0.3f);
-    auto* swimmer = o->AddComponent<BenchSwimmer>();
-    swimmer->body = body;
-    swimmer->phase = engine::Random::Range(0.0f, 6.28f);
-  }
-  world.RunFrame(0.02f);
-  for (auto _ : state) world.RunFrame(0.02f);
-  state.SetItemsProcessed(state.iterations() * count);
-  world.Clear();
-  engine::World::SetCurrent(nullptr);
-}
-BENCHMARK(BM_HeadlessFrame1000Cells)->Args({1000, 60})->Args({1000, 600})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeadlessFrameOfCells)
+    ->ArgNames({"cells", "width", "full"})
+    ->Args({1000, 60, 0})
+    ->Args({1000, 600, 0})
+    ->Args({1000, 60, 1})
+    ->Args({1000, 600, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

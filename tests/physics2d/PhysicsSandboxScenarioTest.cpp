@@ -13,26 +13,13 @@
 namespace fs = std::filesystem;
 using nlohmann::json;
 
+#include "tests/support/GameRun.h"
+
 namespace {
 
-int RunGame(const std::string& args, const fs::path& log) {
-  const std::string command = std::string(BT_BONETIDE_EXE) + " " + args + " >" + log.string() + " 2>&1";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-json Fields(const json& object, const std::string& type) {
-  for (const auto& c : object["components"])
-    if (c["type"] == type) return c["fields"];
-  return {};
-}
+using scenario::ReadFile;
+using scenario::RunGame;
+using scenario::TempFolder;
 
 TEST(PhysicsSandboxScenario, CrateSleepsOnTheGroundAndTheZoneSeesOnePass) {
   const fs::path dir = fs::temp_directory_path() / ("bt-physics-" + std::to_string(::getpid()));
@@ -48,13 +35,13 @@ TEST(PhysicsSandboxScenario, CrateSleepsOnTheGroundAndTheZoneSeesOnePass) {
   std::map<std::string, json> byPath;
   for (const auto& o : dump["objects"]) byPath[o["path"].get<std::string>()] = o;
   ASSERT_TRUE(byPath.count("Crate") && byPath.count("Zone") && byPath.count("Ground"));
-  const json crate = Fields(byPath["Crate"], "Body2D");
+  const json crate = scenario::ComponentFields(byPath["Crate"], "Body2D");
   EXPECT_EQ(crate["sleeping"], true);
   EXPECT_EQ(crate["velocity"], json::array({0.0, 0.0}));
   // The ground's top is at -3 and the crate is 1 unit tall.
   EXPECT_NEAR(byPath["Crate"]["position"][1].get<double>(), -2.5, 0.03);
 
-  const json zone = Fields(byPath["Zone"], "SandboxZoneLogger");
+  const json zone = scenario::ComponentFields(byPath["Zone"], "SandboxZoneLogger");
   EXPECT_EQ(zone["_enters"], 1);
   EXPECT_EQ(zone["_exits"], 1);
   EXPECT_EQ(zone["_inside"], 0);

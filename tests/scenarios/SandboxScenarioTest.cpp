@@ -10,27 +10,13 @@
 
 namespace fs = std::filesystem;
 
+#include "tests/support/GameRun.h"
+
 namespace {
 
-fs::path TempFolder(const std::string& name) {
-  fs::path p = fs::temp_directory_path() / ("bt-scenario-" + std::to_string(::getpid()) + "-" + name);
-  fs::remove_all(p);
-  fs::create_directories(p);
-  return p;
-}
-
-int RunGame(const std::string& args, const fs::path& log) {
-  const std::string command = std::string(BT_BONETIDE_EXE) + " " + args + " >" + log.string() + " 2>&1";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using scenario::ReadFile;
+using scenario::RunGame;
+using scenario::TempFolder;
 
 TEST(SandboxScenario, DumpShowsTheObjectModelAndIsDeterministic) {
   const fs::path dir = TempFolder("sandbox");

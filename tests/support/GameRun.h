@@ -1,0 +1,54 @@
+#pragma once
+// Helpers for scenario tests that run the real game binary headless and read its dump.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+namespace scenario {
+
+namespace fs = std::filesystem;
+
+// A fresh, empty folder for one test's files.
+inline fs::path TempFolder(const std::string& name) {
+  fs::path p = fs::temp_directory_path() / ("bt-scenario-" + std::to_string(::getpid()) + "-" + name);
+  fs::remove_all(p);
+  fs::create_directories(p);
+  return p;
+}
+
+// Runs the game with the given arguments, its output going to log; returns the exit status.
+inline int RunGame(const std::string& args, const fs::path& log) {
+  const std::string command = std::string(BT_BONETIDE_EXE) + " " + args + " >" + log.string() + " 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+inline std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The dump's objects by path.
+inline std::map<std::string, nlohmann::json> ObjectsByPath(const nlohmann::json& dump) {
+  std::map<std::string, nlohmann::json> byPath;
+  for (const auto& o : dump["objects"]) byPath[o["path"].get<std::string>()] = o;
+  return byPath;
+}
+
+// The registered fields of the first component of that type on a dumped object; empty if none.
+inline nlohmann::json ComponentFields(const nlohmann::json& object, const std::string& type) {
+  for (const auto& c : object["components"])
+    if (c["type"] == type) return c["fields"];
+  return {};
+}
+
+}  // namespace scenario
