@@ -7,9 +7,11 @@
 #include "engine/physics2d/Physics2DSetup.h"
 #include "engine/render/RenderSetup.h"
 #include "engine/volumes/TriggerVolumeSetup.h"
+#include "game/PowerUpTypes.h"
 #include "herd/HerdTypes.h"
 #include "tools/editors/LevelTypes.h"
 #include "tools/sandbox/SandboxTypes.h"
+#include "world/WorldTypes.h"
 
 void SetupGame() {
   static bool done = false;
@@ -23,6 +25,8 @@ void SetupGame() {
   RegisterCellEngineTypes();
   Orvane::Animation::RegisterAnimationTypes();
   RegisterHerdTypes();
+  RegisterWorldTypes();
+  RegisterPowerUpTypes();
   RegisterLevelTypes();
   RegisterSandboxTypes();
 }

@@ -1,6 +1,7 @@
 #include "tools/sandbox/SandboxTypes.h"
 
 #include "engine/Reflection.h"
+#include "tools/sandbox/PrototypeTypes.h"
 #include "tools/sandbox/SandboxCounter.h"
 #include "tools/sandbox/SandboxFollower.h"
 #include "tools/sandbox/SandboxLibraryLoader.h"
@@ -18,4 +19,5 @@ void RegisterSandboxTypes() {
   r.Register<SandboxLibraryLoader>("SandboxLibraryLoader");
   r.Register<SandboxZoneLogger>("SandboxZoneLogger");
   r.Register<SandboxPressLight>("SandboxPressLight");
+  RegisterPrototypeTypes();
 }

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the component types of the power-ups.
+void RegisterPowerUpTypes();

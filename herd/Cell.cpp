@@ -1,0 +1,404 @@
+#include "herd/Cell.h"
+
+#include "animation/SpriteAnimator.h"
+#include "core/SoundManager.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/physics2d/Body2D.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "game/GameSettings.h"
+#include "herd/AttackDrive.h"
+#include "herd/AttackMode.h"
+#include "herd/CellColor.h"
+#include "herd/CellContacts.h"
+#include "herd/CellLooks.h"
+#include "herd/CellSplitter.h"
+#include "herd/Flammable.h"
+#include "herd/Herd.h"
+#include "herd/HerdInstinct.h"
+#include "herd/HitResolver.h"
+#include "world/EnvironmentSettings.h"
+#include "world/Taunt.h"
+
+namespace {
+// Animator slots of every character.
+constexpr int kStandSlot = 0;
+constexpr int kMoveSlot = 1;
+constexpr int kDeathSlot = 3;
+// Death sounds by group, and the money cell's.
+constexpr int kHerdDeathSound = 14;
+constexpr int kEnemyDeathSound = 13;
+constexpr int kBonusDeathSound = 15;
+constexpr int kMoneySound = 17;
+
+float Now() { return engine::Time::SceneTime(); }
+}  // namespace
+
+Cell::Cell() = default;
+Cell::~Cell() = default;
+
+void Cell::Describe(engine::FieldBuilder<Cell>& f) {
+  f.Field("SetShapeOnWake", &Cell::SetShapeOnWake)
+      .Field("_spriteAnimator", &Cell::_spriteAnimator)
+      .Field("Health", &Cell::Health)
+      .Field("_clawDamage", &Cell::_clawDamage)
+      .Field("_swordDamage", &Cell::_swordDamage)
+      .Field("_projectileDamage", &Cell::_projectileDamage)
+      .Field("DieAnmationDone", &Cell::DieAnmationDone)
+      .Field("_lastCollision", &Cell::_lastCollision)
+      .Field("_percentageText", &Cell::_percentageText)
+      .Field("_percentageTextShadow", &Cell::_percentageTextShadow)
+      .Field("HerdContainer", &Cell::HerdContainer)
+      .Field("_function", &Cell::_function)
+      .Field("_shape", &Cell::_shape)
+      .Field("_shapeSet", &Cell::_shapeSet)
+      .Field("_randomShape", &Cell::_randomShape)
+      .Field("_cellShape", &Cell::_cellShape)
+      .Field("_skin", &Cell::_skin)
+      .Field("_color", &Cell::_color)
+      .Field("_taunt", &Cell::_taunt)
+      .Field("_runawayTaunt", &Cell::_runawayTaunt)
+      .Field("_herdInstinct", &Cell::_herdInstinct)
+      .Field("_attackDrive", &Cell::_attackDrive)
+      .Field("_shieldContainer", &Cell::_shieldContainer)
+      .Field("_shield", &Cell::_shield)
+      .Field("_targetMass", &Cell::_targetMass)  // the mass shown as 100 %
+      .Field("_minSizeScale", &Cell::_minSizeScale)
+      .Field("_maxSizeScale", &Cell::_maxSizeScale)
+      .Field("_massToDragFactor", &Cell::_massToDragFactor)  // drag per unit of mass above 1
+      .Field("_splitSpeed", &Cell::_splitSpeed)              // units per second
+      .Field("Eaten", &Cell::Eaten)
+      .Field("_die", &Cell::_die)
+      .Field("_doneDying", &Cell::_doneDying)
+      .Field("_split", &Cell::_split)
+      .Field("_destroy", &Cell::_destroy)
+      .Field("_refreshMass", &Cell::_refreshMass)
+      .Field("_resetShape", &Cell::_resetShape)
+      .Field("_scaleToMass", &Cell::_scaleToMass)
+      .Field("_splitDistance", &Cell::_splitDistance)  // units
+      .Field("_splitFactor", &Cell::_splitFactor)
+      .Field("_enteringCell", &Cell::_enteringCell)
+      .Field("_collider", &Cell::_collider)
+      .Field("_wakeOnDone", &Cell::_wakeOnDone)
+      .Field("_victimCell", &Cell::_victimCell)
+      .Field("_cellState", &Cell::_cellState)
+      .Field("_splitPrefab", &Cell::_splitPrefab)
+      .Field("_splitCell", &Cell::_splitCell)
+      .Field("_snoozeTime", &Cell::_snoozeTime)                  // seconds
+      .Field("_timeToStopSnoozing", &Cell::_timeToStopSnoozing)  // scene time
+      .Field("_hitBySword", &Cell::_hitBySword)
+      .Field("_hitByProjectile", &Cell::_hitByProjectile)
+      .Field("_hitByClaw", &Cell::_hitByClaw)
+      .Field("_invincible", &Cell::_invincible)
+      .Field("_invincibleDuration", &Cell::_invincibleDuration)  // seconds
+      .Field("_timeToBeMortal", &Cell::_timeToBeMortal)          // scene time
+      .Field("_blinkOnTime", &Cell::_blinkOnTime)                // seconds shown
+      .Field("_blinkOffTime", &Cell::_blinkOffTime)              // seconds hidden
+      .Field("_timeToToggleBlink", &Cell::_timeToToggleBlink)    // scene time
+      .Field("_renderer", &Cell::_renderer)
+      .Field("_pumpkinFlame", &Cell::_pumpkinFlame)
+      .Field("_attackMode", &Cell::_attackMode)
+      .Field("_ignitable", &Cell::_ignitable);
+}
+
+bool Cell::Burning() const {
+  const Flammable* fire = _ignitable.Get();
+  return fire && fire->IsOnFire();
+}
+
+void Cell::SetMass(float mass) {
+  _mass = mass;
+  _refreshMass = true;
+}
+
+void Cell::SetShape(SHAPE shape) {
+  _shape = shape;
+  _randomShape = false;
+}
+
+void Cell::SetShape() { _resetShape = true; }
+
+void Cell::SetShape(SHAPE shape, int skin) {
+  _skin = skin;
+  SetShape(shape);
+  _resetShape = true;
+}
+
+void Cell::SetRandomShape(SHAPE_SET shapeSet, int skin) {
+  _shape = CellShapeList::GetRandomShape(shapeSet, _function);
+  _skin = skin;
+  _randomShape = false;
+  _resetShape = true;
+}
+
+void Cell::Sleep() {
+  if (Orvane::Animation::SpriteAnimator* animator = _spriteAnimator.Get()) animator->Play(kStandSlot, false);
+  CellBase::Sleep();
+}
+
+void Cell::WakeOnDone(Cell* other) {
+  _wakeOnDone = true;
+  _victimCell = other;
+}
+
+void Cell::Taunt() {
+  if (::Taunt* taunt = _taunt.Get()) taunt->Speak();
+}
+
+void Cell::RunawayTaunt() {
+  if (::Taunt* runaway = _runawayTaunt.Get()) {
+    runaway->Object().SetActive(true);
+    runaway->Speak();
+  }
+  if (::Taunt* taunt = _taunt.Get()) taunt->Object().SetActive(false);
+}
+
+void Cell::DestroyShield() {
+  if (engine::SceneObject* shield = _shieldContainer.Get()) engine::Destroy(shield);
+  _shieldContainer.Reset();
+  _shield.Reset();
+}
+
+void Cell::Burn() {
+  if (Flammable* fire = _ignitable.Get()) fire->Burn();
+}
+
+void Cell::Grow(float amount, int group) { _growQueue.push_back({amount, group}); }
+
+void Cell::OnCellEnter(engine::SceneObject* other) { HitBySomething(other); }
+
+void Cell::OnCellStay(engine::SceneObject* other) {
+  HitBySomething(other);
+  if (other && other->Layer() == CellContacts::kFireLayer) Burn();
+}
+
+void Cell::HitBySomething(engine::SceneObject* other) {
+  if (other) CellContacts::Classify(*this, *other);
+}
+
+void Cell::SetEnteringCell(engine::SceneObject* other) {
+  if (other) CellContacts::RecordAttacker(*this, *other);
+}
+
+void Cell::OnOverlapStay2D(engine::Collider2D& other) { CellContacts::BodyTrigger(*this, other.Object()); }
+
+// ---- the per-frame update ----
+
+void Cell::OnFrame() {
+  CellBase::OnFrame();
+  switch (_cellState) {
+    case STATE::LIMBO:
+      UpdateLimbo();
+      break;
+    case STATE::INERT:
+      UpdateInert();
+      break;
+    case STATE::ACTIVE:
+      UpdateActive();
+      break;
+    case STATE::SPLITTING:
+      CellSplitter::Update(*this);
+      break;
+    case STATE::DYING:
+      UpdateDying();
+      break;
+    case STATE::DEAD:
+      UpdateDead();
+      break;
+    case STATE::SNOOZING:
+      UpdateSnoozing();
+      break;
+    case STATE::DESTROYED:
+      break;
+  }
+  CellLooks::RefreshLabels(*this);
+}
+
+void Cell::UpdateLimbo() {
+  _collider = Object().GetComponent<engine::Collider2D>();
+  _cellShape = Object().GetComponent<Orvane::CellEngine::CellShape>();
+  _splitFactor = GameSettings::SplitFactor().Get();
+  if (Orvane::CellEngine::CellShape* shape = _cellShape.Get()) {
+    _enterToken = shape->CellEnter.Subscribe([this](engine::SceneObject* o) { OnCellEnter(o); });
+    _stayToken = shape->CellStay.Subscribe([this](engine::SceneObject* o) { OnCellStay(o); });
+  } else {
+    engine::LogOnce("Cell: " + Object().Path() + " has no CellShape; it shows no shape and feels no touch");
+  }
+  if (SetShapeOnWake) CellLooks::ApplyShape(*this);
+  if (engine::SceneObject* container = _shieldContainer.Get())
+    _shield = container->GetComponentInChildren<engine::Body2D>(true);
+  if (Flammable* fire = _ignitable.Get()) _burnedToken = fire->OnBurned.Subscribe([this] { _die = true; });
+  _cellState = STATE::INERT;
+}
+
+void Cell::UpdateInert() {
+  if (_wakeOnDone) {
+    const Cell* victim = _victimCell.Get();
+    if (!victim) {
+      _wakeOnDone = false;
+      WakeUp();
+    } else if (victim->DieAnmationDone) {
+      _wakeOnDone = false;
+      _timeToStopSnoozing = Now() + _snoozeTime;
+      _cellState = STATE::SNOOZING;
+    }
+  } else if (_awake) {
+    Wake();
+  }
+}
+
+void Cell::Wake() {
+  if (engine::Collider2D* collider = _collider.Get()) collider->SetEnabled(true);
+  if (::Taunt* taunt = _taunt.Get()) taunt->Object().SetActive(true);
+  if (Orvane::Animation::SpriteAnimator* animator = _spriteAnimator.Get()) animator->Play(kMoveSlot, false);
+  if (Group == 1) {
+    _invincible = true;
+    CellLooks::StartBlinking(*this);
+    _timeToBeMortal = Now() + _invincibleDuration;
+  }
+  _cellState = STATE::ACTIVE;
+}
+
+void Cell::UpdateActive() {
+  if (_refreshMass) {
+    _refreshMass = false;
+    CellLooks::ApplyMass(*this, 0);
+  }
+  if (_resetShape) {
+    _resetShape = false;
+    CellLooks::ApplyShape(*this);
+  }
+  if (_invincible) {
+    CellLooks::UpdateBlinking(*this);
+    if (Now() >= _timeToBeMortal) {
+      CellLooks::StopBlinking(*this);
+      _invincible = false;
+    } else {
+      // Hits during invincibility are lost, not deferred.
+      _hitBySword = _die = _hitByProjectile = _hitByClaw = false;
+    }
+  }
+  if (!HitResolver::Resolve(*this)) ActiveDecision();
+  Steer();
+}
+
+// The first request that applies: removal, split, growth while awake, or falling asleep.
+void Cell::ActiveDecision() {
+  if (_destroy) {
+    _destroy = false;
+    _cellState = STATE::DEAD;
+  } else if (_split) {
+    _split = false;
+    if (!CellSplitter::Start(*this)) return;
+    if (engine::Collider2D* collider = _collider.Get()) collider->SetEnabled(false);
+    CellLooks::HideLabels(*this);
+    if (Orvane::CellEngine::CellShape* shape = _cellShape.Get()) shape->DisableShape(true);
+    _cellState = STATE::SPLITTING;
+  } else if (_awake) {
+    if (_growQueue.empty()) return;
+    const GrowStep step = _growQueue.front();
+    _growQueue.erase(_growQueue.begin());
+    CellLooks::ApplyMass(*this, step.amount);
+    OnGrow.Raise(step.amount, step.group);
+  } else {
+    if (engine::Collider2D* collider = _collider.Get()) collider->SetEnabled(false);
+    _cellState = STATE::INERT;
+  }
+}
+
+void Cell::Steer() {
+  Offset = {};
+  if (const HerdInstinct* instinct = _herdInstinct.Get()) Offset = instinct->Offset;
+  if (const AttackDrive* drive = _attackDrive.Get()) Offset += drive->Offset;
+}
+
+// The corpse drifts with the world until it is told that dying is over.
+void Cell::UpdateDying() {
+  if (_doneDying) {
+    _doneDying = false;
+    _cellState = STATE::DEAD;
+  } else {
+    StopPushingUp();
+    StopPushingDown();
+    Object().Translate({EnvironmentSettings::Speed * engine::Time::FrameTime(), 0, 0}, engine::Space::World);
+  }
+  Offset = {};
+}
+
+void Cell::UpdateDead() {
+  _cellState = STATE::DESTROYED;
+  engine::Destroy(&Object());
+}
+
+// Rises from the victim's corpse, which goes at its next update.
+void Cell::UpdateSnoozing() {
+  if (Now() < _timeToStopSnoozing) return;
+  if (Cell* victim = _victimCell.Get()) {
+    Object().SetPosition(victim->Object().Position());
+    victim->_doneDying = true;
+  }
+  WakeUp();
+  _victimCell.Reset();
+  _cellState = STATE::INERT;
+}
+
+// ---- dying ----
+
+void Cell::EnterDying() {
+  StartDying();
+  _cellState = STATE::DYING;
+}
+
+void Cell::StartDying() {
+  CellLooks::ShowPumpkinFlame(*this, false);
+  Sleep();
+  switch (Group) {
+    case 1:
+      Orvane::Core::SoundManager::PlaySound(kHerdDeathSound, false);
+      break;
+    case 2:
+      Orvane::Core::SoundManager::PlaySound(kEnemyDeathSound, false);
+      break;
+    case 3:
+      Orvane::Core::SoundManager::PlaySound(kBonusDeathSound, false);
+      break;
+    default:
+      break;
+  }
+  for (const auto& taunt : {_taunt, _runawayTaunt})
+    if (::Taunt* t = taunt.Get()) t->Object().SetActive(false);
+  if (HerdInstinct* instinct = _herdInstinct.Get()) instinct->SetEnabled(false);
+  if (AttackDrive* drive = _attackDrive.Get()) drive->SetEnabled(false);
+  if (engine::Collider2D* collider = _collider.Get()) collider->SetEnabled(false);
+  if (Orvane::Animation::SpriteAnimator* animator = _spriteAnimator.Get()) {
+    ForgetDeathAnimation();
+    _deathAnimator = animator;
+    _deathToken = animator->OnDone.Subscribe([this](Orvane::Animation::ANIMATION_ID, int index) {
+      if (index == kDeathSlot) DieAnmationDone = true;
+      ForgetDeathAnimation();
+    });
+    animator->Play(kDeathSlot, false);
+  }
+  OnDie.Raise(this);
+  if (_function == FUNCTION::PAY) Orvane::Core::SoundManager::PlaySound(kMoneySound, false);
+}
+
+void Cell::ForgetDeathAnimation() {
+  if (Orvane::Animation::SpriteAnimator* animator = _deathAnimator.Get()) animator->OnDone.Unsubscribe(_deathToken);
+  _deathAnimator.Reset();
+  _deathToken = 0;
+}
+
+void Cell::OnDestroyed() {
+  if (Orvane::CellEngine::CellShape* shape = _cellShape.Get()) {
+    shape->CellEnter.Unsubscribe(_enterToken);
+    shape->CellStay.Unsubscribe(_stayToken);
+  }
+  if (Flammable* fire = _ignitable.Get()) fire->OnBurned.Unsubscribe(_burnedToken);
+  ForgetDeathAnimation();
+  _cellState = STATE::DESTROYED;
+}

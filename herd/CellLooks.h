@@ -1,0 +1,24 @@
+#pragma once
+// How a cell looks: its shape made from the catalogue, the effects of its mass (scale, drag,
+// tint, speeds, the percentage labels) and the blinking of an invincible herd zombie, shown
+// _blinkOnTime and hidden _blinkOffTime in turn. The pumpkin skin's extra flame follows the
+// blinking.
+class Cell;
+
+class CellLooks {
+ public:
+  // Adds amount to the mass within its bounds, then applies it.
+  static void ApplyMass(Cell& cell, float amount);
+  // Makes the shape object and finds the parts that live in it.
+  static void ApplyShape(Cell& cell);
+  static void RefreshLabels(const Cell& cell);
+  static void HideLabels(Cell& cell);
+
+  static void StartBlinking(Cell& cell);
+  static void UpdateBlinking(Cell& cell);
+  static void StopBlinking(Cell& cell);
+  static void ShowPumpkinFlame(Cell& cell, bool show);
+
+ private:
+  static void ShowPumpkinFlameForSkin(Cell& cell);
+};

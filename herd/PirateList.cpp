@@ -1,0 +1,71 @@
+#include "herd/PirateList.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+constexpr int kLastLoadStep = 5;
+}  // namespace
+
+PirateList::PirateList() { _instance = this; }
+
+void PirateList::Describe(engine::FieldBuilder<PirateList>& f) {
+  f.Field("_go", &PirateList::_go)
+      .Field("_loadStep", &PirateList::_loadStep)  // next template to load, 0 to 5
+      .Field("_state", &PirateList::_state)
+      .Field("_nextState", &PirateList::_nextState);
+}
+
+void PirateList::Go() {
+  if (PirateList* list = _instance.Get()) list->_go = true;
+}
+
+bool PirateList::IsReady() {
+  const PirateList* list = _instance.Get();
+  return list && list->_state == STATE::READY;
+}
+
+void PirateList::OnCreate() {
+  _instance = this;
+  _state = STATE::LIMBO;
+}
+
+void PirateList::OnDestroyed() { _state = STATE::LIMBO; }
+
+void PirateList::OnFrame() {
+  _state = _nextState;
+  switch (_state) {
+    case STATE::LIMBO:
+      if (_go) {
+        _loadStep = 0;
+        _go = false;
+        _nextState = STATE::LOADING;
+      }
+      break;
+    case STATE::LOADING:
+      if (_loadStep > kLastLoadStep) {
+        _nextState = STATE::READY;
+      } else {
+        LoadStep(_loadStep);
+        ++_loadStep;
+      }
+      break;
+    case STATE::READY:
+      break;
+  }
+}
+
+void PirateList::LoadStep(int step) {
+  // In loading order: one a frame.
+  const std::array<std::pair<const char*, Prefab*>, kLastLoadStep + 1> templates = {{
+      {"Prefabs/Bonetide/Pirate", &PiratePrefab},
+      {"Prefabs/Fire", &FirePrefab},
+      {"Prefabs/Animal", &AnimalPrefab},
+      {"Prefabs/Bonetide/ZombieCell", &ZombiePrefab},
+      {"Prefabs/Bonetide/Bullet", &BulletPrefab},
+      {"Prefabs/Bonetide/Bomb", &BombPrefab},
+  }};
+  if (step < 0 || step > kLastLoadStep) return;
+  const auto& [path, slot] = templates[static_cast<std::size_t>(step)];
+  *slot = engine::Template::Load(path);
+}

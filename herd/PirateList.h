@@ -1,0 +1,49 @@
+#pragma once
+// The scene's cache of the templates that enemies, zombies and projectiles are made from. On
+// Go() it loads them one per frame; the references are class-wide and stay valid across scene
+// changes. Constructing a list fills the reincarnation table.
+#include <memory>
+
+#include "engine/Component.h"
+#include "engine/EnumNames.h"
+#include "engine/Ref.h"
+#include "engine/Reflection.h"
+#include "engine/Template.h"
+#include "herd/ReincarnationList.h"
+
+class PirateList : public engine::Component {
+ public:
+  enum class STATE { LIMBO = 0, LOADING = 1, READY = 2 };
+  using Prefab = std::shared_ptr<const engine::Template>;
+
+  PirateList();
+  static void Describe(engine::FieldBuilder<PirateList>& f);
+
+  // Start loading on the live instance; nothing without one.
+  static void Go();
+  // The live instance has loaded every template.
+  static bool IsReady();
+
+  void OnCreate() override;
+  void OnFrame() override;
+  void OnDestroyed() override;
+
+  static inline Prefab PiratePrefab;
+  static inline Prefab FirePrefab;
+  static inline Prefab AnimalPrefab;
+  static inline Prefab ZombiePrefab;
+  static inline Prefab BulletPrefab;
+  static inline Prefab BombPrefab;
+
+ private:
+  void LoadStep(int step);
+
+  static inline engine::Ref<PirateList> _instance;
+  bool _go = false;
+  int _loadStep = 0;
+  STATE _state = STATE::LIMBO;
+  STATE _nextState = STATE::LIMBO;
+  ReincarnationList _list;
+};
+
+BT_ENUM_NAMES(PirateList::STATE, "LIMBO", "LOADING", "READY");

@@ -1,0 +1,110 @@
+// The herd zombie's attack drive on the real zombie template: detection, chase, the strike on
+// the attack animation's event frames, and the removal zone seen by the detection trigger.
+#include <gtest/gtest.h>
+
+#include "animation/SpriteAnimator.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/volumes/BoxVolume.h"
+#include "herd/AttackDrive.h"
+#include "herd/Cell.h"
+#include "tests/herd/CombatWorld.h"
+
+using nlohmann::json;
+
+namespace {
+
+class AttackDriveWorld : public CombatWorld {
+ protected:
+  void SetUp() override {
+    CombatWorld::SetUp();
+    LoadZombieAnimations();
+  }
+
+  Cell* Zombie() {
+    engine::SceneObject* o = engine::Template::Load("Prefabs/Bonetide/ZombieCell")->Instantiate(engine::Vec3{0, 0, 0});
+    Cell* zombie = o->GetComponent<Cell>();
+    zombie->WakeUp();
+    return zombie;
+  }
+  static AttackDrive& Drive(Cell* zombie) {
+    return *zombie->Object().FindChild("AttackDrive")->GetComponent<AttackDrive>();
+  }
+  Cell* Enemy(float x) { return MakeCell("Enemy", {{"Group", 2}, {"Health", 100000}}, {x, 0}, 9); }
+};
+
+TEST_F(AttackDriveWorld, TheClawIsOutExactlyOnTheEventFramesAndEachStepOutHits) {
+  Cell* zombie = Zombie();
+  Cell* enemy = Enemy(-1);
+  auto* claw = zombie->Object().FindChild("Graphic/Claw")->GetComponent<engine::BoxVolume>();
+  auto* animator = zombie->Object().FindChild("Graphic")->GetComponent<Orvane::Animation::SpriteAnimator>();
+  int clawFrames = 0;
+  for (int i = 0; i < 150; ++i) {
+    Run(1);
+    const bool striking = Drive(zombie).State() != AttackDrive::STATE::IDLE;
+    EXPECT_EQ(claw->Enabled(), striking && animator->IsEventFrame()) << i;
+    clawFrames += claw->Enabled();
+  }
+  EXPECT_GT(clawFrames, 0);
+  // The claw touches the enemy's shape at every step it is out; each update takes one hit.
+  EXPECT_EQ(enemy->Health, 100000 - 100 * clawFrames);
+}
+
+struct ChaseCase {
+  const char* name;
+  float enemyX;
+  bool chased;
+};
+
+class AttackDriveChase : public AttackDriveWorld, public ::testing::WithParamInterface<ChaseCase> {};
+
+TEST_P(AttackDriveChase, AttacksWhatItDetectsAndChasesOnlyWhatIsAhead) {
+  const ChaseCase& c = GetParam();
+  Cell* enemy = Enemy(c.enemyX);
+  Run(2);  // active before it is seen
+  Cell* zombie = Zombie();
+  Run(3);
+  EXPECT_NE(Drive(zombie).State(), AttackDrive::STATE::IDLE);
+  EXPECT_EQ(Drive(zombie).ChaseState() == AttackDrive::CHASE_STATE::CHASING, c.chased);
+  if (c.chased) {
+    EXPECT_EQ(Drive(zombie).Target(), enemy);
+  }
+  const float x = zombie->Object().Position().x;
+  Run(10);
+  if (c.chased)
+    EXPECT_LT(zombie->Object().Position().x, x - 0.05f);  // towards the enemy
+  else
+    EXPECT_GE(zombie->Object().Position().x, x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, AttackDriveChase,
+                         ::testing::Values(ChaseCase{"Ahead", -1, true}, ChaseCase{"Behind", 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AttackDriveWorld, TheSameEnemyDetectedAgainIsNotChasedAgain) {
+  Cell* enemy = Enemy(-1);
+  Run(2);
+  Cell* zombie = Zombie();
+  Run(3);
+  ASSERT_EQ(Drive(zombie).ChaseState(), AttackDrive::CHASE_STATE::CHASING);
+  enemy->Sleep();  // no longer active: the chase ends
+  Run(2);
+  EXPECT_EQ(Drive(zombie).ChaseState(), AttackDrive::CHASE_STATE::IDLE);
+  enemy->WakeUp();
+  Run(5);
+  ASSERT_TRUE(enemy->IsActive());
+  EXPECT_EQ(Drive(zombie).ChaseState(), AttackDrive::CHASE_STATE::IDLE);
+}
+
+TEST_F(AttackDriveWorld, ARemovalZoneInDetectionRangeRemovesTheZombieAtOnce) {
+  Cell* zombie = Zombie();
+  // Within the detection radius, clear of the zombie's own body.
+  Make({{"name", "Removal"},
+        {"layer", 20},
+        {"position", {-1.2, 0}},
+        {"components", {{{"type", "BoxCollider2D"}, {"size", {0.4, 0.4}}, {"trigger", true}}}}});
+  const engine::Ref<Cell> ref(zombie);
+  Run(1);
+  EXPECT_FALSE(ref);
+}
+
+}  // namespace

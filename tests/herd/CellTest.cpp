@@ -1,0 +1,185 @@
+// The cell's life: mass application, splitting, snoozing on a victim, burning and blinking.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "herd/Cell.h"
+#include "herd/Flammable.h"
+#include "tests/herd/CombatWorld.h"
+
+using nlohmann::json;
+using STATE = Cell::STATE;
+
+namespace {
+
+struct MassCase {
+  float mass;
+  float applied;
+  float scale;
+  const char* label;
+};
+
+class CellMass : public CombatWorld, public ::testing::WithParamInterface<MassCase> {};
+
+TEST_P(CellMass, AppliesBoundsScaleAndLabelAtTheNextActiveUpdate) {
+  const MassCase& c = GetParam();
+  json label = {{"name", "Label"}, {"components", {{{"type", "TextLabel"}}}}};
+  Cell* cell = MakeCell("Cell", {{"_percentageText", {{"ref", "Label:TextLabel"}}}}, {}, 9, json::array(), {label});
+  Run(2);
+  ASSERT_TRUE(cell->IsActive());
+  int changes = 0;
+  cell->OnMassChange.Subscribe([&](Cell*) { ++changes; });
+  cell->SetMass(c.mass);
+  EXPECT_FLOAT_EQ(cell->Mass(), c.mass);  // read back at once
+  EXPECT_EQ(changes, 0);
+  Run(1);
+  EXPECT_FLOAT_EQ(cell->Mass(), c.applied);
+  EXPECT_NEAR(cell->Object().LocalScale().x, c.scale, 1e-5);
+  EXPECT_EQ(cell->Object().FindChild("Label")->GetComponent<engine::TextLabel>()->Text(), c.label);
+  EXPECT_EQ(changes, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, CellMass,
+                         ::testing::Values(MassCase{20000, 10000, 10, "1000.00%"}, MassCase{0.5f, 1, 0.1f, "0.10%"},
+                                           MassCase{500, 500, std::sqrt(500.0f) * 0.1f, "50.00%"},
+                                           MassCase{200, 200, 1.4142135f, "20.00%"}));
+
+using CellLife = CombatWorld;
+
+TEST_F(CellLife, ASplitMakesTwoSleepingHalvesAnnouncedBeforeTheCellDies) {
+  Cell* cell = MakeCell("Cell", {{"Group", 2}, {"_splitPrefab", "Prefabs/AICell"}, {"_shape", "PIRATE_4"}}, {1, 2});
+  Run(2);
+  cell->SetMass(300);
+  Run(1);
+  std::vector<std::string> events;
+  std::vector<Cell*> halves;
+  cell->OnSplit.Subscribe([&](Cell* a, Cell* b) {
+    events.push_back("split");
+    halves = {a, b};
+    for (Cell* half : halves) {
+      EXPECT_FLOAT_EQ(half->Mass(), 150);
+      EXPECT_EQ(half->State(), STATE::INERT);
+      EXPECT_EQ(half->CellBase::State(), Cell::CellBase::STATE::INERT);  // asleep
+      EXPECT_EQ(half->Group, 2);
+      EXPECT_EQ(half->GetShape(), Cell::SHAPE::PIRATE_4);
+      EXPECT_EQ(half->Object().Parent(), nullptr);
+    }
+  });
+  cell->OnDie.Subscribe([&](Cell*) { events.push_back("die"); });
+  cell->Split();
+  Run(1);
+  ASSERT_EQ(cell->State(), STATE::SPLITTING);
+  int frames = 0;
+  while (cell->State() == STATE::SPLITTING && frames++ < 200) Run(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"split", "die"}));
+  EXPECT_EQ(cell->State(), STATE::DYING);
+  ASSERT_EQ(halves.size(), 2u);
+  // Apart by more than sqrt(150) x 0.04 x SplitFactor, moving at 0.75 each way.
+  EXPECT_GT(engine::Vec3::Distance(halves[0]->Object().Position(), halves[1]->Object().Position()),
+            std::sqrt(150.0f) * 0.04f * Field(*cell, "_splitFactor").get<float>());
+  Run(2);
+  for (Cell* half : halves) EXPECT_TRUE(half->IsActive());
+}
+
+TEST_F(CellLife, ABurningCellWithNoFireResistanceDiesTheFrameAfterCatchingFire) {
+  json fire = {{"type", "Flammable"}, {"FireResistantTime", 0}};
+  Cell* cell = MakeCell("Cell", {{"Group", 2}, {"_ignitable", {{"ref", ".:Flammable"}}}}, {}, 9, {fire});
+  Run(2);
+  auto* flammable = cell->Object().GetComponent<Flammable>();
+  cell->Burn();
+  Run(1);
+  EXPECT_TRUE(cell->Burning());
+  EXPECT_EQ(cell->State(), STATE::ACTIVE);
+  EXPECT_FLOAT_EQ(Field(*flammable, "_burnColorStep").get<float>(), 0.1f);
+  Run(1);
+  EXPECT_EQ(flammable->State(), Flammable::STATE::BURNED);
+  EXPECT_EQ(cell->State(), STATE::DYING);
+}
+
+// A new herd zombie waits on its victim's corpse: until the death animation is done, then two
+// seconds of snoozing, then it rises where the corpse lies and the corpse goes.
+class Snoozing : public CombatWorld {
+ protected:
+  // A victim whose animator plays the zombie animations; a looping one never finishes dying.
+  void Start(bool deathLoops) {
+    LoadZombieAnimations();
+    json look = {{"name", "Look"},
+                 {"components",
+                  {{{"type", "SpriteRenderer"}},
+                   {{"type", "SpriteAnimator"},
+                    {"AutoLoop", deathLoops},
+                    {"Animations", {"ZOMBIE1_1_IDLE", "ZOMBIE1_1_WALK", "ZOMBIE1_1_ATTACK", "ZOMBIE1_1_DIE"}}}}}};
+    victim = MakeCell("Victim", {{"Group", 2}}, {-4, 1}, 9, json::array(), {look});
+    zombie = MakeCell("Zombie", {{"Group", 1}, {"WakeOnStart", false}}, {0, 0}, 11);
+    Run(2);
+    victim->Die();
+    zombie->WakeOnDone(victim);
+    Run(1);
+  }
+  Cell* victim = nullptr;
+  Cell* zombie = nullptr;
+};
+
+TEST_F(Snoozing, WaitsForEverWhileTheDeathAnimationNeverEnds) {
+  Start(true);
+  Run(500);
+  EXPECT_FALSE(victim->DieAnmationDone);
+  EXPECT_EQ(zombie->State(), STATE::INERT);
+  EXPECT_EQ(victim->State(), STATE::DYING);
+}
+
+TEST_F(Snoozing, RisesFromTheCorpseTwoSecondsAfterItsDeathAnimation) {
+  Start(false);
+  const engine::Ref<Cell> corpse(victim);
+  int frames = 0;
+  while (!victim->DieAnmationDone && frames++ < 100) Run(1);
+  ASSERT_TRUE(victim->DieAnmationDone);  // the death animation's 0.7 s are over
+  EXPECT_NEAR(frames * kFrame, 0.7f, 0.05f);
+  Run(1);
+  ASSERT_EQ(zombie->State(), STATE::SNOOZING);
+  Run(98);
+  EXPECT_EQ(zombie->State(), STATE::SNOOZING);
+  Run(5);
+  EXPECT_EQ(zombie->State(), STATE::ACTIVE);
+  EXPECT_TRUE(zombie->IsInvincible());
+  EXPECT_EQ(zombie->Object().Position(), (engine::Vec3{-4, 1, 0}));
+  EXPECT_FALSE(corpse);
+}
+
+TEST_F(Snoozing, WakesWhereItIsWhenTheVictimDisappears) {
+  Start(false);
+  engine::Destroy(&victim->Object());
+  Run(3);
+  EXPECT_EQ(zombie->State(), STATE::ACTIVE);
+  EXPECT_EQ(zombie->Object().Position(), (engine::Vec3{0, 0, 0}));
+}
+
+TEST_F(CellLife, AWokenHerdZombieBlinksForTwoSeconds) {
+  json look = {{"name", "Look"}, {"components", {{{"type", "SpriteRenderer"}}}}};
+  Cell* zombie = MakeCell("Zombie", {{"Group", 1}, {"_shape", "CIRCLE"}}, {}, 11, json::array(), {look});
+  auto* renderer = zombie->Object().FindChild("Look")->GetComponent<engine::SpriteRenderer>();
+  Run(2);
+  ASSERT_TRUE(zombie->IsInvincible());
+  // Runs of frames shown (true) and hidden, in order.
+  std::vector<std::pair<bool, int>> runs;
+  for (int i = 0; i < 120; ++i) {
+    Run(1);
+    if (runs.empty() || runs.back().first != renderer->Enabled()) runs.push_back({renderer->Enabled(), 0});
+    ++runs.back().second;
+  }
+  // Shown 0.1 s (5 frames), hidden 0.2 s (10 frames): six whole cycles in the 2 s, then shown.
+  ASSERT_GE(runs.size(), 13u);
+  for (std::size_t i = 0; i < 12; ++i) {
+    EXPECT_EQ(runs[i].first, i % 2 == 0);
+    EXPECT_NEAR(runs[i].second, runs[i].first ? 5 : 10, 1) << "run " << i;
+  }
+  EXPECT_TRUE(runs.back().first);
+  EXPECT_GE(runs.back().second, 10);
+  EXPECT_FALSE(zombie->IsInvincible());
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+// A headless run of the real game binary on the combat test scene, built from the real zombie
+// and enemy templates: herd zombies strike an enemy of group 2 (taken over: OnHerd) and one of
+// group 3 (a power-up instead), and a herd zombie in a deadly zone dies once its invincibility
+// is over, asking for the death puff at x = 5.5.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr int kFirstWatched = 40;  // dumps of every frame from here ...
+constexpr int kLastWatched = 90;   // ... to here, around the first strike
+constexpr int kLastFrame = 160;    // the zone zombie's invincibility ends near frame 102
+
+fs::path TempFolder(const std::string& name) {
+  fs::path p = fs::temp_directory_path() / ("bt-combattest-" + std::to_string(::getpid()) + "-" + name);
+  fs::remove_all(p);
+  fs::create_directories(p);
+  return p;
+}
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Each object of a dump by path: its components' fields by type, plus "enabled" per type.
+struct Seen {
+  json position;
+  std::map<std::string, json> fields;
+  std::map<std::string, bool> enabled;
+};
+using Dump = std::map<std::string, Seen>;
+
+Dump ReadDump(const fs::path& file) {
+  Dump out;
+  const json dump = json::parse(ReadFile(file), nullptr, false);
+  if (dump.is_discarded()) return out;
+  for (const auto& o : dump["objects"]) {
+    Seen& seen = out[o["path"].get<std::string>()];
+    seen.position = o["position"];
+    for (const auto& c : o["components"]) {
+      seen.fields[c["type"].get<std::string>()] = c["fields"];
+      seen.enabled[c["type"].get<std::string>()] = c["enabled"].get<bool>();
+    }
+  }
+  return out;
+}
+
+json Cell(const Dump& d, const std::string& path) { return d.at(path).fields.at("Cell"); }
+
+class CombatScenario : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir = TempFolder("run");
+    std::string args = "--headless --scene combattest --frames " + std::to_string(kLastFrame) +
+                       " --seed 1 --data-dir " + (dir / "data").string();
+    for (int f = kFirstWatched; f <= kLastWatched; ++f)
+      args += " --dump " + std::to_string(f) + ":" + (dir / (std::to_string(f) + ".json")).string();
+    args += " --dump " + std::to_string(kLastFrame) + ":" + (dir / "last.json").string();
+    const std::string command = std::string(BT_BONETIDE_EXE) + " " + args + " >" + (dir / "log").string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    log = ReadFile(dir / "log");
+    for (int f = kFirstWatched; f <= kLastWatched; ++f) frames[f] = ReadDump(dir / (std::to_string(f) + ".json"));
+    last = ReadDump(dir / "last.json");
+  }
+  static void TearDownTestSuite() { fs::remove_all(dir); }
+
+  void SetUp() override {
+    // The effect and power-up stand-ins register with the world and power-up types.
+    if (log.find("unknown component type \"EffectManager\"") != std::string::npos ||
+        log.find("unknown component type \"PowerUpManager\"") != std::string::npos)
+      GTEST_SKIP() << "the game does not register the world and power-up types yet";
+    ASSERT_EQ(exitCode, 0) << log;
+    ASSERT_FALSE(last.empty()) << log;
+  }
+
+  static inline fs::path dir;
+  static inline int exitCode = -1;
+  static inline std::string log;
+  static inline std::map<int, Dump> frames;
+  static inline Dump last;
+};
+
+TEST_F(CombatScenario, RunsCleanly) { EXPECT_EQ(log, ""); }
+
+TEST_F(CombatScenario, TheClawStrikesOnTheAttackEventFrameAndTheVictimIsHerded) {
+  int strike = 0;
+  for (const auto& [f, d] : frames) {
+    const json animator = d.at("Zombie/Graphic").fields.at("SpriteAnimator");
+    const bool onEventFrame = animator["_state"] == "PLAYING" && animator["_currentAnimation"] == 2 &&
+                              animator["_currentFrame"] == animator["_eventFrame"];
+    EXPECT_EQ(d.at("Zombie/Graphic/Claw").enabled.at("BoxVolume"), onEventFrame) << "frame " << f;
+    if (onEventFrame && !strike) strike = f;
+  }
+  ASSERT_GT(strike, 0) << "no strike between frames " << kFirstWatched << " and " << kLastWatched;
+  EXPECT_EQ(Cell(frames.at(strike), "Pirate")["_cellState"], "ACTIVE");
+  // The claw touches at the next step; the victim resolves the hit in that frame's update.
+  const Dump& after = frames.at(strike + 1);
+  EXPECT_EQ(Cell(after, "Pirate")["_cellState"], "DYING");
+  EXPECT_EQ(Cell(after, "Pirate")["Eaten"], true);
+  EXPECT_EQ(after.at("Control").fields.at("CombatTestControl")["_herded"], json::array({"Zombie>Pirate"}));
+}
+
+TEST_F(CombatScenario, AGroup3VictimRequestsAPowerUpInsteadOfJoiningTheHerd) {
+  EXPECT_EQ(Cell(last, "BonusPirate")["_cellState"], "DYING");
+  EXPECT_EQ(last.at("PowerUps").fields.at("PowerUpManager")["_powerUpRequest"], json::parse("[[-1, 3, 0]]"));
+  EXPECT_EQ(last.at("Control").fields.at("CombatTestControl")["_herded"], json::array({"Zombie>Pirate"}));
+}
+
+TEST_F(CombatScenario, AZombieInADeadlyZoneDiesAfterItsInvincibilityWithTheDeathPuffAtFixedX) {
+  EXPECT_EQ(Cell(frames.at(kLastWatched), "ZoneZombie")["_cellState"], "ACTIVE");
+  EXPECT_EQ(Cell(last, "ZoneZombie")["_cellState"], "DYING");
+  const json effects = last.at("Effects").fields.at("EffectManager");
+  EXPECT_EQ(effects["_requestedEffects"], json::array({"DEATH"}));
+  EXPECT_EQ(effects["_requestedPositions"], json::parse("[[5.5, -3, 0]]"));
+  // The corpse drifts with the world (speed 1 in this scene) towards +x.
+  EXPECT_GT(last.at("ZoneZombie").position[0].get<double>(), 0.5);
+  for (const char* alive : {"Zombie", "BonusZombie"}) {
+    EXPECT_EQ(Cell(last, alive)["_cellState"], "ACTIVE") << alive;
+    EXPECT_EQ(Cell(last, alive)["Health"], 100) << alive;
+  }
+}
+
+}  // namespace

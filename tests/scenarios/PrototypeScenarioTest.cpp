@@ -1,0 +1,144 @@
+// Headless runs of the designers' prototype scene: the herd kills the enemies that drift in and
+// grows by their reincarnations; the keys, the tap areas and the debug keys reach the herd.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr double kDt = 0.02;  // seconds per headless frame
+
+fs::path TempFolder(const std::string& name) {
+  fs::path p = fs::temp_directory_path() / ("bt-prototype-" + std::to_string(::getpid()) + "-" + name);
+  fs::remove_all(p);
+  fs::create_directories(p);
+  return p;
+}
+
+int RunGame(const std::string& args, const fs::path& log) {
+  const std::string command = std::string(BT_BONETIDE_EXE) + " " + args + " >" + log.string() + " 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct Seen {
+  json position;
+  std::map<std::string, json> fields;
+};
+
+std::map<std::string, Seen> ReadDump(const fs::path& file) {
+  std::map<std::string, Seen> out;
+  const json dump = json::parse(ReadFile(file), nullptr, false);
+  if (dump.is_discarded()) return out;
+  for (const auto& o : dump["objects"]) {
+    Seen& seen = out[o["path"].get<std::string>()];
+    seen.position = o["position"];
+    for (const auto& c : o["components"]) seen.fields[c["type"].get<std::string>()] = c["fields"];
+  }
+  return out;
+}
+
+// Lines of the log other than the templates that later parts of the game bring.
+std::string UnexpectedLines(const std::string& log) {
+  std::istringstream in(log);
+  std::string line, out;
+  while (std::getline(in, line))
+    if (line.rfind("Resources: missing \"Prefabs/", 0) != 0) out += line + "\n";
+  return out;
+}
+
+// Runs the scene with a script and dumps at the given frames.
+std::map<int, std::map<std::string, Seen>> RunScene(const fs::path& dir, const std::string& script,
+                                                    const std::set<int>& frames) {
+  std::ofstream(dir / "script.txt") << script;
+  std::string args = "--headless --scene prototype --seed 7 --frames " + std::to_string(*frames.rbegin()) +
+                     " --script " + (dir / "script.txt").string() + " --data-dir " + (dir / "data").string();
+  for (int frame : frames)
+    args += " --dump " + std::to_string(frame) + ":" + (dir / (std::to_string(frame) + ".json")).string();
+  std::map<int, std::map<std::string, Seen>> at;
+  EXPECT_EQ(RunGame(args, dir / "log"), 0) << ReadFile(dir / "log");
+  EXPECT_EQ(UnexpectedLines(ReadFile(dir / "log")), "");
+  for (int frame : frames) at[frame] = ReadDump(dir / (std::to_string(frame) + ".json"));
+  return at;
+}
+
+}  // namespace
+
+TEST(PrototypeScenario, HerdKillsAndRecruitsAtLeastFiveEnemies) {
+  const fs::path dir = TempFolder("recruit");
+  auto at = RunScene(dir, "# no input: the enemies drift into the herd\n", {3000});
+  auto& end = at[3000];
+  ASSERT_TRUE(end.count("Player"));
+  const json& herd = end["Player"].fields["Herd"];
+  const json& player = end["Player"].fields["Player"];
+  EXPECT_EQ(herd["_state"], "READY");
+  EXPECT_EQ(player["_state"], "IDLE");
+  // Every zombie after the leader rose from a victim.
+  const int recruited = herd["_nodeNumber"].get<int>() - 1;
+  EXPECT_GE(recruited, 5);
+  EXPECT_GE(player["_cells"].size(), 6u);
+  // Recruits carry their victims' reincarnated shapes.
+  std::set<std::string> shapes;
+  for (const auto& path : player["_cells"]) {
+    const Seen& zombie = end[path.get<std::string>()];
+    shapes.insert(zombie.fields.at("Cell")["_shape"].get<std::string>());
+    EXPECT_EQ(zombie.fields.at("Cell")["Group"], 1);
+  }
+  for (const std::string& shape : shapes)
+    EXPECT_TRUE(shape == "ZOMBIE_1_1" || shape == "ZOMBIE_1_2" || shape == "ZOMBIE_1_3") << shape;
+  EXPECT_GT(shapes.size(), 1u);
+  EXPECT_EQ(end["Controls"].fields["PrototypeControls"]["_state"], "PLAYING");
+  fs::remove_all(dir);
+}
+
+TEST(PrototypeScenario, KeysAndTapAreasSteerTheLeaderAndDebugKeysReachTheHerd) {
+  const fs::path dir = TempFolder("controls");
+  // Frames 200-260: upper tap area; 300-360: Down key; 400-460: lower tap area; 500-560: Up key.
+  const std::string script =
+      "200 pointer_down 0.5 0.8\n260 pointer_up 0.5 0.8\n"
+      "300 key_down Down\n360 key_up Down\n"
+      "400 pointer_down 0.3 0.2\n460 pointer_up 0.3 0.2\n"
+      "500 key_down Up\n560 key_up Up\n"
+      "600 key_press Z\n610 key_press X\n620 key_press F\n630 key_press B\n";
+  auto at = RunScene(dir, script, {190, 210, 240, 310, 340, 410, 440, 510, 540, 599, 605, 615, 625, 635});
+  const auto leaderY = [&](int frame) { return at[frame]["Player/Zombie0"].position[1].get<double>(); };
+  const auto leaderField = [&](int frame, const char* type, const char* field) {
+    return at[frame]["Player/Zombie0"].fields[type][field];
+  };
+  EXPECT_EQ(at[190]["Controls"].fields["PrototypeControls"]["_state"], "PLAYING");
+  const double speed = leaderField(190, "Cell", "_riseSpeed").get<double>();
+  ASSERT_GT(speed, 0);
+  EXPECT_NEAR(leaderY(240) - leaderY(210), 30 * kDt * speed, 1e-4);   // upper half: up
+  EXPECT_NEAR(leaderY(340) - leaderY(310), -30 * kDt * speed, 1e-4);  // Down key
+  EXPECT_NEAR(leaderY(440) - leaderY(410), -30 * kDt * speed, 1e-4);  // lower half: down
+  EXPECT_NEAR(leaderY(540) - leaderY(510), 30 * kDt * speed, 1e-4);   // Up key
+  EXPECT_EQ(at[599]["Player/Zombie0"].fields["Cell"]["_verticalState"], "FREE_FALLING");
+
+  const int created = at[599]["Player"].fields["Herd"]["_nodeNumber"].get<int>();
+  EXPECT_EQ(at[605]["Player"].fields["Herd"]["_nodeNumber"], created + 1);  // Z: one more zombie
+  EXPECT_EQ(leaderField(615, "Cell", "_mass"), 200);                        // X: berserker
+  EXPECT_EQ(leaderField(615, "Cell", "Health"), 200);
+  EXPECT_EQ(leaderField(625, "Flammable", "_state"), "ON_FIRE");  // F: the leader burns
+  EXPECT_EQ(at[625]["Player"].fields["Herd"]["Formation"], "PYRAMID");
+  EXPECT_EQ(at[635]["Player"].fields["Herd"]["Formation"], "SINGLE_FILE_MERGED");  // B: boost
+  EXPECT_EQ(at[635]["Controls"].fields["PrototypeControls"]["_boost"], true);
+  fs::remove_all(dir);
+}

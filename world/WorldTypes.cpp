@@ -1,0 +1,13 @@
+#include "world/WorldTypes.h"
+
+#include "engine/Reflection.h"
+#include "world/EffectManager.h"
+#include "world/KeepTargetInView.h"
+#include "world/Taunt.h"
+
+void RegisterWorldTypes() {
+  auto& r = engine::TypeRegistry::Instance();
+  r.Register<EffectManager>("EffectManager");
+  r.Register<Taunt>("Taunt");
+  r.Register<KeepTargetInView>("KeepTargetInView");
+}

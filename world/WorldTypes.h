@@ -1,0 +1,3 @@
+#pragma once
+// Registers the component types of the world (enemies, scenery, effects, taunts).
+void RegisterWorldTypes();
