@@ -177,7 +177,10 @@ TEST_F(WorldTest, SceneLoadRequestedDuringAFrameHappensAtItsEnd) {
   world.RunFrame(0.02f);
   EXPECT_EQ(world.FindObject("Old"), nullptr);
   EXPECT_EQ(world.SceneName(), "sandbox");
-  EXPECT_EQ(world.SceneBuildIndex(), 0);
+  const auto list = World::SceneBuildList();
+  const auto at = std::find(list.begin(), list.end(), "sandbox");
+  ASSERT_NE(at, list.end());
+  EXPECT_EQ(world.SceneBuildIndex(), at - list.begin());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "apps/bonetide/GameSetup.h"
 #include "engine/App.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
 #include "engine/Template.h"
@@ -20,9 +21,9 @@
 #include "herd/HerdNode.h"
 #include "herd/PirateList.h"
 #include "herd/Player.h"
+#include "herd/PlayerController.h"
 #include "world/DestructableObject.h"
 #include "world/KeepTargetInView.h"
-#include "world/WorldTypes.h"
 
 using SHAPE = CellShapeList::SHAPE;
 using STATE = Cell::STATE;
@@ -37,7 +38,6 @@ class PlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetupGame();
-    RegisterWorldTypes();
     engine::Time::ResetAll();
     engine::World::SetCurrent(&world);
     engine::SetupWorld(world);
@@ -57,7 +57,17 @@ class PlayerTest : public ::testing::Test {
            {"components",
             {{{"type", "Herd"}, {"_spawnPoint", {{"ref", "Spawn"}}}},
              {{"type", "Player"}, {"_tracker", {{"ref", "Camera:KeepTargetInView"}}}}}}},
-          {{"name", "Spawn"}, {"position", {1, -1}}}}}};
+          {{"name", "Spawn"}, {"position", {1, -1}}},
+          // The upper half of the view as a tap area, its controller off unless a test wants it.
+          {{"name", "UpperHalf"},
+           {"position", {0, 2.5, -5}},
+           {"components",
+            {{{"type", "BoxVolume"}, {"size", {40, 5, 1}}},
+             {{"type", "PlayerController"},
+              {"enabled", false},
+              {"_tapArea", {{"ref", "UpperHalf:BoxVolume"}}},
+              {"_player", {{"ref", "Player:Player"}}},
+              {"_camera", {{"ref", "Camera:Camera"}}}}}}}}}};
     std::vector<std::string> errors;
     auto tmpl = engine::Template::FromJson(scene, "player.json", &errors);
     for (const std::string& e : errors) ADD_FAILURE() << e;
@@ -339,4 +349,29 @@ TEST_F(PlayerTest, SplitHalvesJoinThePlayerAndOnlyForeignGrowthIsReported) {
   player->DetachCell(leader);
   leader->OnHerd.Raise(Victim(SHAPE::PIRATE_4));
   EXPECT_EQ(herd->Size(), 1);
+}
+
+TEST_F(PlayerTest, ControllerPushesWhileThePointerIsHeldOverItsAreaAndStopsOtherwise) {
+  UntilPlaying();
+  auto* controller = root->FindChild("UpperHalf")->GetComponent<PlayerController>();
+  controller->SetEnabled(true);
+  Cell* leader = Leader();
+  struct Step {
+    engine::InputEvent event;
+    Cell::VERTICAL_STATE expected;
+  };
+  using KIND = engine::InputEvent::Kind;
+  const std::vector<Step> steps = {
+      {{KIND::PointerDown, {0.5f, 0.2f}}, Cell::VERTICAL_STATE::FREE_FALLING},  // lower half: not its area
+      {{KIND::PointerUp, {0.5f, 0.2f}}, Cell::VERTICAL_STATE::FREE_FALLING},
+      {{KIND::PointerDown, {0.5f, 0.8f}}, Cell::VERTICAL_STATE::RISING},
+      {{KIND::PointerUp, {0.5f, 0.8f}}, Cell::VERTICAL_STATE::FREE_FALLING}};
+  for (const Step& step : steps) {
+    engine::Input::BeginFrame();
+    engine::Input::Apply(step.event);
+    EXPECT_EQ(controller->IsDown(), step.event.kind == KIND::PointerDown && step.event.position.y > 0.5f);
+    Frames(3);
+    EXPECT_EQ(leader->VerticalState(), step.expected);
+  }
+  engine::Input::Reset();
 }

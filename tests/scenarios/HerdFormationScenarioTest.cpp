@@ -22,7 +22,6 @@
 #include "herd/PirateList.h"
 #include "herd/Player.h"
 #include "herd/WanderAroundPoint.h"
-#include "world/WorldTypes.h"
 
 namespace {
 
@@ -39,7 +38,6 @@ class HerdFormationScenario : public ::testing::Test {
  protected:
   void SetUp() override {
     SetupGame();
-    RegisterWorldTypes();
     engine::Time::ResetAll();
     engine::World::SetCurrent(&world);
     engine::SetupWorld(world);

@@ -14,7 +14,6 @@
 #include "engine/World.h"
 #include "world/DestructableObject.h"
 #include "world/KeepTargetInView.h"
-#include "world/WorldTypes.h"
 
 namespace {
 
@@ -24,7 +23,6 @@ class KeepTargetInViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetupGame();
-    RegisterWorldTypes();
     engine::Time::ResetAll();
     engine::World::SetCurrent(&world);
     engine::SetupWorld(world);

@@ -5,11 +5,8 @@
 #include "tools/sandbox/PrototypeEnemyMover.h"
 #include "tools/sandbox/PrototypeEnemySpawner.h"
 #include "tools/sandbox/PrototypeTapArea.h"
-#include "world/WorldTypes.h"
 
 void RegisterPrototypeTypes() {
-  // The scene's camera tracker is a world type; registering twice keeps the first.
-  RegisterWorldTypes();
   auto& r = engine::TypeRegistry::Instance();
   r.Register<PrototypeControls>("PrototypeControls");
   r.Register<PrototypeTapArea>("PrototypeTapArea");
