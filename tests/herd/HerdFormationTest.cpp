@@ -21,6 +21,7 @@
 #include "herd/HerdInstinct.h"
 #include "herd/HerdNode.h"
 #include "herd/PirateList.h"
+#include "tests/support/GameWorldTest.h"
 
 using SHAPE = CellShapeList::SHAPE;
 using FORMATION = Herd::FORMATION;
@@ -32,13 +33,10 @@ constexpr float kDt = engine::Time::kPhysicsStep;
 // Rows 1 to 4 widen by one slot, later rows hold four.
 int RowWidth(int row) { return row < 4 ? row : 4; }
 
-class HerdFormationTest : public ::testing::Test {
+class HerdFormationTest : public GameWorldTest {
  protected:
   void SetUp() override {
-    SetupGame();
-    engine::Time::ResetAll();
-    engine::World::SetCurrent(&world);
-    engine::SetupWorld(world);
+    GameWorldTest::SetUp();
     savedPrefab = PirateList::ZombiePrefab;
     // A bare zombie: body, trigger, cell and steering, awake from the start.
     const nlohmann::json zombie = {{"name", "Zombie"},
@@ -64,9 +62,8 @@ class HerdFormationTest : public ::testing::Test {
     herd->OnSizeChance.Subscribe([this] { ++sizeChanges; });
   }
   void TearDown() override {
-    world.Clear();
-    engine::World::SetCurrent(nullptr);
     PirateList::ZombiePrefab = savedPrefab;
+    GameWorldTest::TearDown();
   }
 
   std::vector<Cell*> Add(int n) {
@@ -95,7 +92,6 @@ class HerdFormationTest : public ::testing::Test {
     engine::Destroy(&zombie->Object());
   }
 
-  engine::World world;
   std::shared_ptr<const engine::Template> savedPrefab;
   std::shared_ptr<const engine::Template> player_;
   Herd* herd = nullptr;

@@ -11,27 +11,17 @@
 #include "engine/World.h"
 #include "herd/HerdInstinct.h"
 #include "herd/WanderAroundPoint.h"
+#include "tests/support/GameWorldTest.h"
 
 namespace {
 
 constexpr float kDt = engine::Time::kPhysicsStep;
 
-class HerdSteeringTest : public ::testing::Test {
+class HerdSteeringTest : public GameWorldTest {
  protected:
-  void SetUp() override {
-    SetupGame();
-    engine::Time::ResetAll();
-    engine::World::SetCurrent(&world);
-    engine::SetupWorld(world);
-  }
-  void TearDown() override {
-    world.Clear();
-    engine::World::SetCurrent(nullptr);
-  }
   // One physics step; nothing moves the objects, so every step starts from the same place.
   void Step() { world.RunFrame(kDt); }
 
-  engine::World world;
 };
 
 }  // namespace

@@ -13,25 +13,21 @@
 #include "engine/World.h"
 #include "herd/PirateList.h"
 #include "herd/ReincarnationList.h"
+#include "tests/support/GameWorldTest.h"
 
 namespace {
 
-class PirateListTest : public ::testing::Test {
+class PirateListTest : public GameWorldTest {
  protected:
   void SetUp() override {
-    SetupGame();
-    engine::Time::ResetAll();
-    engine::World::SetCurrent(&world);
-    engine::SetupWorld(world);
+    GameWorldTest::SetUp();
     // Templates that do not exist yet are reported; the test does not read the lines.
     previousSink = engine::SetLogSink([](std::string_view) {});
   }
   void TearDown() override {
-    world.Clear();
-    engine::World::SetCurrent(nullptr);
     engine::SetLogSink(previousSink);
+    GameWorldTest::TearDown();
   }
-  engine::World world;
   engine::LogSink previousSink;
 };
 

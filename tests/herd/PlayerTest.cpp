@@ -24,6 +24,7 @@
 #include "herd/PlayerController.h"
 #include "world/DestructableObject.h"
 #include "world/KeepTargetInView.h"
+#include "tests/support/GameWorldTest.h"
 
 using SHAPE = CellShapeList::SHAPE;
 using STATE = Cell::STATE;
@@ -34,13 +35,10 @@ constexpr float kDt = engine::Time::kPhysicsStep;
 
 // The player's object with its herd, the camera with its tracker and the template cache, as a
 // scene holds them; the herd's zombies come from the game's zombie template.
-class PlayerTest : public ::testing::Test {
+class PlayerTest : public GameWorldTest {
  protected:
   void SetUp() override {
-    SetupGame();
-    engine::Time::ResetAll();
-    engine::World::SetCurrent(&world);
-    engine::SetupWorld(world);
+    GameWorldTest::SetUp();
     previousSink = engine::SetLogSink([this](std::string_view line) { log.emplace_back(line); });
     Player::CellType = Player::CELL_TYPE::STANDARD;
     const nlohmann::json scene = {
@@ -78,10 +76,9 @@ class PlayerTest : public ::testing::Test {
     PirateList::Go();
   }
   void TearDown() override {
-    world.Clear();
-    engine::World::SetCurrent(nullptr);
     engine::SetLogSink(previousSink);
     Player::CellType = Player::CELL_TYPE::STANDARD;
+    GameWorldTest::TearDown();
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world.RunFrame(kDt);
@@ -108,7 +105,6 @@ class PlayerTest : public ::testing::Test {
     return victim;
   }
 
-  engine::World world;
   engine::LogSink previousSink;
   std::vector<std::string> log;
   engine::SceneObject* root = nullptr;

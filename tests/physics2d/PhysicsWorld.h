@@ -15,6 +15,7 @@
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Collision2D.h"
 #include "engine/physics2d/Physics2DSystem.h"
+#include "tests/support/GameWorldTest.h"
 
 using Lines = std::vector<std::string>;
 
@@ -49,19 +50,12 @@ class ContactRecorder : public engine::Component {
   }
 };
 
-class PhysicsWorld : public ::testing::Test {
+class PhysicsWorld : public GameWorldTest {
  protected:
   void SetUp() override {
-    SetupGame();
-    engine::Time::ResetAll();
-    engine::World::SetCurrent(&world);
-    engine::SetupWorld(world);
+    GameWorldTest::SetUp();
     physics = world.GetSystem<engine::Physics2DSystem>();
     ASSERT_NE(physics, nullptr);
-  }
-  void TearDown() override {
-    world.Clear();
-    engine::World::SetCurrent(nullptr);
   }
 
   engine::SceneObject* Object(const std::string& name, engine::Vec2 position, engine::SceneObject* parent = nullptr) {
@@ -102,7 +96,6 @@ class PhysicsWorld : public ::testing::Test {
     return out;
   }
 
-  engine::World world;
   engine::Physics2DSystem* physics = nullptr;
   std::vector<ContactRecorder*> recorders;
   Lines log;

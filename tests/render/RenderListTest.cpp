@@ -11,23 +11,18 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "tests/support/GameWorldTest.h"
 
 namespace {
 
-class DrawOrder : public testing::Test {
+class DrawOrder : public GameWorldTest {
  protected:
   void SetUp() override {
-    SetupGame();
-    engine::World::SetCurrent(&world);
-    engine::SetupWorld(world);
+    GameWorldTest::SetUp();
     list = engine::RenderList::Of(&world);
     auto* cameraObject = world.CreateObject("Camera");
     cameraObject->SetPosition({0, 0, -10});
     camera = cameraObject->AddComponent<engine::Camera>();
-  }
-  void TearDown() override {
-    world.Clear();
-    engine::World::SetCurrent(nullptr);
   }
   template <class T>
   T* Add(const std::string& name, int layer, int order, float z, int objectLayer = 0) {
@@ -46,7 +41,6 @@ class DrawOrder : public testing::Test {
     for (auto* d : order) names.push_back(d->Object().Name());
     return names;
   }
-  engine::World world;
   engine::RenderList* list = nullptr;
   engine::Camera* camera = nullptr;
 };

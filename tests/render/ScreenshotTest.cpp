@@ -16,6 +16,7 @@
 #include "engine/render/TextLabel.h"
 #include "engine/sdl/SdlWindow.h"
 #include "tests/render/TempResources.h"
+#include "tests/support/GameWorldTest.h"
 
 namespace {
 
@@ -40,17 +41,11 @@ void ExpectColour(SDL_Surface* image, int x, int y, Rgb want) {
   EXPECT_NEAR(got.b, want.b, 8) << "at " << x << "," << y;
 }
 
-class OffscreenScreenshot : public testing::Test {
+class OffscreenScreenshot : public GameWorldTest {
  protected:
   void SetUp() override {
-    SetupGame();
-    engine::World::SetCurrent(&world);
-    engine::SetupWorld(world);
+    GameWorldTest::SetUp();
     file = (files.Root() / "shot.png").string();
-  }
-  void TearDown() override {
-    world.Clear();
-    engine::World::SetCurrent(nullptr);
   }
   engine::SpriteRenderer* AddSprite(const std::string& path, engine::Vec3 position) {
     auto* object = world.CreateObject(path);
@@ -60,7 +55,6 @@ class OffscreenScreenshot : public testing::Test {
     return renderer;
   }
   TempResources files;
-  engine::World world;
   std::string file;
 };
 

@@ -22,6 +22,7 @@
 #include "herd/PirateList.h"
 #include "herd/Player.h"
 #include "herd/WanderAroundPoint.h"
+#include "tests/support/GameWorldTest.h"
 
 namespace {
 
@@ -34,13 +35,10 @@ const std::map<std::pair<int, int>, engine::Vec2> kPyramid = {
     {{3, 2}, {1.4f, 0}},     {{3, 3}, {1.4f, -1.4f}}, {{4, 1}, {2.1f, 2.1f}},  {{4, 2}, {2.1f, 0.7f}},
     {{4, 3}, {2.1f, -0.7f}}, {{4, 4}, {2.1f, -2.1f}}};
 
-class HerdFormationScenario : public ::testing::Test {
+class HerdFormationScenario : public GameWorldTest {
  protected:
   void SetUp() override {
-    SetupGame();
-    engine::Time::ResetAll();
-    engine::World::SetCurrent(&world);
-    engine::SetupWorld(world);
+    GameWorldTest::SetUp();
     previousSink = engine::SetLogSink([](std::string_view) {});  // templates of other kinds are missing here
     const nlohmann::json scene = {
         {"name", "Scene"},
@@ -61,9 +59,8 @@ class HerdFormationScenario : public ::testing::Test {
     Seconds(0.1f);
   }
   void TearDown() override {
-    world.Clear();
-    engine::World::SetCurrent(nullptr);
     engine::SetLogSink(previousSink);
+    GameWorldTest::TearDown();
   }
   void Seconds(float s) {
     for (int i = 0; i < static_cast<int>(s * kFramesPerSecond + 0.5f); ++i) world.RunFrame(kDt);
@@ -84,7 +81,6 @@ class HerdFormationScenario : public ::testing::Test {
       if (auto* wander = node->Zombie->Object().GetComponent<WanderAroundPoint>()) wander->SetEnabled(false);
   }
 
-  engine::World world;
   engine::LogSink previousSink;
   Player* player = nullptr;
   Herd* herd = nullptr;

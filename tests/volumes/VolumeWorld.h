@@ -12,6 +12,7 @@
 #include "engine/volumes/BoxVolume.h"
 #include "engine/volumes/SphereVolume.h"
 #include "engine/volumes/TriggerVolumeSystem.h"
+#include "tests/support/GameWorldTest.h"
 
 // Writes every volume message its object receives as "<self> <kind> <other>".
 class VolumeRecorder : public engine::Component {
@@ -27,19 +28,12 @@ class VolumeRecorder : public engine::Component {
   }
 };
 
-class VolumeWorld : public ::testing::Test {
+class VolumeWorld : public GameWorldTest {
  protected:
   void SetUp() override {
-    SetupGame();
-    engine::Time::ResetAll();
-    engine::World::SetCurrent(&world);
-    engine::SetupWorld(world);
+    GameWorldTest::SetUp();
     system = world.GetSystem<engine::TriggerVolumeSystem>();
     ASSERT_NE(system, nullptr);
-  }
-  void TearDown() override {
-    world.Clear();
-    engine::World::SetCurrent(nullptr);
   }
 
   engine::SceneObject* Object(const std::string& name, engine::Vec3 position) {
@@ -65,7 +59,6 @@ class VolumeWorld : public ::testing::Test {
     return log;
   }
 
-  engine::World world;
   engine::TriggerVolumeSystem* system = nullptr;
   std::vector<std::string> log;
 };

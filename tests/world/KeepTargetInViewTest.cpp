@@ -14,23 +14,17 @@
 #include "engine/World.h"
 #include "world/DestructableObject.h"
 #include "world/KeepTargetInView.h"
+#include "tests/support/GameWorldTest.h"
 
 namespace {
 
 constexpr float kDt = engine::Time::kPhysicsStep;
 
-class KeepTargetInViewTest : public ::testing::Test {
+class KeepTargetInViewTest : public GameWorldTest {
  protected:
   void SetUp() override {
-    SetupGame();
-    engine::Time::ResetAll();
-    engine::World::SetCurrent(&world);
-    engine::SetupWorld(world);
+    GameWorldTest::SetUp();
     target = world.CreateObject("Target");
-  }
-  void TearDown() override {
-    world.Clear();
-    engine::World::SetCurrent(nullptr);
   }
   KeepTargetInView* MakeTracker(nlohmann::json fields) {
     nlohmann::json tracker = {{"type", "KeepTargetInView"}, {"_camera", {{"ref", "Camera:Camera"}}}};
@@ -58,7 +52,6 @@ class KeepTargetInViewTest : public ::testing::Test {
     return engine::WriteComponentFields(keep)["_state"].get<std::string>();
   }
 
-  engine::World world;
   engine::SceneObject* target = nullptr;
   engine::SceneObject* camera = nullptr;
 };
