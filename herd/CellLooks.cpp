@@ -57,6 +57,36 @@ void CellLooks::ApplyShape(Cell& cell) {
   }
   cell._spriteAnimator = cell.Object().GetComponentInChildren<Orvane::Animation::SpriteAnimator>();
   cell._attackMode = cell.Object().GetComponentInChildren<AttackMode>();
+  ShowZombieLook(cell, shape);
+}
+
+// A zombie cell whose animator sits beside its shape (not in it) plays the animations of the
+// shape's look: ZOMBIE_1_n the ZOMBIE1_n ones, the skins' first looks (ZOMBIE_1 to ZOMBIE_4)
+// look 1. The shape's still picture is hidden under the animated one; fire darkens that.
+void CellLooks::ShowZombieLook(Cell& cell, CellShapeList::SHAPE shape) {
+  using Orvane::Animation::ANIMATION_ID;
+  Orvane::Animation::SpriteAnimator* animator = cell._spriteAnimator.Get();
+  Orvane::CellEngine::CellShape* holder = cell._cellShape.Get();
+  engine::SceneObject* shapeObject = holder ? holder->ShapeObject() : nullptr;
+  if (!animator || !shapeObject) return;
+  for (const engine::SceneObject* o = &animator->Object(); o; o = o->Parent())
+    if (o == shapeObject) return;  // the shape animates itself
+  const std::string name = engine::EnumName(shape);
+  std::string look;
+  if (name.size() == 10 && name.rfind("ZOMBIE_1_", 0) == 0) look = name.substr(9);
+  else if (name.size() == 8 && name.rfind("ZOMBIE_", 0) == 0) look = "1";
+  if (look.empty()) return;
+  animator->Animations.clear();
+  for (const char* kind : {"IDLE", "WALK", "ATTACK", "DIE"}) {
+    const auto id = engine::EnumFromName<ANIMATION_ID>("ZOMBIE1_" + look + "_" + kind);
+    animator->Animations.push_back(id.value_or(ANIMATION_ID::NONE));  // looks 7 and 8 have no death
+  }
+  animator->Load();
+  auto* animated = animator->Object().GetComponent<engine::SpriteRenderer>();
+  auto* still = shapeObject->GetComponent<engine::SpriteRenderer>();
+  if (!animated || !still) return;
+  still->SetEnabled(false);
+  if (Flammable* fire = cell._ignitable.Get()) fire->Renderer = animated;
 }
 
 void CellLooks::RefreshLabels(const Cell& cell) {

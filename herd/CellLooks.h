@@ -3,6 +3,8 @@
 // tint, speeds, the percentage labels) and the blinking of an invincible herd zombie, shown
 // _blinkOnTime and hidden _blinkOffTime in turn. The pumpkin skin's extra flame follows the
 // blinking.
+#include "herd/CellShapeList.h"
+
 class Cell;
 
 class CellLooks {
@@ -21,4 +23,5 @@ class CellLooks {
 
  private:
   static void ShowPumpkinFlameForSkin(Cell& cell);
+  static void ShowZombieLook(Cell& cell, CellShapeList::SHAPE shape);
 };

@@ -108,3 +108,36 @@ TEST_F(AttackDriveWorld, ARemovalZoneInDetectionRangeRemovesTheZombieAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The herd zombie's animator takes the look of its shape, and the shape's still picture hides
+// under it; looks without a death animation leave that slot empty.
+TEST_F(AttackDriveWorld, TheZombieAnimatesTheLookOfItsShape) {
+  using Orvane::Animation::ANIMATION_ID;
+  const std::pair<Cell::SHAPE, std::vector<ANIMATION_ID>> cases[] = {
+      {Cell::SHAPE::ZOMBIE_1_3,
+       {ANIMATION_ID::ZOMBIE1_3_IDLE, ANIMATION_ID::ZOMBIE1_3_WALK, ANIMATION_ID::ZOMBIE1_3_ATTACK,
+        ANIMATION_ID::ZOMBIE1_3_DIE}},
+      {Cell::SHAPE::ZOMBIE_1_7,
+       {ANIMATION_ID::ZOMBIE1_7_IDLE, ANIMATION_ID::ZOMBIE1_7_WALK, ANIMATION_ID::ZOMBIE1_7_ATTACK, ANIMATION_ID::NONE}},
+      {Cell::SHAPE::ZOMBIE_2,
+       {ANIMATION_ID::ZOMBIE1_1_IDLE, ANIMATION_ID::ZOMBIE1_1_WALK, ANIMATION_ID::ZOMBIE1_1_ATTACK,
+        ANIMATION_ID::ZOMBIE1_1_DIE}},
+  };
+  for (const auto& [shape, ids] : cases) {
+    Cell* zombie = Zombie();
+    zombie->SetShape(shape);
+    Run(3);
+    auto* animator = zombie->Object().FindChild("Graphic")->GetComponent<Orvane::Animation::SpriteAnimator>();
+    EXPECT_EQ(animator->Animations, ids) << engine::EnumName(shape);
+    const std::string shapeName = CellShapeList::ShapePrefab(shape).substr(std::string("Prefabs/BaseCells/").size());
+    engine::SceneObject* still = zombie->Object().FindChild(shapeName);
+    ASSERT_NE(still, nullptr) << shapeName;
+    EXPECT_FALSE(still->GetComponent<engine::SpriteRenderer>()->Enabled()) << shapeName;
+    engine::Destroy(&zombie->Object());
+    Run(1);
+  }
+}
+
+}  // namespace
