@@ -13,6 +13,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/physics2d/Body2D.h"
+#include "tests/support/GameWorldTest.h"
 
 using Orvane::CellEngine::CellBase;
 using MODE = CellBase::GRAVITY_MODE;
@@ -26,19 +27,8 @@ constexpr float kGravity = -9.81f;
 
 // One cell body per test, made from a template like the game's: a kinematic 2D body with a
 // trigger circle, and CellBase with the fields given. Frames are whole physics steps.
-class CellBaseTest : public ::testing::Test {
+class CellBaseTest : public GameWorldTest {
  protected:
-  void SetUp() override {
-    SetupGame();
-    RegisterCellEngineTypes();
-    engine::Time::ResetAll();
-    engine::World::SetCurrent(&world);
-    engine::SetupWorld(world);
-  }
-  void TearDown() override {
-    world.Clear();
-    engine::World::SetCurrent(nullptr);
-  }
   CellBase* Make(nlohmann::json fields = nlohmann::json::object()) {
     nlohmann::json cellBase = {{"type", "CellBase"}, {"_body", {{"ref", ".:Body2D"}}}};
     cellBase.update(fields);
@@ -62,7 +52,6 @@ class CellBaseTest : public ::testing::Test {
     return engine::WriteComponentFields(cell)[name].get<bool>();
   }
 
-  engine::World world;
   engine::SceneObject* object = nullptr;
   engine::Body2D* body = nullptr;
 };

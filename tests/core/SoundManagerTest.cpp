@@ -13,6 +13,7 @@
 #include "engine/Template.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "tests/support/GameWorldTest.h"
 
 using Orvane::Core::SoundManager;
 
@@ -20,20 +21,15 @@ namespace {
 
 // The game's sound manager template (24 clips) in a fresh world, on a recording mixer and an
 // empty in-memory settings store.
-class SoundManagerTest : public ::testing::Test {
+class SoundManagerTest : public GameWorldTest {
  protected:
   void SetUp() override {
-    SetupGame();
-    RegisterCoreTypes();
+    GameWorldTest::SetUp();
     engine::Settings::Close();
-    engine::Time::ResetAll();
     engine::SetAudioBackend(&audio);
-    engine::World::SetCurrent(&world);
-    engine::SetupWorld(world);
   }
   void TearDown() override {
-    world.Clear();
-    engine::World::SetCurrent(nullptr);
+    GameWorldTest::TearDown();
     engine::SetAudioBackend(nullptr);
     engine::Settings::Close();
   }
@@ -49,7 +45,6 @@ class SoundManagerTest : public ::testing::Test {
     return out;
   }
   engine::RecordingAudio audio;
-  engine::World world;
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/Template.h"
 #include "engine/World.h"
 #include "engine/render/SpriteRenderer.h"
+#include "tests/support/GameWorldTest.h"
 
 using Orvane::Core::SoundManager;
 using Orvane::Core::SoundToggle;
@@ -19,19 +20,15 @@ using STATE = SoundToggle::STATE;
 namespace {
 
 // A toggle button with one renderer per look, in a fresh world on an in-memory store.
-class SoundToggleTest : public ::testing::Test {
+class SoundToggleTest : public GameWorldTest {
  protected:
   void SetUp() override {
-    SetupGame();
-    RegisterCoreTypes();
+    GameWorldTest::SetUp();
     engine::Settings::Close();
     engine::SetAudioBackend(&audio);
-    engine::World::SetCurrent(&world);
-    engine::SetupWorld(world);
   }
   void TearDown() override {
-    world.Clear();
-    engine::World::SetCurrent(nullptr);
+    GameWorldTest::TearDown();
     engine::SetAudioBackend(nullptr);
     engine::Settings::Close();
   }
@@ -55,7 +52,6 @@ class SoundToggleTest : public ::testing::Test {
     EXPECT_EQ(Shown("Off"), !on);
   }
   engine::RecordingAudio audio;
-  engine::World world;
   engine::SceneObject* root = nullptr;
 };
 

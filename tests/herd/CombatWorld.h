@@ -19,22 +19,14 @@
 #include "herd/Cell.h"
 #include "world/EnvironmentSettings.h"
 #include "world/WorldTypes.h"
+#include "tests/support/GameWorldTest.h"
 
-class CombatWorld : public ::testing::Test {
+class CombatWorld : public GameWorldTest {
  protected:
   static constexpr float kFrame = 0.02f;
 
-  void SetUp() override {
-    SetupGame();
-    RegisterWorldTypes();
-    RegisterPowerUpTypes();
-    engine::Time::ResetAll();
-    engine::World::SetCurrent(&world);
-    engine::SetupWorld(world);
-  }
   void TearDown() override {
-    world.Clear();
-    engine::World::SetCurrent(nullptr);
+    GameWorldTest::TearDown();
     EnvironmentSettings::Speed = 0;
   }
 
@@ -92,5 +84,4 @@ class CombatWorld : public ::testing::Test {
     return engine::WriteComponentFields(c)[name];
   }
 
-  engine::World world;
 };

@@ -16,25 +16,17 @@
 namespace fs = std::filesystem;
 using nlohmann::json;
 
+#include "tests/support/GameRun.h"
+
 namespace {
+
+using scenario::ReadFile;
+using scenario::RunGame;
+using scenario::TempFolder;
 
 constexpr int kFirstWatched = 40;  // dumps of every frame from here ...
 constexpr int kLastWatched = 90;   // ... to here, around the first strike
 constexpr int kLastFrame = 160;    // the zone zombie's invincibility ends near frame 102
-
-fs::path TempFolder(const std::string& name) {
-  fs::path p = fs::temp_directory_path() / ("bt-combattest-" + std::to_string(::getpid()) + "-" + name);
-  fs::remove_all(p);
-  fs::create_directories(p);
-  return p;
-}
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Each object of a dump by path: its components' fields by type, plus "enabled" per type.
 struct Seen {
@@ -70,9 +62,7 @@ class CombatScenario : public ::testing::Test {
     for (int f = kFirstWatched; f <= kLastWatched; ++f)
       args += " --dump " + std::to_string(f) + ":" + (dir / (std::to_string(f) + ".json")).string();
     args += " --dump " + std::to_string(kLastFrame) + ":" + (dir / "last.json").string();
-    const std::string command = std::string(BT_BONETIDE_EXE) + " " + args + " >" + (dir / "log").string() + " 2>&1";
-    const int status = std::system(command.c_str());
-    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    exitCode = RunGame(args, dir / "log");
     log = ReadFile(dir / "log");
     for (int f = kFirstWatched; f <= kLastWatched; ++f) frames[f] = ReadDump(dir / (std::to_string(f) + ".json"));
     last = ReadDump(dir / "last.json");
@@ -80,10 +70,6 @@ class CombatScenario : public ::testing::Test {
   static void TearDownTestSuite() { fs::remove_all(dir); }
 
   void SetUp() override {
-    // The effect and power-up stand-ins register with the world and power-up types.
-    if (log.find("unknown component type \"EffectManager\"") != std::string::npos ||
-        log.find("unknown component type \"PowerUpManager\"") != std::string::npos)
-      GTEST_SKIP() << "the game does not register the world and power-up types yet";
     ASSERT_EQ(exitCode, 0) << log;
     ASSERT_FALSE(last.empty()) << log;
   }
