@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: play test build setup bench clean
+.PHONY: play test build setup bench package clean
 
 setup:
 	@scripts/setup.sh
@@ -18,6 +18,9 @@ play: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 bench: build
 	@$(BUILD)/apps/bonetide/bonetide --bench

@@ -11,6 +11,8 @@ if(bt_comic_bold)
 endif()
 
 set(bt_font_outputs)
+# "system file|installed name" of each font found, for the install to link rather than copy.
+set(BT_FONT_LINKS)
 foreach(pair
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf|DejaVuSans-Bold"
     "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc|WqyMicroHei"
@@ -30,6 +32,7 @@ foreach(pair
     DEPENDS ${source}
     COMMENT "Copying font ${name}${extension}")
   list(APPEND bt_font_outputs ${output})
+  list(APPEND BT_FONT_LINKS "${source}|${name}${extension}")
 endforeach()
 add_custom_target(generated_fonts ALL DEPENDS ${bt_font_outputs})
 # The apps are configured before this file is included, so the dependency is added here.

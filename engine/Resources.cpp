@@ -20,7 +20,8 @@ std::vector<std::filesystem::path> DefaultRoots() {
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
-    const auto installed = exe.parent_path().parent_path() / "share" / "bonetide" / "Resources";
+    // An installed game: <prefix>/games/bonetide with its data in <prefix>/share/games/bonetide.
+    const auto installed = exe.parent_path().parent_path() / "share" / "games" / "bonetide" / "Resources";
     if (std::filesystem::is_directory(installed, ec)) return {installed};
   }
   return {BT_SOURCE_RESOURCES, BT_GENERATED_RESOURCES};
