@@ -5,7 +5,13 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <chrono>
 #include <optional>
 
@@ -295,6 +301,56 @@ TEST_F(CrossPromo, ARequestWaitsForASessionStillOpeningThenFailsAfterTenSeconds)
   promo->SendApiRequest("Anything", [&](const std::string&) { answered = true; }, nullptr);
   session->Initialize();
   ASSERT_TRUE(RunFramesUntil([&] { return answered; }));
+}
+
+}  // namespace
+
+namespace {
+
+// The designers' local promotion server, started as its own process on a free port.
+class LocalPromoServer : public CrossPromo {
+ protected:
+  void StartServer(const std::filesystem::path& folder) {
+    for (int attempt = 0; attempt < 5 && pid <= 0; ++attempt) {
+      port = 20000 + static_cast<int>(::getpid() % 20000) + attempt * 7;
+      pid = ::fork();
+      if (pid == 0) {
+        const std::string p = std::to_string(port);
+        ::execl(BT_PROMO_SERVER_EXE, BT_PROMO_SERVER_EXE, "--folder", folder.c_str(), "--port", p.c_str(), "--key",
+                "dev42|secret", static_cast<char*>(nullptr));
+        ::_exit(127);
+      }
+      httplib::Client probe("127.0.0.1", port);
+      for (int i = 0; i < 200 && !probe.Get("/pictures/none"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      int status = 0;
+      if (::waitpid(pid, &status, WNOHANG) == pid) pid = -1;  // the port was taken: try another
+    }
+  }
+  void TearDown() override {
+    if (pid > 0) {
+      ::kill(pid, SIGTERM);
+      ::waitpid(pid, nullptr, 0);
+    }
+    CrossPromo::TearDown();
+  }
+  pid_t pid = -1;
+  int port = 0;
+};
+
+TEST_F(LocalPromoServer, ServesAPromotionFromAFolderOfPictures) {
+  const auto folder = std::filesystem::temp_directory_path() / ("bt-promo-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "Skull.png", std::ios::binary) << png;
+  StartServer(folder);
+  ASSERT_GT(pid, 0);
+  engine::Settings::SetString(Tamberlyn::Tamberlyn::ACCOUNT_URL_KEY, "http://127.0.0.1:" + std::to_string(port));
+  Create();
+  ASSERT_TRUE(RunFramesUntil([&] { return promo->IsPromoReady(); }));
+  const auto shown = promo->DisplayCachedPromo();
+  EXPECT_EQ(shown->tmAppid, "local.Skull");
+  EXPECT_EQ(shown->imageTexture->width, 8);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
