@@ -7,8 +7,10 @@
 #include "engine/physics2d/Physics2DSetup.h"
 #include "engine/render/RenderSetup.h"
 #include "engine/volumes/TriggerVolumeSetup.h"
+#include "engine/web/WebSetup.h"
 #include "game/PowerUpTypes.h"
 #include "herd/HerdTypes.h"
+#include "services/TamberlynTypes.h"
 #include "tools/editors/LevelTypes.h"
 #include "tools/sandbox/SandboxTypes.h"
 #include "world/WorldTypes.h"
@@ -21,6 +23,7 @@ void SetupGame() {
   engine::InstallPhysics2D();
   engine::InstallTriggerVolumes();
   engine::InstallRendering();
+  engine::InstallWeb();
   RegisterCoreTypes();
   RegisterCellEngineTypes();
   Orvane::Animation::RegisterAnimationTypes();
@@ -29,4 +32,5 @@ void SetupGame() {
   RegisterPowerUpTypes();
   RegisterLevelTypes();
   RegisterSandboxTypes();
+  Tamberlyn::RegisterTamberlynTypes();
 }

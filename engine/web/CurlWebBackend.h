@@ -1,0 +1,32 @@
+#pragma once
+// GET requests over libcurl's multi interface, moved along by Poll() without ever blocking:
+// only http(s), redirects only to http(s), connect and total timeouts, a cap on the answer's size.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/web/WebBackend.h"
+
+namespace engine {
+
+class CurlWebBackend : public WebBackend {
+ public:
+  CurlWebBackend();
+  ~CurlWebBackend() override;
+  CurlWebBackend(const CurlWebBackend&) = delete;
+  CurlWebBackend& operator=(const CurlWebBackend&) = delete;
+
+  int Start(const WebRequest& request, WebCallback done) override;
+  void Cancel(int id) override;
+  void Poll() override;
+  int Pending() const override { return static_cast<int>(_transfers.size()); }
+
+  struct Transfer;
+
+ private:
+  void* _multi = nullptr;  // CURLM*
+  int _nextId = 1;
+  std::map<int, std::unique_ptr<Transfer>> _transfers;
+};
+
+}  // namespace engine
