@@ -130,7 +130,8 @@ TEST(PictureDecoder, RefusesWhatIsNotASanePngOrJpeg) {
   EXPECT_TRUE(PictureDecoder::ReadHeader(PngHeader(640, 320), w, h, error));
   EXPECT_EQ(w, 640);
   EXPECT_EQ(h, 320);
-  const std::string jpeg = std::string("\xFF\xD8\xFF\xE0\x00\x04" "ab" "\xFF\xC0\x00\x11\x08\x00\x20\x00\x40", 19);
+  static const char kJpeg[] = "\xFF\xD8\xFF\xE0\x00\x04" "ab" "\xFF\xC0\x00\x11\x08\x00\x20\x00\x40";
+  const std::string jpeg(kJpeg, sizeof kJpeg - 1);
   EXPECT_TRUE(PictureDecoder::ReadHeader(jpeg, w, h, error));
   EXPECT_EQ(w, 64);
   EXPECT_EQ(h, 32);
