@@ -11,6 +11,7 @@
 #include "herd/HerdTypes.h"
 #include "tools/editors/LevelTypes.h"
 #include "tools/sandbox/SandboxTypes.h"
+#include "ui/UiTypes.h"
 #include "world/WorldTypes.h"
 
 void SetupGame() {
@@ -24,6 +25,7 @@ void SetupGame() {
   RegisterCoreTypes();
   RegisterCellEngineTypes();
   Orvane::Animation::RegisterAnimationTypes();
+  RegisterUiTypes();
   RegisterHerdTypes();
   RegisterWorldTypes();
   RegisterPowerUpTypes();
