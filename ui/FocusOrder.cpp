@@ -25,7 +25,10 @@ int FocusOrder::Move(const std::vector<engine::Vec2>& points, int from, ControlI
                            : direction == D::DOWN ? engine::Vec2{0, -1}
                            : direction == D::LEFT ? engine::Vec2{-1, 0}
                                                   : engine::Vec2{1, 0};
+  // Buttons within 45 degrees of the direction come first, the nearest winning; only when none
+  // lies there does the nearest one further aside count, sideways distance weighing triple.
   int best = from;
+  bool bestInCone = false;
   float bestScore = 0;
   for (int i = 0; i < static_cast<int>(points.size()); ++i) {
     if (i == from) continue;
@@ -35,9 +38,11 @@ int FocusOrder::Move(const std::vector<engine::Vec2>& points, int from, ControlI
     const float along = dx * way.x + dy * way.y;
     const float across = std::fabs(dx * way.y - dy * way.x);
     if (along <= 1e-4f) continue;
-    const float score = along + 2 * across;
-    if (best == from || score < bestScore) {
+    const bool inCone = across <= along;
+    const float score = inCone ? std::hypot(along, across) : along + 3 * across;
+    if (best == from || (inCone && !bestInCone) || (inCone == bestInCone && score < bestScore)) {
       best = i;
+      bestInCone = inCone;
       bestScore = score;
     }
   }

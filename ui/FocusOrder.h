@@ -13,8 +13,8 @@ class FocusOrder {
  public:
   // Indices of points in reading order; points within rowTolerance of height share a row.
   static std::vector<int> ReadingOrder(const std::vector<engine::Vec2>& points, float rowTolerance = 0.05f);
-  // The point to move to from points[from] in a direction: the nearest one lying that way,
-  // sideways distance counting double. from itself when none lies that way.
+  // The point to move to from points[from] in a direction: the nearest one within 45 degrees of
+  // it, else the nearest further aside; from itself when none lies that way.
   static int Move(const std::vector<engine::Vec2>& points, int from, ControlInput::DIRECTION direction, float aspect);
 };
 
