@@ -164,6 +164,13 @@ void TouchFocus::PlaceRing() {
   if (!show) return;
   const float m = _ringMargin;
   const float z = focused->Object().Position().z;
+  // A button pinned to an edge keeps its ring on screen: the corners stay inside the view.
+  if (const engine::Camera* camera = _camera.Get()) {
+    const float depth = z - camera->Object().Position().z;
+    const engine::Vec3 lo = camera->ViewportToWorld({0, 0, depth}), hi = camera->ViewportToWorld({1, 1, depth});
+    min = Highest(min, {std::min(lo.x, hi.x) + 2 * m, std::min(lo.y, hi.y) + 2 * m, min.z});
+    max = Lowest(max, {std::max(lo.x, hi.x) - 2 * m, std::max(lo.y, hi.y) - 2 * m, max.z});
+  }
   ring->SetPosition({(min.x + max.x) / 2, (min.y + max.y) / 2, z});
   ring->SetRotation(0);
   const engine::Vec3 corners[4] = {{min.x - m, min.y - m, z}, {max.x + m, min.y - m, z}, {max.x + m, max.y + m, z},
