@@ -9,6 +9,7 @@
 
 #include "engine/AudioBackend.h"
 #include "engine/Input.h"
+#include "engine/Reflection.h"
 #include "engine/SettingsStore.h"
 #include "engine/Template.h"
 #include "engine/render/Screen.h"
