@@ -14,7 +14,7 @@
 
 class ControlTestBoard : public engine::Component {
  public:
-  static constexpr int kMaxValue = 999999;  // what six digit slots can show
+  static constexpr int kMaxValue = 99999;  // what the five digit slots of each display can show
 
   static void Describe(engine::FieldBuilder<ControlTestBoard>& f);
   void OnEnabled() override;
