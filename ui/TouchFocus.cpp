@@ -76,7 +76,7 @@ void TouchFocus::OnFrame() {
   const auto direction = ControlInput::NavigatePressed();
   const int cycle = ControlInput::CyclePressed();
   const bool confirm = ControlInput::ConfirmPressed();
-  if (_ringShown || _focused || direction != ControlInput::DIRECTION::NONE || cycle != 0 || confirm) {
+  if (_ringShown || direction != ControlInput::DIRECTION::NONE || cycle != 0 || confirm) {
     const std::vector<Touch*> shown = ShownButtons(*camera);
     KeepFocusShown(shown);
     if (direction != ControlInput::DIRECTION::NONE || cycle != 0) MoveFocus(shown, *camera, direction, cycle);
