@@ -191,3 +191,26 @@ TEST_F(ScreenFittingTest, SortingLayerByNameAndUnknownNamesFallBackToDefault) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScreenFittingTest, ScannerRecordsTheViewAngleWhenTheAspectChanges) {
+  nlohmann::json cam = Camera();
+  cam["components"][0]["orthographic"] = false;
+  cam["components"].push_back({{"type", "CameraAspectRatioScanner"}, {"_camera", {{"ref", "Camera:Camera"}}},
+                               {"_cameraBorderLeft", {{"ref", "Left"}}}, {"_cameraBorderRight", {{"ref", "Right"}}}});
+  Build({cam, {{"name", "Left"}, {"rotation", 15}}, {{"name", "Right"}}});
+  auto* scanner = Get<CameraAspectRatioScanner>("Camera");
+  world.RunFrame(0.02f);
+  EXPECT_NEAR(scanner->Angle, 45.74f, 0.01f);
+  EXPECT_FLOAT_EQ(scanner->FieldOfView, 60);
+  EXPECT_EQ(Fields(*scanner)["_RightBorderRotation"][1], scanner->Angle);
+  EXPECT_FLOAT_EQ(root->FindChild("Left")->Rotation(), 15);  // its turn about z is kept
+
+  engine::Screen::SetWindowSize(1024, 768);
+  world.RunFrame(0.02f);
+  EXPECT_NEAR(scanner->AspectRatio, 4.0f / 3, 1e-4f);
+  EXPECT_NEAR(scanner->Angle, 37.59f, 0.01f);
+}
+
+}  // namespace
