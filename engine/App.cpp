@@ -18,6 +18,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 namespace {
@@ -88,6 +89,8 @@ int App::Run(const AppOptions& optionsIn) {
   Random::Seed(options.seed);
   Time::ResetAll();
   Input::Reset();
+  Screen::Reset();
+  if (options.windowWidth > 0 && options.windowHeight > 0) Screen::SetWindowSize(options.windowWidth, options.windowHeight);
 
   PlatformBackends backends;
   if (Factory()) backends = Factory()(options);
@@ -165,7 +168,7 @@ int App::Run(const AppOptions& optionsIn) {
         }
       }
     if (!options.headless) {
-      nextFrame += std::chrono::microseconds(static_cast<long>(kFrameSeconds * 1e6f));
+      nextFrame += std::chrono::microseconds(1000000L / Time::TargetFrameRate());
       const auto now = std::chrono::steady_clock::now();
       if (nextFrame < now) nextFrame = now;  // fell behind: don't try to catch up
       std::this_thread::sleep_until(nextFrame);

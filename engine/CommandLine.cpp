@@ -23,7 +23,7 @@ std::string CommandLine::Usage() {
   return "usage: bonetide [-h|--help] [-v|--version] [-f|--fullscreen] [-w|--window] [--headless]\n"
          "                [--frames N] [--seed S] [--scene NAME] [--script FILE] [--record FILE]\n"
          "                [--replay FILE] [--dump FRAME:FILE] [--screenshot FRAME:FILE]\n"
-         "                [--data-dir DIR] [--bench [benchmark options]]\n";
+         "                [--data-dir DIR] [--window-size WxH] [--bench [benchmark options]]\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -63,6 +63,16 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     else if (a == "--record") value(o.recordFile);
     else if (a == "--replay") value(o.replayFile);
     else if (a == "--data-dir") value(o.dataDir);
+    else if (a == "--window-size") {
+      if (!value(v)) break;
+      const auto x = v.find('x');
+      long w = 0, h = 0;
+      if (x == std::string::npos || !ParseLong(v.substr(0, x), w) || !ParseLong(v.substr(x + 1), h) || w < 1 ||
+          h < 1 || w > 16384 || h > 16384)
+        cl.error = "--window-size takes WIDTHxHEIGHT in pixels, 1 to 16384 each";
+      o.windowWidth = static_cast<int>(w);
+      o.windowHeight = static_cast<int>(h);
+    }
     else if (a == "--dump" || a == "--screenshot") {
       if (!value(v)) break;
       std::pair<long, std::string> ff;

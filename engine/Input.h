@@ -1,7 +1,8 @@
 #pragma once
-// What the player does this frame: the primary pointer (left mouse button or first touch) and
-// keys read by position on the keyboard, so Up, Down and Escape work with any layout.
-// Positions are viewport coordinates: (0, 0) bottom-left, (1, 1) top-right.
+// What the player does this frame: the primary pointer (left mouse button or first touch),
+// keys read by position on the keyboard, so Up, Down and Escape work with any layout, and the
+// gamepad (every connected controller acts as one). Positions are viewport coordinates:
+// (0, 0) bottom-left, (1, 1) top-right. Stick axes run from -1 to 1 with +y up.
 #include <array>
 #include <optional>
 #include <string>
@@ -20,12 +21,25 @@ enum class Key {
 std::string KeyName(Key key);
 Key KeyFromName(const std::string& name);  // Key::Unknown when not a key name
 
+enum class PadButton {
+  Unknown, A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
+  DpadUp, DpadDown, DpadLeft, DpadRight, Count
+};
+enum class PadAxis { Unknown, LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
+std::string PadButtonName(PadButton button);
+PadButton PadButtonFromName(const std::string& name);  // PadButton::Unknown when not a name
+std::string PadAxisName(PadAxis axis);
+PadAxis PadAxisFromName(const std::string& name);  // PadAxis::Unknown when not a name
+
 // One input happening, from a window, a script or a replay.
 struct InputEvent {
-  enum class Kind { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp };
+  enum class Kind { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, PadDown, PadUp, PadMove };
   Kind kind = Kind::PointerMove;
   Vec2 position;  // viewport, for pointer events
   Key key = Key::Unknown;
+  PadButton button = PadButton::Unknown;  // for PadDown and PadUp
+  PadAxis axis = PadAxis::Unknown;        // for PadMove
+  float value = 0;                        // the axis position, -1 to 1
   bool operator==(const InputEvent&) const = default;
 };
 
@@ -38,6 +52,13 @@ class Input {
   static bool KeyHeld(Key key);
   static bool KeyPressed(Key key);   // went down this frame
   static bool KeyReleased(Key key);  // went up this frame
+  static bool PadHeld(PadButton button);
+  static bool PadPressed(PadButton button);   // went down this frame
+  static bool PadReleased(PadButton button);  // went up this frame
+  static float PadAxisValue(PadAxis axis);
+  // The axis passed kStickPush in the direction of sign (+1 or -1) this frame: a stick flick.
+  static bool PadAxisPushed(PadAxis axis, int sign);
+  static constexpr float kStickPush = 0.5f;
 
   // Driven by the main loop: clears the per-frame flags, then applies this frame's events.
   static void BeginFrame();

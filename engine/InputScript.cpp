@@ -47,6 +47,22 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
                                         : InputEvent::Kind::PointerDown;
       script.Add(frame, e);
       if (verb == "tap") script.Add(frame + 1, {InputEvent::Kind::PointerUp, e.position, Key::Unknown});
+    } else if (verb == "pad_down" || verb == "pad_up" || verb == "pad_press") {
+      std::string name;
+      words >> name;
+      e.button = PadButtonFromName(name);
+      if (e.button == PadButton::Unknown) return fail("unknown gamepad button \"" + name + "\"");
+      e.kind = verb == "pad_up" ? InputEvent::Kind::PadUp : InputEvent::Kind::PadDown;
+      script.Add(frame, e);
+      if (verb == "pad_press") script.Add(frame + 1, {InputEvent::Kind::PadUp, {}, Key::Unknown, e.button});
+    } else if (verb == "pad_axis") {
+      std::string name;
+      words >> name;
+      e.axis = PadAxisFromName(name);
+      if (e.axis == PadAxis::Unknown) return fail("unknown gamepad axis \"" + name + "\"");
+      if (!(words >> e.value) || !(e.value >= -1 && e.value <= 1)) return fail("expected an axis value from -1 to 1");
+      e.kind = InputEvent::Kind::PadMove;
+      script.Add(frame, e);
     } else {
       return fail("unknown event \"" + verb + "\"");
     }
@@ -85,6 +101,9 @@ std::string InputScript::ToText() const {
         case InputEvent::Kind::PointerDown: out << "pointer_down " << e.position.x << ' ' << e.position.y; break;
         case InputEvent::Kind::PointerUp: out << "pointer_up " << e.position.x << ' ' << e.position.y; break;
         case InputEvent::Kind::PointerMove: out << "pointer_move " << e.position.x << ' ' << e.position.y; break;
+        case InputEvent::Kind::PadDown: out << "pad_down " << PadButtonName(e.button); break;
+        case InputEvent::Kind::PadUp: out << "pad_up " << PadButtonName(e.button); break;
+        case InputEvent::Kind::PadMove: out << "pad_axis " << PadAxisName(e.axis) << ' ' << e.value; break;
       }
       out << '\n';
     }

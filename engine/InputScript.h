@@ -3,6 +3,7 @@
 //   60 key_down Up        120 key_up Up        90 key_press Escape   (down, up next frame)
 //   200 tap 0.5 0.25      (pointer down, up the next frame)
 //   210 pointer_down 0.5 0.75   230 pointer_move 0.6 0.7   240 pointer_up 0.6 0.7
+//   300 pad_down A   310 pad_up A   320 pad_press Start   330 pad_axis lefty -0.8  (gamepad; +y up)
 // Blank lines and lines starting with '#' are ignored. Positions are viewport coordinates.
 #include <map>
 #include <optional>

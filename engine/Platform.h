@@ -17,6 +17,7 @@ class World;
 struct AppOptions {
   bool headless = false;
   bool fullscreen = false;
+  int windowWidth = 0, windowHeight = 0;  // --window-size; 0: 960 x 540
   long frames = -1;  // stop after this many frames; -1 runs until quit
   unsigned seed = 0;
   bool seedGiven = false;

@@ -9,6 +9,7 @@ struct TimeState {
   float unscaledFrameTime = 0;
   float timeScale = 1;
   long frameCount = 0;
+  int targetFrameRate = 50;
   Time::UtcClock utcClock;
 };
 TimeState& State() {
@@ -24,6 +25,10 @@ float Time::UnscaledFrameTime() { return State().unscaledFrameTime; }
 float Time::TimeScale() { return State().timeScale; }
 void Time::SetTimeScale(float scale) { State().timeScale = scale < 0 ? 0 : scale; }
 long Time::FrameCount() { return State().frameCount; }
+int Time::TargetFrameRate() { return State().targetFrameRate; }
+void Time::SetTargetFrameRate(int fps) {
+  if (fps >= 1 && fps <= 1000) State().targetFrameRate = fps;
+}
 
 std::chrono::system_clock::time_point Time::UtcNow() {
   return State().utcClock ? State().utcClock() : std::chrono::system_clock::now();

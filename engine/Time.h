@@ -21,6 +21,9 @@ class Time {
   static float TimeScale();
   static void SetTimeScale(float scale);  // 0 stops scene time and physics steps
   static long FrameCount();
+  // Frames per second the main loop paces a window to (headless runs use fixed 0.02 s frames).
+  static int TargetFrameRate();
+  static void SetTargetFrameRate(int fps);  // 1 to 1000; other values are refused
 
   // Current UTC date and time, from the system clock unless a test installs its own.
   static std::chrono::system_clock::time_point UtcNow();

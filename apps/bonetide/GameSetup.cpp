@@ -13,6 +13,7 @@
 #include "services/TamberlynTypes.h"
 #include "tools/editors/LevelTypes.h"
 #include "tools/sandbox/SandboxTypes.h"
+#include "ui/UiTypes.h"
 #include "world/WorldTypes.h"
 
 void SetupGame() {
@@ -27,6 +28,7 @@ void SetupGame() {
   RegisterCoreTypes();
   RegisterCellEngineTypes();
   Orvane::Animation::RegisterAnimationTypes();
+  RegisterUiTypes();
   RegisterHerdTypes();
   RegisterWorldTypes();
   RegisterPowerUpTypes();

@@ -27,6 +27,7 @@ void SdlEventSource::Handle(const SDL_Event& e, std::vector<InputEvent>& input, 
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) signals.focusLost = true;
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) signals.focusGained = true;
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && _window) _window->SyncScreenSize();
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -50,6 +51,7 @@ void SdlEventSource::Handle(const SDL_Event& e, std::vector<InputEvent>& input, 
       HandleFinger(e.tfinger, e.type, input);
       break;
     default:
+      _gamepads.Handle(e, input);
       break;
   }
 }

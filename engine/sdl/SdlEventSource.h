@@ -1,13 +1,15 @@
 #pragma once
 // Turns SDL events into the game's input: the left mouse button and the first finger on the
-// screen are the primary pointer (in viewport coordinates of the letterboxed logical screen),
-// keys by scancode, quit, and focus loss and gain. F11 and Alt+Enter toggle full screen.
+// screen are the primary pointer (in viewport coordinates of the logical screen), keys by
+// scancode, gamepads (SdlGamepads), quit, focus loss and gain, and window resizes (the screen
+// takes the window's new size). F11 and Alt+Enter toggle full screen.
 #include <memory>
 #include <optional>
 
 #include <SDL_events.h>
 
 #include "engine/Platform.h"
+#include "engine/sdl/SdlGamepads.h"
 
 namespace engine {
 
@@ -24,6 +26,7 @@ class SdlEventSource : public EventSource {
   void HandleKey(const SDL_KeyboardEvent& key, std::vector<InputEvent>& input);
   void HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 type, std::vector<InputEvent>& input);
   std::shared_ptr<SdlWindow> _window;
+  SdlGamepads _gamepads;
   std::optional<SDL_FingerID> _finger;  // the finger acting as the pointer
   bool _mouseHeld = false;
 };

@@ -39,7 +39,7 @@ std::shared_ptr<SdlWindow> SdlWindow::Open(Mode mode, bool fullscreen) {
   Uint32 flags = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
   if (fullscreen && !offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_Window* window = SDL_CreateWindow("Bonetide", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        Screen::kDefaultWidth, Screen::kDefaultHeight, flags);
+                                        Screen::WindowWidth(), Screen::WindowHeight(), flags);
   if (!window) {
     Log(std::string("Video: cannot open a window: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -62,14 +62,23 @@ std::shared_ptr<SdlWindow> SdlWindow::Open(Mode mode, bool fullscreen) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  auto opened = std::shared_ptr<SdlWindow>(new SdlWindow(mode, window, renderer));
+  opened->SyncScreenSize();
   SDL_RenderSetLogicalSize(renderer, Screen::Width(), Screen::Height());
-  return std::shared_ptr<SdlWindow>(new SdlWindow(mode, window, renderer));
+  return opened;
 }
 
 SdlWindow::~SdlWindow() {
   SDL_DestroyRenderer(_renderer);
   SDL_DestroyWindow(_window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::SyncScreenSize() {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0 || w < 1 || h < 1) return;
+  if (w == Screen::WindowWidth() && h == Screen::WindowHeight()) return;
+  Screen::SetWindowSize(w, h);
 }
 
 bool SdlWindow::Fullscreen() const { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }

@@ -1,8 +1,8 @@
 #pragma once
-// The SDL window and its renderer, with the logical screen letterboxed into it. Windowed:
-// resizable, 960 x 540 to start (or full screen desktop), an accelerated renderer without vsync
-// (software when that fails). Offscreen: SDL's "offscreen" video driver and the software
-// renderer, for screenshots without a display.
+// The SDL window and its renderer, with the logical screen scaled into it. Windowed: resizable
+// to any shape, the screen's window size to start (960 x 540 unless set), or full screen
+// desktop; an accelerated renderer without vsync (software when that fails). Offscreen: SDL's
+// "offscreen" video driver and the software renderer, for screenshots without a display.
 #include <memory>
 
 struct SDL_Window;
@@ -23,6 +23,8 @@ class SdlWindow {
   SDL_Renderer* Renderer() const { return _renderer; }
   bool Fullscreen() const;
   void ToggleFullscreen();
+  // Tells the screen the window's pixel size when it changed (after a resize or full screen).
+  void SyncScreenSize();
 
  private:
   SdlWindow(Mode mode, SDL_Window* window, SDL_Renderer* renderer) : _mode(mode), _window(window), _renderer(renderer) {}

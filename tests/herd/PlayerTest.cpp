@@ -49,6 +49,7 @@ class PlayerTest : public GameWorldTest {
            {"position", {0, 0, -10}},
            {"components",
             {{{"type", "Camera"}, {"orthographic", true}, {"orthographicSize", 5}},
+             {{"type", "TouchInput"}, {"_camera", {{"ref", "Camera:Camera"}}}},
              {{"type", "KeepTargetInView"}, {"_camera", {{"ref", "Camera:Camera"}}}, {"_lag", 0.5}}}}},
           {{"name", "Player"},
            {"position", {0, -1}},
@@ -61,11 +62,11 @@ class PlayerTest : public GameWorldTest {
            {"position", {0, 2.5, -5}},
            {"components",
             {{{"type", "BoxVolume"}, {"size", {40, 5, 1}}},
+             {{"type", "Touch"}, {"Focusable", false}},
              {{"type", "PlayerController"},
               {"enabled", false},
-              {"_tapArea", {{"ref", "UpperHalf:BoxVolume"}}},
-              {"_player", {{"ref", "Player:Player"}}},
-              {"_camera", {{"ref", "Camera:Camera"}}}}}}}}}};
+              {"_tapArea", {{"ref", "UpperHalf:Touch"}}},
+              {"_player", {{"ref", "Player:Player"}}}}}}}}}};
     std::vector<std::string> errors;
     auto tmpl = engine::Template::FromJson(scene, "player.json", &errors);
     for (const std::string& e : errors) ADD_FAILURE() << e;
@@ -365,8 +366,8 @@ TEST_F(PlayerTest, ControllerPushesWhileThePointerIsHeldOverItsAreaAndStopsOther
   for (const Step& step : steps) {
     engine::Input::BeginFrame();
     engine::Input::Apply(step.event);
-    EXPECT_EQ(controller->IsDown(), step.event.kind == KIND::PointerDown && step.event.position.y > 0.5f);
     Frames(3);
+    EXPECT_EQ(controller->IsDown(), step.event.kind == KIND::PointerDown && step.event.position.y > 0.5f);
     EXPECT_EQ(leader->VerticalState(), step.expected);
   }
   engine::Input::Reset();

@@ -128,3 +128,20 @@ TEST(PrototypeScenario, KeysAndTapAreasSteerTheLeaderAndDebugKeysReachTheHerd) {
   EXPECT_EQ(at[635]["Controls"].fields["PrototypeControls"]["_boost"], true);
   fs::remove_all(dir);
 }
+
+TEST(PrototypeScenario, GamepadStickAndDpadSteerTheLeader) {
+  const fs::path dir = TempFolder("gamepad");
+  // Frames 200-260: left stick up; 300-360: d-pad down; 400-460: stick only a little down.
+  const std::string script =
+      "200 pad_axis lefty 0.9\n260 pad_axis lefty 0\n"
+      "300 pad_down DpadDown\n360 pad_up DpadDown\n"
+      "400 pad_axis lefty -0.3\n460 pad_axis lefty 0\n";
+  auto at = RunScene(dir, script, {190, 210, 240, 310, 340, 410, 440});
+  const auto leaderY = [&](int frame) { return at[frame]["Player/Zombie0"].position[1].get<double>(); };
+  const double speed = at[190]["Player/Zombie0"].fields["Cell"]["_riseSpeed"].get<double>();
+  ASSERT_GT(speed, 0);
+  EXPECT_NEAR(leaderY(240) - leaderY(210), 30 * kDt * speed, 1e-4);   // stick up
+  EXPECT_NEAR(leaderY(340) - leaderY(310), -30 * kDt * speed, 1e-4);  // d-pad down
+  EXPECT_EQ(at[440]["Player/Zombie0"].fields["Cell"]["_verticalState"], "FREE_FALLING");  // below half way
+  fs::remove_all(dir);
+}

@@ -75,6 +75,13 @@ void pause(const Canvas& canvas) {
   }
 }
 
+// One corner of the keyboard focus ring: an L whose outer corner sits just beyond the image's
+// centre, arms along +x and down; the ring turns it for the other three corners.
+void focusCorner(const Canvas& canvas) {
+  canvas.part([](cairo_t* c) { path::polygon(c, {{-6, -6}, {28, -6}, {28, 5}, {5, 5}, {5, 28}, {-6, 28}}); }, kGold,
+              3, 3.5);
+}
+
 void logo(const Canvas& canvas) {
   TextStyle style;
   style.height = 150;
@@ -126,6 +133,7 @@ void addInterface(ArtSet& art) {
   art.addCentred("Sprites/UI/ButtonPillPressed", 320, 112, [](const Canvas& c) { pillButton(c, true); });
   art.addCentred("Sprites/UI/Bubble", 256, 176, bubble);
   art.addCentred("Sprites/UI/Pause", 96, 96, pause);
+  art.addCentred("Sprites/UI/FocusCorner", 64, 64, focusCorner);
   art.addCentred("Sprites/UI/Logo", 960, 320, logo);
   addCards(art);
   addFlags(art);

@@ -5,6 +5,7 @@
 #include "animation/SpriteAnimationManager.h"
 #include "engine/Input.h"
 #include "herd/PirateList.h"
+#include "ui/ControlInput.h"
 #include "world/EnvironmentSettings.h"
 
 using engine::Input;
@@ -49,8 +50,9 @@ void PrototypeControls::OnFrame() {
 
 // Pushed every frame while held and stopped every frame without input, as the game does.
 void PrototypeControls::Steer(Player& player) {
-  const bool up = Input::KeyHeld(Key::Up) || (_upArea && _upArea->IsDown());
-  const bool down = Input::KeyHeld(Key::Down) || (_downArea && _downArea->IsDown());
+  using Orvane::UI::ControlInput;
+  const bool up = ControlInput::SteerUpHeld() || (_upArea && _upArea->IsDown());
+  const bool down = ControlInput::SteerDownHeld() || (_downArea && _downArea->IsDown());
   if (up)
     player.Push(true);
   else if (down)

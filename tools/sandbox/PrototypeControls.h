@@ -1,6 +1,6 @@
 #pragma once
 // Prototype scene: starts the herd (animations, then templates, then the player and the world's
-// scroll), steers it with the Up and Down keys and two tap areas, and offers debug keys:
+// scroll), steers it with the Up and Down keys, the gamepad and two tap areas, and offers debug keys:
 // Z one more zombie, B boost formation on and off, F burn the next zombie, X berserker.
 #include "engine/Component.h"
 #include "engine/EnumNames.h"
@@ -8,7 +8,7 @@
 #include "engine/Reflection.h"
 #include "engine/render/TextLabel.h"
 #include "herd/Player.h"
-#include "tools/sandbox/PrototypeTapArea.h"
+#include "ui/Touch.h"
 
 class PrototypeControls : public engine::Component {
  public:
@@ -23,8 +23,8 @@ class PrototypeControls : public engine::Component {
   void ShowHerdSize(const Player& player);
 
   engine::Ref<Player> _player;
-  engine::Ref<PrototypeTapArea> _upArea;
-  engine::Ref<PrototypeTapArea> _downArea;
+  engine::Ref<Orvane::UI::Touch> _upArea;
+  engine::Ref<Orvane::UI::Touch> _downArea;
   engine::Ref<engine::TextLabel> _sizeLabel;
   float _worldSpeed = 1;  // units per second while playing; twice that while boosting
   bool _boost = false;

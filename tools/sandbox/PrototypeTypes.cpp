@@ -4,12 +4,10 @@
 #include "tools/sandbox/PrototypeControls.h"
 #include "tools/sandbox/PrototypeEnemyMover.h"
 #include "tools/sandbox/PrototypeEnemySpawner.h"
-#include "tools/sandbox/PrototypeTapArea.h"
 
 void RegisterPrototypeTypes() {
   auto& r = engine::TypeRegistry::Instance();
   r.Register<PrototypeControls>("PrototypeControls");
-  r.Register<PrototypeTapArea>("PrototypeTapArea");
   r.Register<PrototypeEnemySpawner>("PrototypeEnemySpawner");
   r.Register<PrototypeEnemyMover>("PrototypeEnemyMover");
 }

@@ -1,0 +1,66 @@
+#include "ui/AlignManager.h"
+
+namespace Orvane::UI {
+
+void AlignManager::Describe(engine::FieldBuilder<AlignManager>& f) {
+  f.Field("CameraList", &AlignManager::CameraList)
+      .Field("_total", &AlignManager::_total)
+      .Field("_cameraWidthLastAlign", &AlignManager::_cameraWidthLastAlign)  // pixels
+      .Field("_cameraHeightLastAlign", &AlignManager::_cameraHeightLastAlign)
+      .Field("_lastOrthoSize", &AlignManager::_lastOrthoSize)
+      .Field("_lastAspect", &AlignManager::_lastAspect)
+      .Field("_state", &AlignManager::_state);
+}
+
+engine::Event<>& AlignManager::CameraChanged() {
+  static engine::Event<> changed;
+  return changed;
+}
+
+void AlignManager::OnFrame() {
+  switch (_state) {
+    case STATE::LIMBO:
+      if (CameraList.empty()) break;
+      Record();
+      _state = STATE::READY;
+      break;
+    case STATE::READY:
+      if (CheckForChanges()) CameraChanged().Raise();
+      break;
+  }
+}
+
+void AlignManager::Record() {
+  _total = static_cast<int>(CameraList.size());
+  _cameraWidthLastAlign.assign(CameraList.size(), 0);
+  _cameraHeightLastAlign.assign(CameraList.size(), 0);
+  _lastOrthoSize.assign(CameraList.size(), 0);
+  _lastAspect.assign(CameraList.size(), 0);
+  for (std::size_t i = 0; i < CameraList.size(); ++i) {
+    const engine::Camera* c = CameraList[i].Get();
+    if (!c) continue;
+    _cameraWidthLastAlign[i] = c->PixelWidth();
+    _cameraHeightLastAlign[i] = c->PixelHeight();
+    _lastOrthoSize[i] = c->OrthographicSize();
+    _lastAspect[i] = c->Aspect();
+  }
+}
+
+bool AlignManager::CheckForChanges() {
+  bool changed = false;
+  for (std::size_t i = 0; i < CameraList.size() && i < _lastAspect.size(); ++i) {
+    const engine::Camera* c = CameraList[i].Get();
+    if (!c) continue;
+    if (c->PixelWidth() == _cameraWidthLastAlign[i] && c->PixelHeight() == _cameraHeightLastAlign[i] &&
+        c->OrthographicSize() == _lastOrthoSize[i] && c->Aspect() == _lastAspect[i])
+      continue;
+    _cameraWidthLastAlign[i] = c->PixelWidth();
+    _cameraHeightLastAlign[i] = c->PixelHeight();
+    _lastOrthoSize[i] = c->OrthographicSize();
+    _lastAspect[i] = c->Aspect();
+    changed = true;
+  }
+  return changed;
+}
+
+}  // namespace Orvane::UI
