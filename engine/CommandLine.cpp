@@ -1,5 +1,6 @@
 #include "engine/CommandLine.h"
 
+#include <cctype>
 #include <charconv>
 
 namespace engine {
@@ -17,13 +18,24 @@ bool ParseFrameFile(const std::string& text, std::pair<long, std::string>& out) 
   out = {frame, text.substr(colon + 1)};
   return true;
 }
+// A language code: two or three letters, then optional "_" or "-" parts ("de", "pt_BR", "zh-Hans").
+bool IsLanguageCode(const std::string& text) {
+  std::size_t letters = 0;
+  while (letters < text.size() && std::isalpha(static_cast<unsigned char>(text[letters]))) ++letters;
+  if (letters < 2 || letters > 3) return false;
+  for (std::size_t i = letters; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (!std::isalnum(c) && c != '_' && c != '-') return false;
+  }
+  return true;
+}
 }  // namespace
 
 std::string CommandLine::Usage() {
   return "usage: bonetide [-h|--help] [-v|--version] [-f|--fullscreen] [-w|--window] [--headless]\n"
          "                [--frames N] [--seed S] [--scene NAME] [--script FILE] [--record FILE]\n"
          "                [--replay FILE] [--dump FRAME:FILE] [--screenshot FRAME:FILE]\n"
-         "                [--data-dir DIR] [--bench [benchmark options]]\n";
+         "                [--data-dir DIR] [--lang CODE] [--bench [benchmark options]]\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -63,6 +75,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     else if (a == "--record") value(o.recordFile);
     else if (a == "--replay") value(o.replayFile);
     else if (a == "--data-dir") value(o.dataDir);
+    else if (a == "--lang") {
+      if (!value(v)) break;
+      if (!IsLanguageCode(v)) cl.error = "--lang takes a language code such as en, de or pt_BR";
+      o.language = v;
+    }
     else if (a == "--dump" || a == "--screenshot") {
       if (!value(v)) break;
       std::pair<long, std::string> ff;

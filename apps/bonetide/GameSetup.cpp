@@ -9,6 +9,7 @@
 #include "engine/volumes/TriggerVolumeSetup.h"
 #include "game/PowerUpTypes.h"
 #include "herd/HerdTypes.h"
+#include "language/LanguageTypes.h"
 #include "tools/editors/LevelTypes.h"
 #include "tools/sandbox/SandboxTypes.h"
 #include "world/WorldTypes.h"
@@ -25,6 +26,7 @@ void SetupGame() {
   RegisterCellEngineTypes();
   Orvane::Animation::RegisterAnimationTypes();
   RegisterHerdTypes();
+  Orvane::Language::RegisterLanguageTypes();
   RegisterWorldTypes();
   RegisterPowerUpTypes();
   RegisterLevelTypes();
