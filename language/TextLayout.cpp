@@ -37,6 +37,8 @@ constexpr SizeOverride kSizeOverrides[] = {
     {4, RU, 0.045f}, {4, ES, 0.07f}, {4, FR, 0.1f}, {4, DE, 0.125f}, {4, NL, 0.09f}, {4, IT, 0.08f}, {4, PT, 0.2f},
     {3, RU, 0.05f}, {3, ES, 0.065f}, {3, FR, 0.045f}, {3, DE, 0.05f}, {3, NL, 0.07f}, {3, IT, 0.07f}, {3, ZH, 0.05f},
     {3, PT, 0.05f},
+    // Longer words than the English.
+    {1, FR, 0.09f}, {13, FR, 0.095f}, {13, IT, 0.088f}, {13, PT, 0.095f}, {22, DE, 0.085f},
 };
 
 struct FontRange {

@@ -1,0 +1,42 @@
+#include "language/TextFrames.h"
+
+namespace Orvane::Language {
+namespace {
+
+// A pill button's face is 2.5 units wide; panels and banners span more of the 17.8-unit view;
+// a speech bubble's body is 1.84 units wide at scale 1; hints run under the loading banner.
+constexpr TextFrame kButton{"ButtonLabel", 25, 2.3f};
+constexpr TextFrame kPanel{"PanelLabel", 25, 4.2f};
+constexpr TextFrame kBanner{"BannerLabel", 25, 9.0f};
+constexpr TextFrame kDialogue{"DialogueLabel", 20, 1.7f};
+constexpr TextFrame kBubble{"BubbleLabel", 50, 1.7f};
+constexpr TextFrame kHint{"HintLabel", 4, 12.0f};
+
+}  // namespace
+
+const TextFrame& TextFrames::For(Texts::TEXTS text) {
+  using T = Texts::TEXTS;
+  switch (text) {
+    case T::START_LEVEL_WITH_3_ZOMBIES:
+    case T::REMOVE_ADS:
+    case T::SCORE_RESET:
+    case T::RESET_AT_GAME_OVER:
+    case T::TITLE:
+    case T::SELECT_SKIN_TITLE:
+    case T::COMING_SOON:
+      return kPanel;
+    case T::LOADING:
+    case T::WIN_MESSAGE:
+    case T::TARGET_REACHED:
+      return kBanner;
+    default:
+      break;
+  }
+  const int id = static_cast<int>(text);
+  if (id >= static_cast<int>(T::OUTRO_PIRATE_TEXT) && id <= static_cast<int>(T::INTRO_2_PIRATE1_11)) return kDialogue;
+  if (id >= static_cast<int>(T::HINT_1) && id <= static_cast<int>(T::HINT_6)) return kHint;
+  if (id >= static_cast<int>(T::PIRATE_TAUNT_01)) return kBubble;
+  return kButton;
+}
+
+}  // namespace Orvane::Language
