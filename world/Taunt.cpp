@@ -110,12 +110,12 @@ void Taunt::OnFrame() {
 }
 
 void Taunt::UpdateLimbo(float now) {
+  ShowBubble(false);  // a mute speaker must not keep an empty bubble either
   if (_chanceToBeMute > 0 && engine::Random::Value() <= _chanceToBeMute) {
     _state = STATE::DONE;
     return;
   }
   _timeToTaunt = now + engine::Random::Range(_tauntRateMin, _tauntRateMax);
-  ShowBubble(false);
   _timesTaunted = 0;
   _state = STATE::WAITING;
 }
