@@ -148,7 +148,8 @@ TEST_F(TauntTest, ARequestWhileTalkingIsDroppedWhenTheBubbleCloses) {
   Taunt* taunt = MakeSpeaker({{"_control", "MANUAL"}});
   std::vector<Remark> remarks;
   taunt->Speak();
-  while (taunt->State() != Taunt::STATE::TAUNTING) Run(*taunt, kDt, remarks);
+  for (int frame = 0; frame < 100 && taunt->State() != Taunt::STATE::TAUNTING; ++frame) Run(*taunt, kDt, remarks);
+  ASSERT_EQ(taunt->State(), Taunt::STATE::TAUNTING);
   taunt->Speak();
   EXPECT_EQ(Field(*taunt, "_taunt"), "true");
   Run(*taunt, 10, remarks);
@@ -173,9 +174,10 @@ TEST_F(TauntTest, ZombiesSpeakTheirSkinsTwoRemarksByTurns) {
   // Both Santa lines read "Ho!", so the dump's ids tell the entries apart.
   std::vector<std::string> shown;
   for (int i = 0; i < 8; ++i) {
-    while (taunt->State() != Taunt::STATE::TAUNTING) world.RunFrame(kDt);
+    for (int frame = 0; frame < 500 && taunt->State() != Taunt::STATE::TAUNTING; ++frame) world.RunFrame(kDt);
+    ASSERT_EQ(taunt->State(), Taunt::STATE::TAUNTING);
     shown.push_back(engine::WriteComponentFields(*taunt)["_shown"].get<std::string>());
-    while (taunt->State() == Taunt::STATE::TAUNTING) world.RunFrame(kDt);
+    for (int frame = 0; frame < 500 && taunt->State() == Taunt::STATE::TAUNTING; ++frame) world.RunFrame(kDt);
   }
   for (std::size_t i = 0; i < shown.size(); ++i) {
     EXPECT_TRUE(shown[i] == "ZOMBIE_TAUNT_11" || shown[i] == "ZOMBIE_TAUNT_12") << shown[i];
