@@ -4,13 +4,13 @@ namespace Orvane::Language {
 namespace {
 
 // A pill button's face is 2.5 units wide; panels and banners span more of the 17.8-unit view;
-// a speech bubble's body is 1.84 units wide at scale 1; hints run under the loading banner.
-constexpr TextFrame kButton{"ButtonLabel", 25, 2.3f};
-constexpr TextFrame kPanel{"PanelLabel", 25, 4.2f};
-constexpr TextFrame kBanner{"BannerLabel", 25, 9.0f};
-constexpr TextFrame kDialogue{"DialogueLabel", 20, 1.7f};
-constexpr TextFrame kBubble{"BubbleLabel", 50, 1.7f};
-constexpr TextFrame kHint{"HintLabel", 4, 12.0f};
+// a speech bubble's body is 1.84 by 1 units at scale 1; hints run under the loading banner.
+constexpr TextFrame kButton{"ButtonLabel", 25, 2.3f, 0.7f};
+constexpr TextFrame kPanel{"PanelLabel", 40, 4.2f, 2.0f};
+constexpr TextFrame kBanner{"BannerLabel", 25, 9.0f, 2.0f};
+constexpr TextFrame kDialogue{"DialogueLabel", 20, 1.7f, 0.9f};
+constexpr TextFrame kBubble{"BubbleLabel", 55, 1.7f, 0.92f};
+constexpr TextFrame kHint{"HintLabel", 4, 12.0f, 2.0f};
 
 }  // namespace
 
@@ -22,10 +22,10 @@ const TextFrame& TextFrames::For(Texts::TEXTS text) {
     case T::SCORE_RESET:
     case T::RESET_AT_GAME_OVER:
     case T::TITLE:
-    case T::SELECT_SKIN_TITLE:
     case T::COMING_SOON:
       return kPanel;
     case T::LOADING:
+    case T::SELECT_SKIN_TITLE:
     case T::WIN_MESSAGE:
     case T::TARGET_REACHED:
       return kBanner;

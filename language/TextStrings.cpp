@@ -126,7 +126,7 @@ const std::array<TextRow, 107> kTextStrings = {{
     {"Drag yer\nfilthy corpse\nback to\nyer grave", "Тащи свой\nгнилой труп\nобратно\nв могилу",
      "Arrastra tu\nsucio cadáver\nde vuelta\na la tumba", "Retourne\ndans ta tombe,\nsale\ncadavre",
      "Schlepp deine\nLeiche zurück\nin dein\nGrab", "Sleep je\nvieze lijk\nterug naar\nje graf",
-     "Riporta il tuo\ncadavere\nlurido\nnella fossa", "拖着你的\n臭尸体\n滚回\n坟墓去", "Leve esse\ncadáver imundo\nde volta\npra cova"},
+     "Riporta il tuo\ncadavere\nlurido\nnella fossa", "拖着你的\n臭尸体\n滚回\n坟墓去", "Leve esse\ncadáver podre\nde volta\npra cova"},
     {"I'll shatter\nyer yellow\nbones!", "Я раздроблю\nтвои жёлтые\nкости!", "¡Te haré\nañicos los\nhuesos!",
      "J'vais briser\ntes os\njaunis !", "Ich zerbreche\ndeine gelben\nKnochen!", "Ik sla je\ngele botten\nkapot!",
      "Ti spacco\nquelle ossa\ningiallite!", "我要敲碎\n你发黄的\n骨头!", "Vou quebrar\nesses ossos\namarelos!"},

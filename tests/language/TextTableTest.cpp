@@ -108,6 +108,39 @@ TEST(TextTable, EveryTextFitsTheLabelThatShowsIt) {
   });
 }
 
+// Line spacing per font index, as the game's Texts template sets it.
+std::vector<float> GameLineSpacing() {
+  std::vector<float> out;
+  if (auto tree = engine::Resources::LoadJson("Prefabs/Language/Texts"))
+    for (const auto& v : (*tree)["components"][0]["LineSpacing"]) out.push_back(v.get<float>());
+  return out;
+}
+
+TEST(TextTable, EveryTextsLinesFitTheHeightOfItsLabel) {
+  const std::vector<float> spacing = GameLineSpacing();
+  ASSERT_EQ(spacing.size(), 3u);
+  ForEveryCell([&](TEXTS text, LANGUAGE language) {
+    const int index = Texts::GetFontIndex(text, language);
+    const auto font = FontOf(index);
+    ASSERT_TRUE(font);
+    const auto& frame = TextFrames::For(text);
+    const float em = Texts::GetSize(text, language) * static_cast<float>(frame.fontSize) / 10.0f;
+    const auto lines = static_cast<float>(Lines(Texts::Get(text, language)).size());
+    const float height = (font->Height() + (lines - 1) * font->LineSkip() * spacing[index]) * em;
+    EXPECT_LE(height, frame.height) << Where(text, language) << " is too tall for " << frame.label << " ("
+                                    << height << " > " << frame.height << ")";
+  });
+}
+
+TEST(TextTable, TheFramesFontSizesAreTheLabelTemplatesOwn) {
+  for (int id = 0; id < Texts::kTextCount; ++id) {
+    const auto& frame = TextFrames::For(static_cast<TEXTS>(id));
+    auto tree = engine::Resources::LoadJson(std::string("Prefabs/Language/") + frame.label);
+    ASSERT_TRUE(tree) << frame.label;
+    EXPECT_EQ((*tree)["components"][0]["fontSize"], frame.fontSize) << frame.label;
+  }
+}
+
 TEST(TextTable, QuotedRowsStandAsGiven) {
   struct Row {
     TEXTS text;
