@@ -18,14 +18,15 @@ bool ParseFrameFile(const std::string& text, std::pair<long, std::string>& out) 
   out = {frame, text.substr(colon + 1)};
   return true;
 }
-// A language code: two or three letters, then optional "_" or "-" parts ("de", "pt_BR", "zh-Hans").
+// A language code or locale: two or three letters, then optional parts ("pt_BR", "zh-Hans",
+// "de_DE.UTF-8", "nl_BE@euro").
 bool IsLanguageCode(const std::string& text) {
   std::size_t letters = 0;
   while (letters < text.size() && std::isalpha(static_cast<unsigned char>(text[letters]))) ++letters;
   if (letters < 2 || letters > 3) return false;
   for (std::size_t i = letters; i < text.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (!std::isalnum(c) && c != '_' && c != '-') return false;
+    if (!std::isalnum(c) && c != '_' && c != '-' && c != '.' && c != '@') return false;
   }
   return true;
 }
