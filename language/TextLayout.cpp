@@ -38,7 +38,8 @@ constexpr SizeOverride kSizeOverrides[] = {
     {3, RU, 0.05f}, {3, ES, 0.065f}, {3, FR, 0.045f}, {3, DE, 0.05f}, {3, NL, 0.07f}, {3, IT, 0.07f}, {3, ZH, 0.05f},
     {3, PT, 0.05f},
     // Longer words than the English.
-    {1, FR, 0.09f}, {13, FR, 0.095f}, {13, IT, 0.088f}, {13, PT, 0.095f}, {22, DE, 0.085f},
+    {1, FR, 0.08f}, {1, IT, 0.09f}, {13, FR, 0.084f}, {13, IT, 0.078f}, {13, PT, 0.084f}, {14, NL, 0.095f},
+    {18, DE, 0.11f}, {18, NL, 0.115f}, {22, DE, 0.085f},
 };
 
 struct FontRange {
