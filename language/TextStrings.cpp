@@ -193,8 +193,8 @@ const std::array<TextRow, 107> kTextStrings = {{
     {"App!", "Апп!", "¡Ap!", "Ap !", "Äpp!", "Ap!", "App!", "啪!", "Ap!"},
     {"Moan!", "У-у-у!", "¡Uuuh!", "Ouuh !", "Stöhn!", "Kreun!", "Uuuh!", "呜~!", "Uuuh!"},
     {"Groan!", "Ох-х!", "¡Aaagh!", "Argh !", "Ächz!", "Steun!", "Ohhh!", "哼~!", "Aaargh!"},
-    {"Trick!", "Гадость!", "¡Truco!", "Farce !", "Saures!", "Snoep!", "Dolcetto!", "不给糖!", "Doce!"},
-    {"Treat!", "Сладость!", "¡Trato!", "Friandise !", "Süßes!", "Spook!", "Scherzetto!", "就捣蛋!", "Travessura!"},
+    {"Trick!", "Гадость!", "¡Truco!", "Farce !", "Saures!", "Spook!", "Scherzetto!", "不给糖!", "Travessura!"},
+    {"Treat!", "Сладость!", "¡Trato!", "Friandise !", "Süßes!", "Snoep!", "Dolcetto!", "就捣蛋!", "Doce!"},
     // 95-98: animals.
     {"Oink!", "Хрю!", "¡Oinc!", "Groin !", "Oink!", "Knor!", "Oink!", "哼哼!", "Oinc!"},
     {"!", "!", "!", "!", "!", "!", "!", "!", "!"},

@@ -75,7 +75,9 @@ Texts::LANGUAGE Texts::CurrentLanguage() {
   if (_currentLanguage != LANGUAGE::NONE) return _currentLanguage;
   if (const std::string& code = engine::SystemLocale::Override(); !code.empty()) {
     _currentLanguage = FromLocale(code);
-    if (_currentLanguage == LANGUAGE::ENGLISH && code.rfind("en", 0) != 0)
+    const bool english = code.size() >= 2 && std::tolower(static_cast<unsigned char>(code[0])) == 'e' &&
+                         std::tolower(static_cast<unsigned char>(code[1])) == 'n';
+    if (_currentLanguage == LANGUAGE::ENGLISH && !english)
       engine::Log("Texts: language \"" + code + "\" is not one of the game's; using English");
     return _currentLanguage;
   }
