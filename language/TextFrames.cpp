@@ -3,8 +3,8 @@
 namespace Orvane::Language {
 namespace {
 
-// A pill button's face is 2.34 units wide, 2.05 between its rounded ends; panels and banners span more of the 17.8-unit view;
-// a speech bubble's body is 1.84 by 1 units at scale 1; hints run under the loading banner.
+// A pill button's face is 2.34 units wide, 2.05 between its rounded ends; panels and banners span more of the 17.8-unit
+// view; a speech bubble's body is 1.84 by 1 units at scale 1; hints run under the loading banner.
 constexpr TextFrame kButton{"ButtonLabel", 25, 2.05f, 0.7f};
 constexpr TextFrame kPanel{"PanelLabel", 40, 4.2f, 2.0f};
 constexpr TextFrame kBanner{"BannerLabel", 25, 9.0f, 2.0f};

@@ -11,8 +11,8 @@ namespace Orvane::Language {
 struct TextFrame {
   const char* label;  // the template of the label, under Prefabs/Language/
   int fontSize;
-  float width;        // widest line, in the label's local units
-  float height;       // tallest block of lines, in the label's local units
+  float width;   // widest line, in the label's local units
+  float height;  // tallest block of lines, in the label's local units
 };
 
 class TextFrames {

@@ -24,7 +24,7 @@ std::string Name(Texts::LANGUAGE language) { return engine::EnumName(language); 
 }  // namespace
 
 void Texts::Describe(engine::FieldBuilder<Texts>& f) {
-  f.Field("Fonts", &Texts::Fonts)               // font list by font index
+  f.Field("Fonts", &Texts::Fonts)                  // font list by font index
       .Field("LineSpacing", &Texts::LineSpacing);  // line spacing per font index
 }
 

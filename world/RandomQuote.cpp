@@ -3,14 +3,9 @@
 #include "engine/Random.h"
 
 const std::array<const char*, 8> RandomQuote::quotes = {
-    "No,\nI am your\nfather!",
-    "That's\nnot a knife!",
-    "Hasta\nla vista\nbaby!",
-    "I'm the\nparty\npooper!",
-    "Such\nheroic\nnonsene.",
-    "Ho ho ho,\nnow i have a\nmachine gun",
-    "I'll buy\nthat for\na dollar!",
-    "Can you fly,\nBobby?",
+    "No,\nI am your\nfather!",       "That's\nnot a knife!",   "Hasta\nla vista\nbaby!",
+    "I'm the\nparty\npooper!",       "Such\nheroic\nnonsene.", "Ho ho ho,\nnow i have a\nmachine gun",
+    "I'll buy\nthat for\na dollar!", "Can you fly,\nBobby?",
 };
 
 void RandomQuote::Describe(engine::FieldBuilder<RandomQuote>& f) {

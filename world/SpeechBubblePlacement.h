@@ -14,10 +14,10 @@ class SpeechBubblePlacement : public engine::Component {
   void OnFrame() override;
 
  private:
-  engine::Ref<engine::SceneObject> _bubble;       // the bubble object, its sprite centred on it
-  engine::Ref<engine::SpriteRenderer> _sprite;    // the bubble art, tail at its lower left
-  engine::Vec2 _tailToCentre{0.766f, 0.656f};     // from the tail tip to the art's centre, world units at size 1
-  float _size = 1;                                // world scale of the bubble
-  float _margin = 0.05f;                          // world units kept free at the view's edges
-  bool _openLeft = false;                         // observed: the bubble opens to the left
+  engine::Ref<engine::SceneObject> _bubble;     // the bubble object, its sprite centred on it
+  engine::Ref<engine::SpriteRenderer> _sprite;  // the bubble art, tail at its lower left
+  engine::Vec2 _tailToCentre{0.766f, 0.656f};   // from the tail tip to the art's centre, world units at size 1
+  float _size = 1;                              // world scale of the bubble
+  float _margin = 0.05f;                        // world units kept free at the view's edges
+  bool _openLeft = false;                       // observed: the bubble opens to the left
 };

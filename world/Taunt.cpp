@@ -11,16 +11,17 @@ namespace {
 
 std::vector<Taunt::TEXTS> Range(Taunt::TEXTS first, Taunt::TEXTS last) {
   std::vector<Taunt::TEXTS> out;
-  for (int id = static_cast<int>(first); id <= static_cast<int>(last); ++id) out.push_back(static_cast<Taunt::TEXTS>(id));
+  for (int id = static_cast<int>(first); id <= static_cast<int>(last); ++id)
+    out.push_back(static_cast<Taunt::TEXTS>(id));
   return out;
 }
 
 }  // namespace
 
 void Taunt::Describe(engine::FieldBuilder<Taunt>& f) {
-  f.Field("TestTaunt", &Taunt::TestTaunt)  // shown on a language change once ConnectToLang ran
-      .Field("_bubble", &Taunt::_bubble)     // object shown while a remark is on
-      .Field("_text", &Taunt::_text)         // the remark's label
+  f.Field("TestTaunt", &Taunt::TestTaunt)             // shown on a language change once ConnectToLang ran
+      .Field("_bubble", &Taunt::_bubble)              // object shown while a remark is on
+      .Field("_text", &Taunt::_text)                  // the remark's label
       .Field("_tauntRateMin", &Taunt::_tauntRateMin)  // seconds of pause before an automatic remark
       .Field("_tauntRateMax", &Taunt::_tauntRateMax)
       .Field("_tauntTime", &Taunt::_tauntTime)            // seconds a remark stays visible

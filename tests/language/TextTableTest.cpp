@@ -127,8 +127,8 @@ TEST(TextTable, EveryTextsLinesFitTheHeightOfItsLabel) {
     const float em = Texts::GetSize(text, language) * static_cast<float>(frame.fontSize) / 10.0f;
     const auto lines = static_cast<float>(Lines(Texts::Get(text, language)).size());
     const float height = (font->Height() + (lines - 1) * font->LineSkip() * spacing[index]) * em;
-    EXPECT_LE(height, frame.height) << Where(text, language) << " is too tall for " << frame.label << " ("
-                                    << height << " > " << frame.height << ")";
+    EXPECT_LE(height, frame.height) << Where(text, language) << " is too tall for " << frame.label << " (" << height
+                                    << " > " << frame.height << ")";
   });
 }
 
@@ -171,12 +171,18 @@ TEST(TextTable, FontIndicesFollowEachLanguagesRanges) {
     int font;
   };
   const Row rows[] = {
-      {TEXTS::RESET_AT_GAME_OVER, LANGUAGE::ENGLISH, 1}, {TEXTS::PIRATE_TAUNT_01, LANGUAGE::DUTCH, 2},
-      {TEXTS::HINT_6, LANGUAGE::ENGLISH, 1},              {TEXTS::GO, LANGUAGE::RUSSIAN, 1},
-      {TEXTS::ZOMBIE_TAUNT_11, LANGUAGE::CHINESE, 2},     {TEXTS::INTRO_1_PIRATE_2, LANGUAGE::SPANISH, 1},
-      {TEXTS::ANIMAL_TAUNT_01, LANGUAGE::SPANISH, 2},      {TEXTS::START, LANGUAGE::FRENCH, 1},
-      {TEXTS::SELECT_SKIN, LANGUAGE::GERMAN, 1},           {TEXTS::PIRATE_TAUNT_01, LANGUAGE::GERMAN, 1},
-      {TEXTS::INTRO_2_PIRATE2_2, LANGUAGE::ITALIAN, 1},    {TEXTS::ANIMAL_TAUNT_04, LANGUAGE::PORTUGUESE, 1},
+      {TEXTS::RESET_AT_GAME_OVER, LANGUAGE::ENGLISH, 1},
+      {TEXTS::PIRATE_TAUNT_01, LANGUAGE::DUTCH, 2},
+      {TEXTS::HINT_6, LANGUAGE::ENGLISH, 1},
+      {TEXTS::GO, LANGUAGE::RUSSIAN, 1},
+      {TEXTS::ZOMBIE_TAUNT_11, LANGUAGE::CHINESE, 2},
+      {TEXTS::INTRO_1_PIRATE_2, LANGUAGE::SPANISH, 1},
+      {TEXTS::ANIMAL_TAUNT_01, LANGUAGE::SPANISH, 2},
+      {TEXTS::START, LANGUAGE::FRENCH, 1},
+      {TEXTS::SELECT_SKIN, LANGUAGE::GERMAN, 1},
+      {TEXTS::PIRATE_TAUNT_01, LANGUAGE::GERMAN, 1},
+      {TEXTS::INTRO_2_PIRATE2_2, LANGUAGE::ITALIAN, 1},
+      {TEXTS::ANIMAL_TAUNT_04, LANGUAGE::PORTUGUESE, 1},
       {TEXTS::ANIMAL_TAUNT_03, LANGUAGE::PORTUGUESE, 2},
   };
   for (const Row& r : rows) EXPECT_EQ(Texts::GetFontIndex(r.text, r.language), r.font) << Where(r.text, r.language);

@@ -37,24 +37,23 @@ TEST_P(LocaleMapping, MapsToTheTablesLanguage) {
   EXPECT_EQ(Texts::FromLocale(GetParam().locale), GetParam().language) << GetParam().locale;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locales, LocaleMapping,
-    testing::Values(LocaleCase{"GermanWithEncoding", "de_DE.UTF-8", LANGUAGE::GERMAN},
-                    LocaleCase{"ChineseMainland", "zh_CN", LANGUAGE::CHINESE},
-                    LocaleCase{"ChineseScriptTag", "zh-Hant", LANGUAGE::CHINESE},
-                    LocaleCase{"BrazilianPortuguese", "pt_BR", LANGUAGE::PORTUGUESE},
-                    LocaleCase{"DutchBelgianModifier", "nl_BE@euro", LANGUAGE::DUTCH},
-                    LocaleCase{"RussianUpperCase", "RU_ru", LANGUAGE::RUSSIAN},
-                    LocaleCase{"PlainCode", "it", LANGUAGE::ITALIAN},
-                    LocaleCase{"SpanishMexico", "es-MX", LANGUAGE::SPANISH},
-                    LocaleCase{"French", "fr_FR", LANGUAGE::FRENCH},
-                    LocaleCase{"CLocale", "C", LANGUAGE::ENGLISH},
-                    LocaleCase{"PosixLocale", "POSIX", LANGUAGE::ENGLISH},
-                    LocaleCase{"Empty", "", LANGUAGE::ENGLISH},
-                    LocaleCase{"Japanese", "ja_JP.UTF-8", LANGUAGE::ENGLISH},
-                    LocaleCase{"PrefixOfACode", "d", LANGUAGE::ENGLISH},
-                    LocaleCase{"LongerWordStartingLikeACode", "dutch", LANGUAGE::ENGLISH}),
-    [](const testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleMapping,
+                         testing::Values(LocaleCase{"GermanWithEncoding", "de_DE.UTF-8", LANGUAGE::GERMAN},
+                                         LocaleCase{"ChineseMainland", "zh_CN", LANGUAGE::CHINESE},
+                                         LocaleCase{"ChineseScriptTag", "zh-Hant", LANGUAGE::CHINESE},
+                                         LocaleCase{"BrazilianPortuguese", "pt_BR", LANGUAGE::PORTUGUESE},
+                                         LocaleCase{"DutchBelgianModifier", "nl_BE@euro", LANGUAGE::DUTCH},
+                                         LocaleCase{"RussianUpperCase", "RU_ru", LANGUAGE::RUSSIAN},
+                                         LocaleCase{"PlainCode", "it", LANGUAGE::ITALIAN},
+                                         LocaleCase{"SpanishMexico", "es-MX", LANGUAGE::SPANISH},
+                                         LocaleCase{"French", "fr_FR", LANGUAGE::FRENCH},
+                                         LocaleCase{"CLocale", "C", LANGUAGE::ENGLISH},
+                                         LocaleCase{"PosixLocale", "POSIX", LANGUAGE::ENGLISH},
+                                         LocaleCase{"Empty", "", LANGUAGE::ENGLISH},
+                                         LocaleCase{"Japanese", "ja_JP.UTF-8", LANGUAGE::ENGLISH},
+                                         LocaleCase{"PrefixOfACode", "d", LANGUAGE::ENGLISH},
+                                         LocaleCase{"LongerWordStartingLikeACode", "dutch", LANGUAGE::ENGLISH}),
+                         [](const testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.name); });
 
 // Sets the locale variables for one test and puts them back afterwards.
 class ScopedLocale {
@@ -70,8 +69,10 @@ class ScopedLocale {
   }
   ~ScopedLocale() {
     for (std::size_t i = 0; i < std::size(kNames); ++i) {
-      if (_saved[i]) setenv(kNames[i], _saved[i]->c_str(), 1);
-      else unsetenv(kNames[i]);
+      if (_saved[i])
+        setenv(kNames[i], _saved[i]->c_str(), 1);
+      else
+        unsetenv(kNames[i]);
     }
   }
 
@@ -108,16 +109,15 @@ class LanguageChoice : public GameWorldTest {
   }
   // A scene object with a Texts component (fonts 0, 1, 2) and labels bound to ids.
   engine::SceneObject* Instantiate(const json& children) {
-    const json tree = {
-        {"name", "Root"},
-        {"components",
-         {{{"type", "Texts"},
-           {"Fonts",
-            {{{"resource", "Fonts/DejaVuSans-Bold"}},
-             {{"resource", "Fonts/WqyMicroHei"}},
-             {{"resource", "Fonts/ComicNeue-Bold"}}}},
-           {"LineSpacing", {1.0, 0.9, 0.8}}}}},
-        {"children", children}};
+    const json tree = {{"name", "Root"},
+                       {"components",
+                        {{{"type", "Texts"},
+                          {"Fonts",
+                           {{{"resource", "Fonts/DejaVuSans-Bold"}},
+                            {{"resource", "Fonts/WqyMicroHei"}},
+                            {{"resource", "Fonts/ComicNeue-Bold"}}}},
+                          {"LineSpacing", {1.0, 0.9, 0.8}}}}},
+                       {"children", children}};
     std::vector<std::string> errors;
     auto tmpl = engine::Template::FromJson(tree, "texts.json", &errors);
     for (const std::string& e : errors) ADD_FAILURE() << e;
@@ -196,8 +196,8 @@ TEST_F(LanguageChoice, FirstChoiceIsRecordedStoredAndRaisedEvenForTheSameLanguag
 
 TEST_F(LanguageChoice, AChangeReachesEveryLabelWithItsFontSizeAndSpacing) {
   ScopedLocale locale("en_GB");
-  engine::SceneObject* root = Instantiate(json::array({Label("Go", "GO"), Label("Back", "BACK"),
-                                                        Label("Taunt", "PIRATE_TAUNT_03"), Label("Idle", "NONE")}));
+  engine::SceneObject* root = Instantiate(json::array(
+      {Label("Go", "GO"), Label("Back", "BACK"), Label("Taunt", "PIRATE_TAUNT_03"), Label("Idle", "NONE")}));
   ASSERT_TRUE(root);
   auto label = [&](const char* name) { return root->FindChild(name)->GetComponent<engine::TextLabel>(); };
   EXPECT_EQ(label("Go")->Text(), "GO!");

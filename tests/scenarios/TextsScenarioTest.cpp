@@ -30,7 +30,8 @@ json RunTextTest(const fs::path& dir, const std::string& extra, int frames, cons
 
 std::string LabelText(const std::map<std::string, json>& objects, const std::string& path) {
   auto it = objects.find(path);
-  return it == objects.end() ? "<missing " + path + ">" : ComponentFields(it->second, "TextLabel")["text"].get<std::string>();
+  return it == objects.end() ? "<missing " + path + ">"
+                             : ComponentFields(it->second, "TextLabel")["text"].get<std::string>();
 }
 
 }  // namespace
@@ -68,7 +69,8 @@ TEST(TextsScenario, AMalformedLanguageCodeIsAnError) {
 
 TEST(TextsScenario, PrototypePiratesAndZombiesSpeakInBubblesInsideTheView) {
   const fs::path dir = TempFolder("prototype-taunts");
-  std::string args = "--headless --scene prototype --seed 7 --frames 3000 --lang nl --data-dir " + (dir / "data").string();
+  std::string args =
+      "--headless --scene prototype --seed 7 --frames 3000 --lang nl --data-dir " + (dir / "data").string();
   for (int frame = 100; frame <= 3000; frame += 50)
     args += " --dump " + std::to_string(frame) + ":" + (dir / (std::to_string(frame) + ".json")).string();
   ASSERT_EQ(RunGame(args, dir / "log"), 0) << ReadFile(dir / "log");

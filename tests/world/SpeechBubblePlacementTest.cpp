@@ -56,9 +56,9 @@ TEST_F(SpeechBubblePlacementTest, TailOnTheMouthOpeningRightOrLeftAndAlwaysInsid
     float x, y, scale;
     bool openLeft;
   };
-  const Case cases[] = {{"middle", 0, 0, 1, false},       {"big speaker", 0, -2, 3, false},
-                        {"small speaker", 0, -2, 0.3f, false}, {"right edge", 8.5f, -1, 1, true},
-                        {"top edge", -2, 4.9f, 1, false},  {"left edge", -8.8f, 0, 1, false}};
+  const Case cases[] = {
+      {"middle", 0, 0, 1, false},        {"big speaker", 0, -2, 3, false}, {"small speaker", 0, -2, 0.3f, false},
+      {"right edge", 8.5f, -1, 1, true}, {"top edge", -2, 4.9f, 1, false}, {"left edge", -8.8f, 0, 1, false}};
   const float halfW = 8.889f, halfH = 5;  // the 16:9 view of an orthographic size of 5
   for (const Case& c : cases) {
     engine::SceneObject* speaker = Speaker(c.x, c.y, c.scale);

@@ -50,11 +50,11 @@ class TauntTest : public GameWorldTest {
   Taunt* MakeSpeaker(json fields) {
     json taunt = {{"type", "Taunt"}, {"_bubble", {{"ref", "Bubble"}}}, {"_text", {{"ref", "Bubble/Text:TextLabel"}}}};
     taunt.update(fields);
-    const json tree = {{"name", "Speaker"},
-                       {"components", {taunt}},
-                       {"children",
-                        {{{"name", "Bubble"},
-                          {"children", {{{"name", "Text"}, {"components", {{{"type", "TextLabel"}}}}}}}}}}};
+    const json tree = {
+        {"name", "Speaker"},
+        {"components", {taunt}},
+        {"children",
+         {{{"name", "Bubble"}, {"children", {{{"name", "Text"}, {"components", {{{"type", "TextLabel"}}}}}}}}}}};
     std::vector<std::string> errors;
     auto tmpl = engine::Template::FromJson(tree, "speaker.json", &errors);
     for (const std::string& e : errors) ADD_FAILURE() << e;
@@ -63,9 +63,7 @@ class TauntTest : public GameWorldTest {
   }
   std::string Field(const Taunt& t, const char* name) const { return engine::WriteComponentFields(t)[name].dump(); }
   bool BubbleShown() const { return speaker->FindChild("Bubble")->ActiveSelf(); }
-  std::string LabelText() const {
-    return speaker->FindChild("Bubble/Text")->GetComponent<engine::TextLabel>()->Text();
-  }
+  std::string LabelText() const { return speaker->FindChild("Bubble/Text")->GetComponent<engine::TextLabel>()->Text(); }
   // Runs frames for a while, noting each remark as the bubble opens and closes.
   void Run(Taunt& taunt, float seconds, std::vector<Remark>& remarks) {
     for (int i = 0; i < static_cast<int>(seconds / kDt); ++i) {
@@ -230,8 +228,9 @@ TEST_F(RandomQuoteTest, ShowsTheQuoteTheDrawPicksWhenCreated) {
   };
   for (const Case c : {Case{0, 0}, Case{0.5f, 4}, Case{0.999f, 7}, Case{1, 7}}) {
     engine::Random::InjectValues({c.draw});
-    const json tree = {{"name", "Quote"},
-                       {"components", {{{"type", "TextLabel"}}, {{"type", "RandomQuote"}, {"quote", {{"ref", ".:TextLabel"}}}}}}};
+    const json tree = {
+        {"name", "Quote"},
+        {"components", {{{"type", "TextLabel"}}, {{"type", "RandomQuote"}, {"quote", {{"ref", ".:TextLabel"}}}}}}};
     std::vector<std::string> errors;
     engine::SceneObject* o = engine::Template::FromJson(tree, "quote.json", &errors)->Instantiate(engine::Vec3{});
     EXPECT_EQ(o->GetComponent<engine::TextLabel>()->Text(), RandomQuote::quotes[c.index]) << c.draw;
