@@ -85,9 +85,17 @@ void Taunt::TauntText() {
   ShowBubble(true);
 }
 
+void Taunt::OnCreate() {
+  _refreshToken = Texts::OnLanguageChanged.Subscribe([this] {
+    if (_shown != TEXTS::NONE) SetTaunt(_shown);
+  });
+}
+
 void Taunt::OnDestroyed() {
-  if (_languageToken) Texts::OnLanguageChanged.Unsubscribe(_languageToken);
-  _languageToken = 0;
+  for (engine::Event<>::Token* token : {&_languageToken, &_refreshToken}) {
+    if (*token) Texts::OnLanguageChanged.Unsubscribe(*token);
+    *token = 0;
+  }
 }
 
 void Taunt::OnFrame() {

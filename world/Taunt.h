@@ -39,6 +39,7 @@ class Taunt : public engine::Component {
   // The remarks of a speaker kind; for zombies, those of the skin. Empty for unknown values.
   static const std::vector<TEXTS>& Remarks(MODE mode, int skin);
 
+  void OnCreate() override;
   void OnFrame() override;
   void OnDestroyed() override;
 
@@ -67,7 +68,8 @@ class Taunt : public engine::Component {
   MODE _mode = MODE::PIRATE;
   STATE _state = STATE::LIMBO;
   TEXTS _shown = TEXTS::NONE;  // the remark in the label, for the dump
-  engine::Event<>::Token _languageToken = 0;
+  engine::Event<>::Token _languageToken = 0;  // ConnectToLang's subscription
+  engine::Event<>::Token _refreshToken = 0;   // keeps the remark in the label in the language in effect
 };
 
 BT_ENUM_NAMES(Taunt::CONTROL, "AUTO", "MANUAL");

@@ -205,6 +205,12 @@ TEST_F(TauntTest, EveryListHasAtLeastTwoEntriesAndUnknownValuesNone) {
 TEST_F(TauntTest, RemarksUseTheirLanguagesTextAndSizeAndConnectedBubblesFollowChanges) {
   Taunt* taunt = MakeSpeaker({{"TestTaunt", "PIRATE_TAUNT_09"}, {"_control", "MANUAL"}});
   world.RunFrame(kDt);
+  // A remark on screen follows a change of language.
+  taunt->SetTaunt(TEXTS::PIRATE_TAUNT_08);
+  Texts::SetCurrentLanguage(Texts::LANGUAGE::GERMAN);
+  EXPECT_EQ(LabelText(), "Das sind\nMonster!");
+  EXPECT_FALSE(BubbleShown());
+
   taunt->ConnectToLang();
   Texts::SetCurrentLanguage(Texts::LANGUAGE::FRENCH);
   EXPECT_TRUE(BubbleShown());
