@@ -26,10 +26,23 @@ float SafeInverse(float scale) { return std::fabs(scale) > 1e-6f ? 1.0f / std::f
 void SpeechBubblePlacement::Describe(engine::FieldBuilder<SpeechBubblePlacement>& f) {
   f.Field("_bubble", &SpeechBubblePlacement::_bubble)
       .Field("_sprite", &SpeechBubblePlacement::_sprite)
+      .Field("_text", &SpeechBubblePlacement::_text)
       .Field("_tailToCentre", &SpeechBubblePlacement::_tailToCentre)  // world units at size 1
+      .Field("_body", &SpeechBubblePlacement::_body)                  // world units at size 1
+      .Field("_bodyCentreY", &SpeechBubblePlacement::_bodyCentreY)    // world units at size 1
+      .Field("_padding", &SpeechBubblePlacement::_padding)            // world units at size 1
+      .Field("_minFit", &SpeechBubblePlacement::_minFit)              // fraction of the art's size
       .Field("_size", &SpeechBubblePlacement::_size)                  // world scale of the bubble
       .Field("_margin", &SpeechBubblePlacement::_margin)              // world units
       .Field("_openLeft", &SpeechBubblePlacement::_openLeft);
+}
+
+engine::Vec2 SpeechBubblePlacement::FitToText() const {
+  const engine::TextLabel* text = _text.Get();
+  if (!text || text->Text().empty()) return {1, 1};
+  const engine::Vec2 measured = text->MeasuredSize();
+  auto fit = [&](float need, float room) { return std::clamp(need / std::max(room, 1e-3f), _minFit, 1.0f); };
+  return {fit(measured.x + _padding.x, _body.x), fit(measured.y + _padding.y, _body.y)};
 }
 
 void SpeechBubblePlacement::OnFrame() {
@@ -39,13 +52,18 @@ void SpeechBubblePlacement::OnFrame() {
   const engine::Vec3 parentScale = bubble->Parent() ? bubble->Parent()->LossyScale() : engine::Vec3{1, 1, 1};
   bubble->SetLocalScale({_size * SafeInverse(parentScale.x), _size * SafeInverse(parentScale.y), 1});
 
+  // The art shrinks around the text; the text keeps its size on the body's centre.
+  const engine::Vec2 fit = FitToText();
+  engine::SpriteRenderer* sprite = _sprite.Get();
+  if (sprite && &sprite->Object() != bubble) sprite->Object().SetLocalScale({fit.x, fit.y, 1});
+  if (engine::TextLabel* text = _text.Get(); text && &text->Object() != bubble)
+    text->Object().SetLocalPosition({0, _bodyCentreY * fit.y, 0});
+
   engine::Rect art{-1, -0.7f, 2, 1.4f};
-  if (const engine::SpriteRenderer* sprite = _sprite.Get()) {
-    art = sprite->GetSprite() ? sprite->GetSprite()->Bounds() : art;
-  }
-  const float halfW = art.width * _size / 2, halfH = art.height * _size / 2;
+  if (sprite && sprite->GetSprite()) art = sprite->GetSprite()->Bounds();
+  const float halfW = art.width * fit.x * _size / 2, halfH = art.height * fit.y * _size / 2;
   const engine::Vec3 mouth = Object().Position();
-  const engine::Vec2 offset{_tailToCentre.x * _size, _tailToCentre.y * _size};
+  const engine::Vec2 offset{_tailToCentre.x * fit.x * _size, _tailToCentre.y * fit.y * _size};
   engine::Vec3 centre{mouth.x + offset.x, mouth.y + offset.y, mouth.z};
 
   _openLeft = false;
@@ -61,6 +79,6 @@ void SpeechBubblePlacement::OnFrame() {
     if (right - left >= 2 * halfW) centre.x = std::clamp(centre.x, left + halfW, right - halfW);
     if (top - bottom >= 2 * halfH) centre.y = std::clamp(centre.y, bottom + halfH, top - halfH);
   }
-  if (engine::SpriteRenderer* sprite = _sprite.Get()) sprite->SetFlipX(_openLeft);
+  if (sprite) sprite->SetFlipX(_openLeft);
   bubble->SetPosition(centre);
 }

@@ -8,6 +8,7 @@
 
 #include "engine/Template.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
 #include "tests/support/GameWorldTest.h"
 
 using nlohmann::json;
@@ -29,21 +30,33 @@ class SpeechBubblePlacementTest : public GameWorldTest {
     for (const std::string& e : errors) ADD_FAILURE() << e;
     return tmpl ? tmpl->Instantiate(at) : nullptr;
   }
-  // A speaker at x, y with its mouth 0.4 above it, scaled, and its bubble shown.
-  engine::SceneObject* Speaker(float x, float y, float scale) {
+  // A speaker at x, y with its mouth 0.4 above it, scaled, and its bubble shown (with a remark
+  // when text is given).
+  engine::SceneObject* Speaker(float x, float y, float scale, const std::string& text = "") {
+    json placement = {{"type", "SpeechBubblePlacement"},
+                      {"_bubble", {{"ref", "Mouth/Bubble"}}},
+                      {"_sprite", {{"ref", "Mouth/Bubble/Art:SpriteRenderer"}}}};
+    if (!text.empty()) placement["_text"] = {{"ref", "Mouth/Bubble/Text:TextLabel"}};
     const json tree = {
         {"name", "Speaker"},
         {"scale", scale},
         {"children",
          {{{"name", "Mouth"},
            {"position", {0, 0.4}},
-           {"components",
-            {{{"type", "SpeechBubblePlacement"},
-              {"_bubble", {{"ref", "Mouth/Bubble"}}},
-              {"_sprite", {{"ref", "Mouth/Bubble:SpriteRenderer"}}}}}},
+           {"components", {placement}},
            {"children",
             {{{"name", "Bubble"},
-              {"components", {{{"type", "SpriteRenderer"}, {"sprite", {{"resource", "Sprites/UI/Bubble"}}}}}}}}}}}}};
+              {"children",
+               {{{"name", "Art"},
+                 {"components", {{{"type", "SpriteRenderer"}, {"sprite", {{"resource", "Sprites/UI/Bubble"}}}}}}},
+                {{"name", "Text"},
+                 {"components",
+                  {{{"type", "TextLabel"},
+                    {"text", text},
+                    {"font", {{"resource", "Fonts/ComicNeue-Bold"}}},
+                    {"characterSize", 0.04},
+                    {"fontSize", 55},
+                    {"anchor", "MiddleCenter"}}}}}}}}}}}}}};
     engine::SceneObject* speaker = Build(tree, {x, y, 0});
     world.RunFrame(0.02f);
     return speaker;
@@ -63,7 +76,7 @@ TEST_F(SpeechBubblePlacementTest, TailOnTheMouthOpeningRightOrLeftAndAlwaysInsid
   for (const Case& c : cases) {
     engine::SceneObject* speaker = Speaker(c.x, c.y, c.scale);
     engine::SceneObject* bubble = speaker->FindChild("Mouth/Bubble");
-    const auto* sprite = bubble->GetComponent<engine::SpriteRenderer>();
+    const auto* sprite = bubble->FindChild("Art")->GetComponent<engine::SpriteRenderer>();
     EXPECT_EQ(sprite->FlipX(), c.openLeft) << c.where;
     EXPECT_NEAR(bubble->LossyScale().x, 1, 1e-4f) << c.where;
     EXPECT_NEAR(bubble->LossyScale().y, 1, 1e-4f) << c.where;
@@ -78,6 +91,30 @@ TEST_F(SpeechBubblePlacementTest, TailOnTheMouthOpeningRightOrLeftAndAlwaysInsid
       EXPECT_NEAR(bubble->Position().x - 0.766f, mouth.x, 1e-3f) << c.where;
       EXPECT_NEAR(bubble->Position().y - 0.656f, mouth.y, 1e-3f) << c.where;
     }
+    engine::Destroy(speaker);
+    world.RunFrame(0.02f);
+  }
+}
+
+TEST_F(SpeechBubblePlacementTest, TheArtShrinksAroundAShortRemarkAndStillHoldsALongOne) {
+  struct Case {
+    const char* text;
+    float maxFit;
+  };
+  for (const Case& c : {Case{"Arg!", 0.6f}, Case{"Drag yer\nfilthy corpse\nback to\nyer grave", 1.0f}}) {
+    engine::SceneObject* speaker = Speaker(0, -2, 1, c.text);
+    engine::SceneObject* bubble = speaker->FindChild("Mouth/Bubble");
+    const auto art = bubble->FindChild("Art")->GetComponent<engine::SpriteRenderer>()->WorldBounds();
+    const auto text = bubble->FindChild("Text")->GetComponent<engine::TextLabel>()->WorldBounds();
+    EXPECT_LE(bubble->FindChild("Art")->LocalScale().x, c.maxFit) << c.text;
+    EXPECT_NEAR(bubble->FindChild("Text")->LossyScale().x, 1, 1e-4f) << c.text;  // the text never stretches
+    EXPECT_GT(text.min.x, art.min.x) << c.text;
+    EXPECT_LT(text.max.x, art.max.x) << c.text;
+    EXPECT_LT(text.max.y, art.max.y) << c.text;
+    // The tail tip still ends on the mouth.
+    const engine::Vec3 mouth = speaker->FindChild("Mouth")->Position();
+    EXPECT_NEAR(art.min.x + (256.0f / 2 - 98) / 128 * bubble->FindChild("Art")->LocalScale().x, mouth.x, 0.02f)
+        << c.text;
     engine::Destroy(speaker);
     world.RunFrame(0.02f);
   }
