@@ -16,6 +16,7 @@
 #include "engine/Random.h"
 #include "engine/Replay.h"
 #include "engine/SettingsStore.h"
+#include "engine/SystemLocale.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/render/Screen.h"
@@ -84,6 +85,7 @@ int App::Run(const AppOptions& optionsIn) {
   std::filesystem::create_directories(dataFolder, ec);
   Settings::Open(dataFolder / "settings.json");
   Analytics::SetFolder(dataFolder);
+  SystemLocale::SetOverride(options.language);
 
   if (!options.seedGiven) options.seed = static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count());
   Random::Seed(options.seed);

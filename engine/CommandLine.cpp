@@ -1,5 +1,6 @@
 #include "engine/CommandLine.h"
 
+#include <cctype>
 #include <charconv>
 
 namespace engine {
@@ -17,13 +18,26 @@ bool ParseFrameFile(const std::string& text, std::pair<long, std::string>& out) 
   out = {frame, text.substr(colon + 1)};
   return true;
 }
+// A language code or locale: two or three letters, then optional parts ("pt_BR", "zh-Hans",
+// "de_DE.UTF-8", "nl_BE@euro").
+bool IsLanguageCode(const std::string& text) {
+  std::size_t letters = 0;
+  while (letters < text.size() && std::isalpha(static_cast<unsigned char>(text[letters]))) ++letters;
+  if (letters < 2 || letters > 3) return false;
+  for (std::size_t i = letters; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (!std::isalnum(c) && c != '_' && c != '-' && c != '.' && c != '@') return false;
+  }
+  return true;
+}
 }  // namespace
 
 std::string CommandLine::Usage() {
   return "usage: bonetide [-h|--help] [-v|--version] [-f|--fullscreen] [-w|--window] [--headless]\n"
          "                [--frames N] [--seed S] [--scene NAME] [--script FILE] [--record FILE]\n"
          "                [--replay FILE] [--dump FRAME:FILE] [--screenshot FRAME:FILE]\n"
-         "                [--data-dir DIR] [--window-size WxH] [--bench [benchmark options]]\n";
+         "                [--data-dir DIR] [--window-size WxH] [--lang CODE]\n"
+         "                [--bench [benchmark options]]\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -72,6 +86,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         cl.error = "--window-size takes WIDTHxHEIGHT in pixels, 1 to 16384 each";
       o.windowWidth = static_cast<int>(w);
       o.windowHeight = static_cast<int>(h);
+    }
+    else if (a == "--lang") {
+      if (!value(v)) break;
+      if (!IsLanguageCode(v)) cl.error = "--lang takes a language code such as en, de or pt_BR";
+      o.language = v;
     }
     else if (a == "--dump" || a == "--screenshot") {
       if (!value(v)) break;

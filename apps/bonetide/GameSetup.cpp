@@ -10,6 +10,7 @@
 #include "engine/web/WebSetup.h"
 #include "game/PowerUpTypes.h"
 #include "herd/HerdTypes.h"
+#include "language/LanguageTypes.h"
 #include "services/TamberlynTypes.h"
 #include "tools/editors/LevelTypes.h"
 #include "tools/sandbox/SandboxTypes.h"
@@ -30,6 +31,7 @@ void SetupGame() {
   Orvane::Animation::RegisterAnimationTypes();
   RegisterUiTypes();
   RegisterHerdTypes();
+  Orvane::Language::RegisterLanguageTypes();
   RegisterWorldTypes();
   RegisterPowerUpTypes();
   RegisterLevelTypes();

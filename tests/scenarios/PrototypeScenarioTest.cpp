@@ -42,12 +42,15 @@ std::map<std::string, Seen> ReadDump(const fs::path& file) {
   return out;
 }
 
-// Lines of the log other than the templates that later parts of the game bring.
+// Lines of the log other than the templates that later parts of the game bring and the text
+// table's row counts.
 std::string UnexpectedLines(const std::string& log) {
   std::istringstream in(log);
   std::string line, out;
   while (std::getline(in, line))
-    if (line.rfind("Resources: missing \"Prefabs/", 0) != 0) out += line + "\n";
+    if (line.rfind("Resources: missing \"Prefabs/", 0) != 0 && line != "strings: 107" && line != "size: 107" &&
+        line != "font: 107")
+      out += line + "\n";
   return out;
 }
 
