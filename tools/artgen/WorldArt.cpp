@@ -199,7 +199,7 @@ void addBackgrounds(ArtSet& art) {
   using Extra = void (*)(const Canvas&);
   static constexpr Extra kExtras[] = {nullptr, drawPalms, drawWreck, drawRocks, drawJetty, drawDunes};
   for (int i = 0; i < 6; ++i) {
-    art.addTopLeft("Sprites/Background/Beach" + std::to_string(i), kWidth, kHeight, [i](const Canvas& canvas) {
+    art.addTile("Sprites/Background/Beach" + std::to_string(i), kWidth, kHeight, [i](const Canvas& canvas) {
       drawBeachBase(canvas, static_cast<std::uint32_t>(i + 1));
       if (kExtras[i]) kExtras[i](canvas);
     });
