@@ -148,8 +148,9 @@ void drawRocks(const Canvas& canvas) {
   }
 }
 
+// A jetty reaching out over the sea, its land end resting on the shore line, not on dry sand.
 void drawJetty(const Canvas& canvas) {
-  const double bottom = kSandLine + 140, top = kHorizon + 90;
+  const double bottom = kShore + 36, top = kHorizon + 90;
   auto xAt = [&](double y, double side) {
     const double t = (y - top) / (bottom - top);
     return 330 + side * (44 + 30 * t);
