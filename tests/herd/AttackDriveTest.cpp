@@ -55,6 +55,8 @@ struct ChaseCase {
   bool chased;
 };
 
+void PrintTo(const ChaseCase& c, std::ostream* os) { *os << c.name; }
+
 class AttackDriveChase : public AttackDriveWorld, public ::testing::WithParamInterface<ChaseCase> {};
 
 TEST_P(AttackDriveChase, AttacksWhatItDetectsAndChasesOnlyWhatIsAhead) {

@@ -24,6 +24,8 @@ struct MassCase {
   const char* label;
 };
 
+void PrintTo(const MassCase& c, std::ostream* os) { *os << "mass " << c.mass << " shown as " << c.label; }
+
 class CellMass : public CombatWorld, public ::testing::WithParamInterface<MassCase> {};
 
 TEST_P(CellMass, AppliesBoundsScaleAndLabelAtTheNextActiveUpdate) {
@@ -47,7 +49,13 @@ TEST_P(CellMass, AppliesBoundsScaleAndLabelAtTheNextActiveUpdate) {
 INSTANTIATE_TEST_SUITE_P(Cells, CellMass,
                          ::testing::Values(MassCase{20000, 10000, 10, "1000.00%"}, MassCase{0.5f, 1, 0.1f, "0.10%"},
                                            MassCase{500, 500, std::sqrt(500.0f) * 0.1f, "50.00%"},
-                                           MassCase{200, 200, 1.4142135f, "20.00%"}));
+                                           MassCase{200, 200, 1.4142135f, "20.00%"}),
+                         [](const auto& info) {
+                           const MassCase& c = info.param;
+                           const char* bound = c.applied < c.mass ? "CutToMax" : c.applied > c.mass ? "RaisedToMin" : "";
+                           const std::string mass = c.mass >= 1 ? std::to_string(static_cast<int>(c.mass)) : "BelowOne";
+                           return "Mass" + mass + bound;
+                         });
 
 using CellLife = CombatWorld;
 
@@ -167,6 +175,8 @@ struct CorpseCase {
   float worldSpeed;
   float endsBy;  // seconds after the death
 };
+
+void PrintTo(const CorpseCase& c, std::ostream* os) { *os << c.name; }
 
 class Corpses : public CombatWorld, public ::testing::WithParamInterface<CorpseCase> {};
 
