@@ -42,9 +42,17 @@ void AttackDrive::Describe(engine::FieldBuilder<AttackDrive>& f) {
 void AttackDrive::OnOverlapStay2D(engine::Collider2D& other) {
   switch (other.Object().Layer()) {
     case kRemovalLayer:
-      if (engine::SceneObject* zombie = Object().Parent()) engine::Destroy(zombie);
+      if (engine::SceneObject* zombie = Object().Parent()) {
+        // Through the cell, so that whoever keeps it hears that it left.
+        if (Cell* cell = zombie->GetComponent<Cell>())
+          cell->Remove();
+        else
+          engine::Destroy(zombie);
+      }
       break;
     case kEnemyLayer:
+      // Only a playing zombie fights; a recruit still waiting at its spawn point does not.
+      if (!OwnerActive()) break;
       _attack = true;
       _newTarget = &other.Object();
       break;
@@ -54,8 +62,15 @@ void AttackDrive::OnOverlapStay2D(engine::Collider2D& other) {
 }
 
 void AttackDrive::OnFrame() {
+  if (!OwnerActive()) _attack = false;
   UpdateChase();
   UpdateAttack();
+}
+
+bool AttackDrive::OwnerActive() const {
+  const engine::SceneObject* zombie = Object().Parent();
+  const Cell* cell = zombie ? zombie->GetComponent<Cell>() : nullptr;
+  return !cell || cell->IsActive();
 }
 
 bool AttackDrive::TargetLost() const {

@@ -35,6 +35,15 @@ constexpr int kEnemyDeathSound = 13;
 constexpr int kBonusDeathSound = 15;
 constexpr int kMoneySound = 17;
 
+// A corpse without a death animation lies this long, then fades out over kCorpseFade.
+constexpr float kCorpseRest = 1.0f;
+constexpr float kCorpseFade = 0.5f;
+// A death animation that never reports its end still ends the corpse after this long.
+constexpr float kCorpseLongest = 6.0f;
+// Drifting this far from where it fell takes a corpse out of the play area (the view is
+// under 20 units wide).
+constexpr float kCorpseDriftLimit = 25.0f;
+
 float Now() { return engine::Time::SceneTime(); }
 }  // namespace
 
@@ -143,6 +152,14 @@ void Cell::Sleep() {
 void Cell::WakeOnDone(Cell* other) {
   _wakeOnDone = true;
   _victimCell = other;
+  if (other) other->_awaited = true;
+}
+
+void Cell::Remove() {
+  if (_startedDying || _cellState == STATE::DESTROYED || IsDestroyed()) return;
+  OnRemoved.Raise(this);
+  _cellState = STATE::DESTROYED;
+  engine::Destroy(&Object());
 }
 
 void Cell::Taunt() {
@@ -231,7 +248,12 @@ void Cell::UpdateLimbo() {
   if (SetShapeOnWake) CellLooks::ApplyShape(*this);
   if (engine::SceneObject* container = _shieldContainer.Get())
     _shield = container->GetComponentInChildren<engine::Body2D>(true);
-  if (Flammable* fire = _ignitable.Get()) _burnedToken = fire->OnBurned.Subscribe([this] { _die = true; });
+  if (Flammable* fire = _ignitable.Get())
+    _burnedToken = fire->OnBurned.Subscribe([this] {
+      _die = true;
+      // A burn death is never lost: while invincible it waits for mortality.
+      _burnDeathPending = true;
+    });
   _cellState = STATE::INERT;
 }
 
@@ -278,9 +300,14 @@ void Cell::UpdateActive() {
       CellLooks::StopBlinking(*this);
       _invincible = false;
     } else {
-      // Hits during invincibility are lost, not deferred.
+      // Hits during invincibility are lost, not deferred; a burn death waits (below).
       _hitBySword = _die = _hitByProjectile = _hitByClaw = false;
     }
+  }
+  // The fire has burnt the cell up: it cannot burn again, so its death is taken once mortal.
+  if (_burnDeathPending && !_invincible) {
+    _burnDeathPending = false;
+    _die = true;
   }
   if (!HitResolver::Resolve(*this)) ActiveDecision();
   Steer();
@@ -316,9 +343,10 @@ void Cell::Steer() {
   if (const AttackDrive* drive = _attackDrive.Get()) Offset += drive->Offset;
 }
 
-// The corpse drifts with the world until it is told that dying is over.
+// The corpse drifts with the world until it is told that dying is over, or until it ends by
+// itself when no new zombie waits on it.
 void Cell::UpdateDying() {
-  if (_doneDying) {
+  if (_doneDying || (!_awaited && CorpseOver())) {
     _doneDying = false;
     _cellState = STATE::DEAD;
   } else {
@@ -330,6 +358,8 @@ void Cell::UpdateDying() {
 }
 
 void Cell::UpdateDead() {
+  // A removal request, not a death: whoever keeps the cell still hears that it left.
+  if (!_startedDying) OnRemoved.Raise(this);
   _cellState = STATE::DESTROYED;
   engine::Destroy(&Object());
 }
@@ -353,7 +383,27 @@ void Cell::EnterDying() {
   _cellState = STATE::DYING;
 }
 
+bool Cell::CorpseOver() {
+  const float since = Now() - _deathTime;
+  if (engine::Vec3::Distance(Object().Position(), _deathPosition) > kCorpseDriftLimit) return true;
+  if (HasDeathAnimation()) return DieAnmationDone || since >= kCorpseLongest;
+  // No death to play: the corpse falls over backwards, then fades out.
+  CellLooks::ShowCorpseFall(*this, std::min(since / kCorpseRest, 1.0f));
+  const float fade = (since - kCorpseRest) / kCorpseFade;
+  if (fade > 0) CellLooks::SetCorpseFade(*this, std::min(fade, 1.0f));
+  return fade >= 1;
+}
+
+bool Cell::HasDeathAnimation() const {
+  const Orvane::Animation::SpriteAnimator* animator = _spriteAnimator.Get();
+  return animator && static_cast<int>(animator->Animations.size()) > kDeathSlot &&
+         animator->Animations[kDeathSlot] != Orvane::Animation::ANIMATION_ID::NONE;
+}
+
 void Cell::StartDying() {
+  _startedDying = true;
+  _deathTime = Now();
+  _deathPosition = Object().Position();
   CellLooks::ShowPumpkinFlame(*this, false);
   Sleep();
   switch (Group) {

@@ -61,7 +61,7 @@ Cell* Herd::AddNode(CellShapeList::SHAPE shape) {
   HerdNode* hole = FindEmptyNode();
   if (!hole && static_cast<float>(_nodes.size()) >= _maxNodes) return nullptr;
 
-  const engine::Template* prefab = PirateList::ZombiePrefab.get();
+  const engine::Template* prefab = PirateList::Need(PirateList::ZombiePrefab);
   engine::SceneObject* object = engine::Instantiate(prefab, Object().Position(), 0, &Object());
   Cell* zombie = object ? object->GetComponent<Cell>() : nullptr;
   if (!zombie) {

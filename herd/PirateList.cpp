@@ -1,10 +1,21 @@
 #include "herd/PirateList.h"
 
 #include <array>
+#include <map>
+#include <string>
 #include <utility>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
 
 namespace {
 constexpr int kLastLoadStep = 5;
+
+// The path each slot was last loaded from, to name it when it turns out to be missing.
+std::map<const PirateList::Prefab*, std::string>& SlotPaths() {
+  static std::map<const PirateList::Prefab*, std::string> paths;
+  return paths;
+}
 }  // namespace
 
 PirateList::PirateList() { _instance = this; }
@@ -67,5 +78,15 @@ void PirateList::LoadStep(int step) {
   }};
   if (step < 0 || step > kLastLoadStep) return;
   const auto& [path, slot] = templates[static_cast<std::size_t>(step)];
-  *slot = engine::Template::Load(path);
+  SlotPaths()[slot] = path;
+  // Scenes that make no pirates, animals or projectiles do not ship their templates.
+  *slot = engine::Resources::Exists(path, ".json") ? engine::Template::Load(path) : nullptr;
+}
+
+const engine::Template* PirateList::Need(const Prefab& slot) {
+  if (slot) return slot.get();
+  const auto it = SlotPaths().find(&slot);
+  engine::LogOnce("PirateList: the template " + (it == SlotPaths().end() ? std::string("asked for") : it->second) +
+                  " is missing; nothing is made from it");
+  return nullptr;
 }

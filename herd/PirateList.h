@@ -1,7 +1,8 @@
 #pragma once
 // The scene's cache of the templates that enemies, zombies and projectiles are made from. On
 // Go() it loads them one per frame; the references are class-wide and stay valid across scene
-// changes. Constructing a list fills the reincarnation table.
+// changes. A template a scene does not ship stays empty without a word; Need() reports it the
+// first time something is to be made from it. Constructing a list fills the reincarnation table.
 #include <memory>
 
 #include "engine/Component.h"
@@ -23,6 +24,9 @@ class PirateList : public engine::Component {
   static void Go();
   // The live instance has loaded every template.
   static bool IsReady();
+  // The template in slot (one of the references below), or none with one log line naming the
+  // missing file the first time it is needed.
+  static const engine::Template* Need(const Prefab& slot);
 
   void OnCreate() override;
   void OnFrame() override;

@@ -163,7 +163,13 @@ float Player::GetSpeed() {
   return cell ? cell->RiseSpeed() : 0;
 }
 
-bool Player::IsDead() const { return _cells.empty(); }
+bool Player::IsDead() const {
+  return std::none_of(_cells.begin(), _cells.end(), [](const engine::Ref<Cell>& c) {
+    const Cell* cell = c.Get();
+    return cell && cell->State() != Cell::STATE::DYING && cell->State() != Cell::STATE::DEAD &&
+           cell->State() != Cell::STATE::DESTROYED;
+  });
+}
 
 int Player::HerdSize() const {
   const Herd* herd = _herd.Get();
@@ -244,6 +250,10 @@ void Player::AttachCell(Cell* cell) {
   s.die = cell->OnDie.Subscribe([self](Cell* c) {
     if (Player* p = self.Get()) p->HandleDie(c);
   });
+  // A zombie taken out without dying leaves the herd the same way.
+  s.removed = cell->OnRemoved.Subscribe([self](Cell* c) {
+    if (Player* p = self.Get()) p->HandleDie(c);
+  });
   s.grow = cell->OnGrow.Subscribe([self](float amount, int group) {
     if (Player* p = self.Get()) p->HandleGrow(amount, group);
   });
@@ -288,6 +298,7 @@ void Player::Unsubscribe(Subscription& s) {
   if (!cell) return;
   cell->OnSplit.Unsubscribe(s.split);
   cell->OnDie.Unsubscribe(s.die);
+  cell->OnRemoved.Unsubscribe(s.removed);
   cell->OnGrow.Unsubscribe(s.grow);
   cell->OnHerd.Unsubscribe(s.herd);
 }

@@ -55,6 +55,8 @@ struct ChaseCase {
   bool chased;
 };
 
+void PrintTo(const ChaseCase& c, std::ostream* os) { *os << c.name; }
+
 class AttackDriveChase : public AttackDriveWorld, public ::testing::WithParamInterface<ChaseCase> {};
 
 TEST_P(AttackDriveChase, AttacksWhatItDetectsAndChasesOnlyWhatIsAhead) {
@@ -62,7 +64,7 @@ TEST_P(AttackDriveChase, AttacksWhatItDetectsAndChasesOnlyWhatIsAhead) {
   Cell* enemy = Enemy(c.enemyX);
   Run(2);  // active before it is seen
   Cell* zombie = Zombie();
-  Run(3);
+  Run(4);  // active, then it sees the enemy
   EXPECT_NE(Drive(zombie).State(), AttackDrive::STATE::IDLE);
   EXPECT_EQ(Drive(zombie).ChaseState() == AttackDrive::CHASE_STATE::CHASING, c.chased);
   if (c.chased) {
@@ -93,6 +95,31 @@ TEST_F(AttackDriveWorld, TheSameEnemyDetectedAgainIsNotChasedAgain) {
   Run(5);
   ASSERT_TRUE(enemy->IsActive());
   EXPECT_EQ(Drive(zombie).ChaseState(), AttackDrive::CHASE_STATE::IDLE);
+}
+
+// A recruit waiting on its victim's corpse (INERT) beside an enemy neither strikes nor chases;
+// once it is playing it does.
+TEST_F(AttackDriveWorld, ARecruitStillWaitingNeverAttacks) {
+  Cell* enemy = Enemy(-1);
+  Cell* victim = MakeCell("Victim", {{"Group", 2}}, {4, 4});
+  Run(2);
+  victim->Die();
+  engine::SceneObject* o = engine::Template::Load("Prefabs/Bonetide/ZombieCell")->Instantiate(engine::Vec3{0, 0, 0});
+  Cell* recruit = o->GetComponent<Cell>();
+  recruit->WakeOnDone(victim);
+  for (int i = 0; i < 100; ++i) {
+    Run(1);
+    ASSERT_EQ(recruit->State(), Cell::STATE::INERT) << i;
+    ASSERT_EQ(Drive(recruit).State(), AttackDrive::STATE::IDLE) << i;
+    ASSERT_EQ(Drive(recruit).ChaseState(), AttackDrive::CHASE_STATE::IDLE) << i;
+  }
+  EXPECT_EQ(enemy->Health, 100000);
+  EXPECT_TRUE(enemy->IsActive());
+
+  engine::Destroy(&victim->Object());  // the corpse gone: the recruit wakes where it is
+  Run(6);
+  ASSERT_TRUE(recruit->IsActive());
+  EXPECT_NE(Drive(recruit).State(), AttackDrive::STATE::IDLE);
 }
 
 TEST_F(AttackDriveWorld, ARemovalZoneInDetectionRangeRemovesTheZombieAtOnce) {

@@ -27,7 +27,9 @@ constexpr double kDt = 0.02;  // seconds per headless frame
 
 struct Seen {
   json position;
+  bool active = true;
   std::map<std::string, json> fields;
+  std::map<std::string, bool> enabled;
 };
 
 std::map<std::string, Seen> ReadDump(const fs::path& file) {
@@ -37,20 +39,22 @@ std::map<std::string, Seen> ReadDump(const fs::path& file) {
   for (const auto& o : dump["objects"]) {
     Seen& seen = out[o["path"].get<std::string>()];
     seen.position = o["position"];
-    for (const auto& c : o["components"]) seen.fields[c["type"].get<std::string>()] = c["fields"];
+    seen.active = o["active"].get<bool>();
+    for (const auto& c : o["components"]) {
+      seen.fields[c["type"].get<std::string>()] = c["fields"];
+      seen.enabled[c["type"].get<std::string>()] = c["enabled"].get<bool>();
+    }
   }
   return out;
 }
 
-// Lines of the log other than the templates that later parts of the game bring and the text
-// table's row counts.
+// Lines of the log other than the text table's row counts, which its component writes.
 std::string UnexpectedLines(const std::string& log) {
   std::istringstream in(log);
   std::string line, out;
   while (std::getline(in, line))
-    if (line.rfind("Resources: missing \"Prefabs/", 0) != 0 && line != "strings: 107" && line != "size: 107" &&
-        line != "font: 107")
-      out += line + "\n";
+    if (line != "strings: 107" && line != "size: 107" && line != "font: 107") out += line + "
+";
   return out;
 }
 
@@ -64,7 +68,7 @@ std::map<int, std::map<std::string, Seen>> RunScene(const fs::path& dir, const s
     args += " --dump " + std::to_string(frame) + ":" + (dir / (std::to_string(frame) + ".json")).string();
   std::map<int, std::map<std::string, Seen>> at;
   EXPECT_EQ(RunGame(args, dir / "log"), 0) << ReadFile(dir / "log");
-  EXPECT_EQ(UnexpectedLines(ReadFile(dir / "log")), "");
+  EXPECT_EQ(UnexpectedLines(ReadFile(dir / "log")), "") << "a clean run logs nothing else";
   for (int frame : frames) at[frame] = ReadDump(dir / (std::to_string(frame) + ".json"));
   return at;
 }
@@ -95,6 +99,25 @@ TEST(PrototypeScenario, HerdKillsAndRecruitsAtLeastFiveEnemies) {
     EXPECT_TRUE(shape == "ZOMBIE_1_1" || shape == "ZOMBIE_1_2" || shape == "ZOMBIE_1_3") << shape;
   EXPECT_GT(shapes.size(), 1u);
   EXPECT_EQ(end["Controls"].fields["PrototypeControls"]["_state"], "PLAYING");
+
+  // What a player meets: sound and the looping music, and each character, alive or dead, drawn
+  // by one sprite.
+  ASSERT_TRUE(end.count("SoundManager") && end.count("Music"));
+  EXPECT_TRUE(end["SoundManager"].fields.count("SoundManager"));
+  EXPECT_EQ(end["Music"].fields["AudioSource"]["loop"], true);
+  EXPECT_EQ(end["Music"].fields["AudioSource"]["playOnStart"], true);
+  int characters = 0;
+  for (const auto& [path, seen] : end) {
+    if (!seen.fields.count("Cell")) continue;
+    ++characters;
+    int drawn = 0;
+    for (const auto& [child, part] : end) {
+      const bool direct = child.rfind(path + "/", 0) == 0 && child.find('/', path.size() + 1) == std::string::npos;
+      if (direct && part.active && part.enabled.count("SpriteRenderer") && part.enabled.at("SpriteRenderer")) ++drawn;
+    }
+    EXPECT_EQ(drawn, 1) << path << " is drawn by " << drawn << " sprites";
+  }
+  EXPECT_GT(characters, 6);
   fs::remove_all(dir);
 }
 

@@ -47,7 +47,7 @@ void blastRing(const Canvas& canvas, int frame) {
 
 void addEffects(ArtSet& art) {
   for (int i = 0; i < kPuffFrames; ++i) {
-    art.addCentred("Sprites/Effects/Puff_" + std::to_string(i), 136, 136, [i](const Canvas& c) { puff(c, i); });
+    art.addCentred("Sprites/Effects/Puff_" + std::to_string(i), 160, 160, [i](const Canvas& c) { puff(c, i); });
   }
   for (int i = 0; i < kRingFrames; ++i) {
     art.addCentred("Sprites/Effects/BlastRing_" + std::to_string(i), 136, 136,

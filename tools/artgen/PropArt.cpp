@@ -38,11 +38,11 @@ void splinterRock(const Canvas& canvas) {
 }  // namespace
 
 void addProps(ArtSet& art) {
-  art.addCentred("Sprites/Props/Rock", 128, 104, [](const Canvas& c) { drawRock(c, 112, 84, 1); });
+  art.addCentred("Sprites/Props/Rock", 136, 112, [](const Canvas& c) { drawRock(c, 112, 84, 1); });
   art.addCentred("Sprites/Props/Crate", 104, 104, [](const Canvas& c) { drawCrate(c, 92); });
   art.addCentred("Sprites/Props/Barrel", 88, 112, [](const Canvas& c) { drawBarrel(c, 72, 98); });
   art.addCentred("Sprites/Props/Fence", 200, 112, [](const Canvas& c) { drawFence(c, 190, 100); });
-  art.addCentred("Sprites/Props/Palm", 240, 352, [](const Canvas& c) { drawPalm(c, 340, -24); });
+  art.addCentred("Sprites/Props/Palm", 288, 424, [](const Canvas& c) { drawPalm(c, 340, -24); });
   art.addCentred("Sprites/Props/Water", 336, 160, [](const Canvas& c) { drawWaterPool(c, 328, 150); });
   art.addCentred("Sprites/Props/Coin", 48, 48, [](const Canvas& c) { drawCoin(c, 19); });
   art.addCentred("Sprites/Props/Bullet", 24, 24, [](const Canvas& c) {
