@@ -10,7 +10,7 @@
 #include "engine/volumes/TriggerVolumeSystem.h"
 
 void PrototypeTapArea::Describe(engine::FieldBuilder<PrototypeTapArea>& f) {
-  f.Field("_camera", &PrototypeTapArea::_camera).Field("_down", &PrototypeTapArea::_down);
+  f.Field("_camera", &PrototypeTapArea::_camera).State("_down", &PrototypeTapArea::_down);
 }
 
 void PrototypeTapArea::OnFrame() { _down = engine::Input::PointerHeld() && PointerOnThis(); }
