@@ -13,7 +13,7 @@ Vec2 Turn(Vec2 p, Vec2 centre, double degrees) {
 }
 }  // namespace
 
-std::optional<std::array<ClippedVertex, 4>> ClipQuadToView(const ScreenQuad& quad, const Rect& view) {
+std::optional<std::array<ClippedVertex, 4>> ClipQuadToView(const ScreenQuad& quad, const Rect& view, Vec2 texels) {
   const Rect& d = quad.dst;
   if (!IsFinite(Vec2{d.x, d.y}) || !IsFinite(Vec2{d.width, d.height}) || !IsFinite(quad.pivot) ||
       !std::isfinite(quad.angle) || d.width <= 0 || d.height <= 0)
@@ -27,9 +27,20 @@ std::optional<std::array<ClippedVertex, 4>> ClipQuadToView(const ScreenQuad& qua
     minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
     minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
   }
-  const float left = std::max(d.x, minX), right = std::min(d.x + d.width, maxX);
-  const float top = std::max(d.y, minY), bottom = std::min(d.y + d.height, maxY);
+  float left = std::max(d.x, minX), right = std::min(d.x + d.width, maxX);
+  float top = std::max(d.y, minY), bottom = std::min(d.y + d.height, maxY);
   if (!(left < right) || !(top < bottom)) return std::nullopt;
+  // Out to whole texels; texel edges of the mirrored texture are the same lines.
+  auto widen = [](float& low, float& high, float start, float size, float count) {
+    if (count <= 0) return;
+    const double step = size / count;
+    low = static_cast<float>(start + std::floor((low - start) / step) * step);
+    high = static_cast<float>(start + std::min(count, static_cast<float>(std::ceil((high - start) / step))) * step);
+  };
+  widen(left, right, d.x, d.width, texels.x);
+  widen(top, bottom, d.y, d.height, texels.y);
+  // A hair inside the texel, so rounding a coordinate down to a texel never lands on the one before.
+  const Vec2 inset{texels.x > 0 ? 1e-3f / texels.x : 0, texels.y > 0 ? 1e-3f / texels.y : 0};
   std::array<ClippedVertex, 4> out;
   const Vec2 corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
   for (int i = 0; i < 4; ++i) {
@@ -37,7 +48,9 @@ std::optional<std::array<ClippedVertex, 4>> ClipQuadToView(const ScreenQuad& qua
     float u = (c.x - d.x) / d.width, v = (c.y - d.y) / d.height;
     if (quad.flipX) u = 1 - u;
     if (quad.flipY) v = 1 - v;
-    out[static_cast<std::size_t>(i)] = {Turn(c, centre, quad.angle), {std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f)}};
+    u = std::clamp(u, inset.x, 1 - inset.x);
+    v = std::clamp(v, inset.y, 1 - inset.y);
+    out[static_cast<std::size_t>(i)] = {Turn(c, centre, quad.angle), {u, v}};
   }
   return out;
 }

@@ -25,7 +25,10 @@ struct ClippedVertex {
 
 // The four corners (in order around the quad) of the part of quad that can meet view, with
 // the texture coordinates that draw it exactly as the whole quad would; none when nothing of it
-// is visible or its numbers are not finite.
-std::optional<std::array<ClippedVertex, 4>> ClipQuadToView(const ScreenQuad& quad, const Rect& view);
+// is visible or its numbers are not finite. With the texture's size in texels, the cut is
+// widened to whole texels (a renderer may round texture coordinates to texels: a sprite at a
+// huge scale shows only a texel or two), each coordinate a hair inside its texel.
+std::optional<std::array<ClippedVertex, 4>> ClipQuadToView(const ScreenQuad& quad, const Rect& view,
+                                                           Vec2 texels = {0, 0});
 
 }  // namespace engine

@@ -172,7 +172,10 @@ void SdlRenderBackend::DrawQuad(SDL_Texture* texture, const SceneObject& object,
 }
 
 void SdlRenderBackend::DrawClipped(SDL_Texture* texture, const ScreenQuad& quad, Color color, const Rect& view) {
-  const auto corners = ClipQuadToView(quad, view);
+  int texelsX = 0, texelsY = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &texelsX, &texelsY);
+  const auto corners =
+      ClipQuadToView(quad, view, {static_cast<float>(texelsX), static_cast<float>(texelsY)});
   if (!corners) return;
   const SDL_Color tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
   SDL_Vertex vertices[4];
