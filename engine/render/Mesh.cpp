@@ -1,6 +1,5 @@
 #include "engine/render/Mesh.h"
 
-
 #include "engine/JsonParse.h"
 #include "engine/Log.h"
 #include "engine/RegularFile.h"
