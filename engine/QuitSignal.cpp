@@ -29,6 +29,8 @@ QuitSignal::~QuitSignal() {
 
 int QuitSignal::Received() { return received; }
 
-const char* QuitSignal::Name(int signal) { return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal"; }
+const char* QuitSignal::Name(int signal) {
+  return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal";
+}
 
 }  // namespace engine

@@ -56,7 +56,9 @@ void LevelManager::StartLevel() {
     return;
   }
   // The file counts difficulty levels from 1; any int it holds must convert without overflow.
-  auto fromOne = [](int counted) { return static_cast<int>(std::clamp(static_cast<long long>(counted) - 1, 0LL, 1LL << 30)); };
+  auto fromOne = [](int counted) {
+    return static_cast<int>(std::clamp(static_cast<long long>(counted) - 1, 0LL, 1LL << 30));
+  };
   Difficulty::SetDifficultyRange(fromOne(level->DifficultyLevelStart), fromOne(level->DifficultyLevelFinal));
   Difficulty::ResetDifficulty();
   level->Start();
