@@ -147,7 +147,8 @@ void SdlRenderBackend::DrawQuad(SDL_Texture* texture, const SceneObject& object,
     std::swap(top, bottom);
     flip |= SDL_FLIP_VERTICAL;
   }
-  if (!(right - left > 0) || !(top - bottom > 0) || !std::isfinite(right - left) || !std::isfinite(top - bottom)) return;
+  const float width = right - left, height = top - bottom;
+  if (!(width > 0) || !(height > 0) || !std::isfinite(width) || !std::isfinite(height)) return;
   const float originX = origin.x, originY = static_cast<float>(Screen::Height()) - origin.y;  // y down
   const float reach = std::hypot(std::max(-left, right), std::max(-bottom, top));
   const SDL_Rect clip = ClipRect(camera);

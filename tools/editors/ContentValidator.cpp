@@ -80,8 +80,8 @@ std::vector<std::string> ContentValidator::Check(const std::vector<Level>& level
                 " difficulty levels of the table");
       rampKnown = false;
     }
-    const long long top =
-        std::max(start, std::min(static_cast<long long>(level.DifficultyLevelFinal) - 1, static_cast<long long>(tableSize) - 1));
+    const long long finalLevel = static_cast<long long>(level.DifficultyLevelFinal) - 1;
+    const long long top = std::max(start, std::min(finalLevel, static_cast<long long>(tableSize) - 1));
 
     bool earlierEnd = true;  // every sequence before this one ends, so this one runs
     for (std::size_t si = 0; si < level.Sequences.size(); ++si) {
