@@ -102,6 +102,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     }
     if (!cl.error.empty()) break;
   }
+  // A dump or screenshot after the last frame would silently never happen.
+  if (cl.error.empty() && o.frames >= 0)
+    for (const auto* list : {&o.dumps, &o.screenshots})
+      for (const auto& [frame, file] : *list)
+        if (frame > o.frames && cl.error.empty())
+          cl.error = std::string(list == &o.dumps ? "--dump" : "--screenshot") + " at frame " + std::to_string(frame) +
+                     " is after the last frame (--frames " + std::to_string(o.frames) + ")";
   return cl;
 }
 

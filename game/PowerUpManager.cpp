@@ -1,7 +1,7 @@
 #include "game/PowerUpManager.h"
 
 void PowerUpManager::Describe(engine::FieldBuilder<PowerUpManager>& f) {
-  f.Field("_powerUpRequest", &PowerUpManager::_powerUpRequest);
+  f.State("_powerUpRequest", &PowerUpManager::_powerUpRequest);
 }
 
 void PowerUpManager::RequestPowerUp(engine::Vec3 position) {

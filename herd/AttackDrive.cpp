@@ -22,21 +22,21 @@ float CutStep(float step, float maxStep) { return std::fabs(step) > maxStep ? st
 }  // namespace
 
 void AttackDrive::Describe(engine::FieldBuilder<AttackDrive>& f) {
-  f.Field("_state", &AttackDrive::_state)
-      .Field("_chaseState", &AttackDrive::_chaseState)
-      .Field("_attack", &AttackDrive::_attack)
-      .Field("_lastTarget", &AttackDrive::_lastTarget)
-      .Field("_newTarget", &AttackDrive::_newTarget)
-      .Field("_target", &AttackDrive::_target)
-      .Field("_newPos", &AttackDrive::_newPos)
+  f.State("_state", &AttackDrive::_state)
+      .State("_chaseState", &AttackDrive::_chaseState)
+      .State("_attack", &AttackDrive::_attack)
+      .State("_lastTarget", &AttackDrive::_lastTarget)
+      .State("_newTarget", &AttackDrive::_newTarget)
+      .State("_target", &AttackDrive::_target)
+      .State("_newPos", &AttackDrive::_newPos)
       .Field("_speed", &AttackDrive::_speed)      // fraction of the distance per second
       .Field("_maxStep", &AttackDrive::_maxStep)  // units per physics step, per axis
-      .Field("Offset", &AttackDrive::Offset)
+      .State("Offset", &AttackDrive::Offset)
       .Field("_scanner", &AttackDrive::_scanner)
       .Field("_spriteAnimator", &AttackDrive::_spriteAnimator)
       .Field("_collider", &AttackDrive::_collider)
       .Field("_attackFrequency", &AttackDrive::_attackFrequency)  // seconds
-      .Field("_timeToAttack", &AttackDrive::_timeToAttack);       // scene time
+      .State("_timeToAttack", &AttackDrive::_timeToAttack);       // scene time
 }
 
 void AttackDrive::OnOverlapStay2D(engine::Collider2D& other) {

@@ -57,8 +57,8 @@ void Cell::Describe(engine::FieldBuilder<Cell>& f) {
       .Field("_clawDamage", &Cell::_clawDamage)
       .Field("_swordDamage", &Cell::_swordDamage)
       .Field("_projectileDamage", &Cell::_projectileDamage)
-      .Field("DieAnmationDone", &Cell::DieAnmationDone)
-      .Field("_lastCollision", &Cell::_lastCollision)
+      .State("DieAnmationDone", &Cell::DieAnmationDone)
+      .State("_lastCollision", &Cell::_lastCollision)
       .Field("_percentageText", &Cell::_percentageText)
       .Field("_percentageTextShadow", &Cell::_percentageTextShadow)
       .Field("HerdContainer", &Cell::HerdContainer)
@@ -80,34 +80,34 @@ void Cell::Describe(engine::FieldBuilder<Cell>& f) {
       .Field("_maxSizeScale", &Cell::_maxSizeScale)
       .Field("_massToDragFactor", &Cell::_massToDragFactor)  // drag per unit of mass above 1
       .Field("_splitSpeed", &Cell::_splitSpeed)              // units per second
-      .Field("Eaten", &Cell::Eaten)
-      .Field("_die", &Cell::_die)
-      .Field("_doneDying", &Cell::_doneDying)
-      .Field("_split", &Cell::_split)
-      .Field("_destroy", &Cell::_destroy)
-      .Field("_refreshMass", &Cell::_refreshMass)
-      .Field("_resetShape", &Cell::_resetShape)
+      .State("Eaten", &Cell::Eaten)
+      .State("_die", &Cell::_die)
+      .State("_doneDying", &Cell::_doneDying)
+      .State("_split", &Cell::_split)
+      .State("_destroy", &Cell::_destroy)
+      .State("_refreshMass", &Cell::_refreshMass)
+      .State("_resetShape", &Cell::_resetShape)
       .Field("_scaleToMass", &Cell::_scaleToMass)
       .Field("_splitDistance", &Cell::_splitDistance)  // units
       .Field("_splitFactor", &Cell::_splitFactor)
-      .Field("_enteringCell", &Cell::_enteringCell)
+      .State("_enteringCell", &Cell::_enteringCell)
       .Field("_collider", &Cell::_collider)
-      .Field("_wakeOnDone", &Cell::_wakeOnDone)
-      .Field("_victimCell", &Cell::_victimCell)
-      .Field("_cellState", &Cell::_cellState)
+      .State("_wakeOnDone", &Cell::_wakeOnDone)
+      .State("_victimCell", &Cell::_victimCell)
+      .State("_cellState", &Cell::_cellState)
       .Field("_splitPrefab", &Cell::_splitPrefab)
-      .Field("_splitCell", &Cell::_splitCell)
+      .State("_splitCell", &Cell::_splitCell)
       .Field("_snoozeTime", &Cell::_snoozeTime)                  // seconds
-      .Field("_timeToStopSnoozing", &Cell::_timeToStopSnoozing)  // scene time
-      .Field("_hitBySword", &Cell::_hitBySword)
-      .Field("_hitByProjectile", &Cell::_hitByProjectile)
-      .Field("_hitByClaw", &Cell::_hitByClaw)
-      .Field("_invincible", &Cell::_invincible)
+      .State("_timeToStopSnoozing", &Cell::_timeToStopSnoozing)  // scene time
+      .State("_hitBySword", &Cell::_hitBySword)
+      .State("_hitByProjectile", &Cell::_hitByProjectile)
+      .State("_hitByClaw", &Cell::_hitByClaw)
+      .State("_invincible", &Cell::_invincible)
       .Field("_invincibleDuration", &Cell::_invincibleDuration)  // seconds
-      .Field("_timeToBeMortal", &Cell::_timeToBeMortal)          // scene time
+      .State("_timeToBeMortal", &Cell::_timeToBeMortal)          // scene time
       .Field("_blinkOnTime", &Cell::_blinkOnTime)                // seconds shown
       .Field("_blinkOffTime", &Cell::_blinkOffTime)              // seconds hidden
-      .Field("_timeToToggleBlink", &Cell::_timeToToggleBlink)    // scene time
+      .State("_timeToToggleBlink", &Cell::_timeToToggleBlink)    // scene time
       .Field("_renderer", &Cell::_renderer)
       .Field("_pumpkinFlame", &Cell::_pumpkinFlame)
       .Field("_attackMode", &Cell::_attackMode)

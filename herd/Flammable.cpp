@@ -16,12 +16,12 @@ void Flammable::Describe(engine::FieldBuilder<Flammable>& f) {
   f.Field("Renderer", &Flammable::Renderer)
       .Field("FireResistantTime", &Flammable::FireResistantTime)  // seconds
       .Field("_burnPrefab", &Flammable::_burnPrefab)
-      .Field("_timeToBurnUp", &Flammable::_timeToBurnUp)  // scene time
-      .Field("_state", &Flammable::_state)
-      .Field("_burn", &Flammable::_burn)
-      .Field("_flame", &Flammable::_flame)
-      .Field("_burnColorStep", &Flammable::_burnColorStep)  // per second
-      .Field("_burnColor", &Flammable::_burnColor);
+      .State("_timeToBurnUp", &Flammable::_timeToBurnUp)  // scene time
+      .State("_state", &Flammable::_state)
+      .State("_burn", &Flammable::_burn)
+      .State("_flame", &Flammable::_flame)
+      .State("_burnColorStep", &Flammable::_burnColorStep)  // per second
+      .State("_burnColor", &Flammable::_burnColor);
 }
 
 void Flammable::OnFrame() {

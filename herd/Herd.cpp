@@ -22,16 +22,16 @@ Herd::Herd() = default;
 Herd::~Herd() = default;
 
 void Herd::Describe(engine::FieldBuilder<Herd>& f) {
-  f.Field("_nextState", &Herd::_nextState)
-      .Field("_state", &Herd::_state)
+  f.State("_nextState", &Herd::_nextState)
+      .State("_state", &Herd::_state)
       .Field("Formation", &Herd::Formation)
-      .Field("_nodeNumber", &Herd::_nodeNumber)  // zombies created so far
+      .State("_nodeNumber", &Herd::_nodeNumber)  // zombies created so far
       .Field("_maxWidth", &Herd::_maxWidth)      // slots per row
       .Field("_maxNodes", &Herd::_maxNodes)      // slots in the herd
       .Field("_offset", &Herd::_offset)          // units: x behind the parent, y between rows
       .Field("RootStartX", &Herd::RootStartX)
       .Field("RootGrow", &Herd::RootGrow)
-      .Field("RootTargetPos", &Herd::RootTargetPos)
+      .State("RootTargetPos", &Herd::RootTargetPos)
       .Field("_spawnPoint", &Herd::_spawnPoint);
 }
 

@@ -21,10 +21,10 @@ std::map<const PirateList::Prefab*, std::string>& SlotPaths() {
 PirateList::PirateList() { _instance = this; }
 
 void PirateList::Describe(engine::FieldBuilder<PirateList>& f) {
-  f.Field("_go", &PirateList::_go)
-      .Field("_loadStep", &PirateList::_loadStep)  // next template to load, 0 to 5
-      .Field("_state", &PirateList::_state)
-      .Field("_nextState", &PirateList::_nextState);
+  f.State("_go", &PirateList::_go)
+      .State("_loadStep", &PirateList::_loadStep)  // next template to load, 0 to 5
+      .State("_state", &PirateList::_state)
+      .State("_nextState", &PirateList::_nextState);
 }
 
 void PirateList::Go() {

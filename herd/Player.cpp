@@ -22,14 +22,14 @@ using GRAVITY_MODE = Orvane::CellEngine::CellBase::GRAVITY_MODE;
 void Player::Describe(engine::FieldBuilder<Player>& f) {
   f.Field("_herd", &Player::_herd)
       .Field("_cellGroup", &Player::_cellGroup)
-      .Field("_cells", &Player::_cells)
+      .State("_cells", &Player::_cells)
       .Field("_tracker", &Player::_tracker)
-      .Field("LargestMassCell", &Player::LargestMassCell)
-      .Field("_state", &Player::_state)
-      .Field("_targetMass", &Player::_targetMass)
-      .Field("_resetPos", &Player::_resetPos)
-      .Field("_newPos", &Player::_newPos)
-      .Field("_go", &Player::_go);
+      .State("LargestMassCell", &Player::LargestMassCell)
+      .State("_state", &Player::_state)
+      .State("_targetMass", &Player::_targetMass)
+      .State("_resetPos", &Player::_resetPos)
+      .State("_newPos", &Player::_newPos)
+      .State("_go", &Player::_go);
 }
 
 void Player::OnFrame() {

@@ -1,8 +1,8 @@
 #include "world/EffectManager.h"
 
 void EffectManager::Describe(engine::FieldBuilder<EffectManager>& f) {
-  f.Field("_requestedEffects", &EffectManager::_requestedEffects)
-      .Field("_requestedPositions", &EffectManager::_requestedPositions);
+  f.State("_requestedEffects", &EffectManager::_requestedEffects)
+      .State("_requestedPositions", &EffectManager::_requestedPositions);
 }
 
 void EffectManager::RequestSpawn(EFFECT effect, engine::Vec3 position, engine::SceneObject* parent) {

@@ -11,6 +11,7 @@
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/QuadClip.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -23,6 +24,9 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 
 // Text is rasterised at whole pixel sizes, coarser above 24 px, so a label that grows or
 // shrinks over time opens few font sizes and textures.
+// Quads up to this many times the view's larger side are drawn whole; larger ones are cut.
+constexpr float kMaxDirectQuad = 2;
+
 int TextPixelSize(float pixels) {
   const int exact = static_cast<int>(std::lround(std::min(pixels, 512.0f)));
   return exact <= 24 ? exact : (exact + 2) / 4 * 4;
@@ -143,7 +147,8 @@ void SdlRenderBackend::DrawQuad(SDL_Texture* texture, const SceneObject& object,
     std::swap(top, bottom);
     flip |= SDL_FLIP_VERTICAL;
   }
-  if (right - left <= 0 || top - bottom <= 0) return;
+  const float width = right - left, height = top - bottom;
+  if (!(width > 0) || !(height > 0) || !std::isfinite(width) || !std::isfinite(height)) return;
   const float originX = origin.x, originY = static_cast<float>(Screen::Height()) - origin.y;  // y down
   const float reach = std::hypot(std::max(-left, right), std::max(-bottom, top));
   const SDL_Rect clip = ClipRect(camera);
@@ -154,9 +159,35 @@ void SdlRenderBackend::DrawQuad(SDL_Texture* texture, const SceneObject& object,
   const SDL_FPoint pivot{-left, top};
   // Rotations turn counter-clockwise with y up; SDL turns clockwise with y down.
   const double angle = -(object.Rotation() - camera.Object().Rotation());
+  // A quad far larger than the view is cut to what can meet it, so the work stays that of the view.
+  if (std::max(dst.w, dst.h) > kMaxDirectQuad * static_cast<float>(std::max(clip.w, clip.h))) {
+    DrawClipped(texture, {{dst.x, dst.y, dst.w, dst.h}, {pivot.x, pivot.y}, angle, (flip & SDL_FLIP_HORIZONTAL) != 0,
+                          (flip & SDL_FLIP_VERTICAL) != 0},
+                color, Rect{static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
+                            static_cast<float>(clip.h)});
+    return;
+  }
   SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
   SDL_SetTextureAlphaMod(texture, Channel(color.a));
   SDL_RenderCopyExF(_window->Renderer(), texture, nullptr, &dst, angle, &pivot, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderBackend::DrawClipped(SDL_Texture* texture, const ScreenQuad& quad, Color color, const Rect& view) {
+  int texelsX = 0, texelsY = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &texelsX, &texelsY);
+  const auto corners =
+      ClipQuadToView(quad, view, {static_cast<float>(texelsX), static_cast<float>(texelsY)});
+  if (!corners) return;
+  const SDL_Color tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+  SDL_Vertex vertices[4];
+  for (std::size_t i = 0; i < 4; ++i) {
+    const ClippedVertex& c = (*corners)[i];
+    vertices[i] = {{c.position.x, c.position.y}, tint, {c.uv.x, c.uv.y}};
+  }
+  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_RenderGeometry(_window->Renderer(), texture, vertices, 4, kIndices, 6);
 }
 
 SDL_Surface* SdlRenderBackend::ReadPixels() const {

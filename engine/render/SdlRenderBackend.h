@@ -7,6 +7,7 @@
 
 #include "engine/Math.h"
 #include "engine/Platform.h"
+#include "engine/render/QuadClip.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextureCache.h"
 
@@ -35,6 +36,8 @@ class SdlRenderBackend : public RenderBackend {
   // Draws a texture over a rectangle of an object's local space (scale < 0 mirrors it).
   void DrawQuad(SDL_Texture* texture, const SceneObject& object, Rect local, Vec2 mirror, Color color,
                 const Camera& camera);
+  // A quad much larger than the view, cut to the part that can meet it and drawn as triangles.
+  void DrawClipped(SDL_Texture* texture, const ScreenQuad& quad, Color color, const Rect& view);
   SDL_Surface* ReadPixels() const;
 
   std::shared_ptr<SdlWindow> _window;  // first in, last out: the caches free textures before it goes
