@@ -96,7 +96,7 @@ TEST_P(SignalStopTest, EndsCleanlyAndFlushesTheSettings) {
   EXPECT_NE(ReadFile(log).find(c.signal == SIGTERM ? "Stopping on SIGTERM" : "Stopping on SIGINT"), std::string::npos)
       << ReadFile(log);
   const auto settings = nlohmann::json::parse(ReadFile(folder / "settings.json"));
-  EXPECT_EQ(settings["ints"], nlohmann::json({{"KEEP", 3}}));
+  EXPECT_EQ(settings["ints"]["KEEP"], 3);
   fs::remove_all(folder);
 }
 

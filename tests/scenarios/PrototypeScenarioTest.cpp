@@ -53,8 +53,7 @@ std::string UnexpectedLines(const std::string& log) {
   std::istringstream in(log);
   std::string line, out;
   while (std::getline(in, line))
-    if (line != "strings: 107" && line != "size: 107" && line != "font: 107") out += line + "
-";
+    if (line != "strings: 107" && line != "size: 107" && line != "font: 107") out += line + "\n";
   return out;
 }
 
@@ -115,7 +114,11 @@ TEST(PrototypeScenario, HerdKillsAndRecruitsAtLeastFiveEnemies) {
       const bool direct = child.rfind(path + "/", 0) == 0 && child.find('/', path.size() + 1) == std::string::npos;
       if (direct && part.active && part.enabled.count("SpriteRenderer") && part.enabled.at("SpriteRenderer")) ++drawn;
     }
-    EXPECT_EQ(drawn, 1) << path << " is drawn by " << drawn << " sprites";
+    // A newly risen zombie blinks while it is invincible: then it may be hidden for a moment.
+    if (seen.fields.at("Cell").value("_invincible", false))
+      EXPECT_LE(drawn, 1) << path << " is drawn by " << drawn << " sprites";
+    else
+      EXPECT_EQ(drawn, 1) << path << " is drawn by " << drawn << " sprites";
   }
   EXPECT_GT(characters, 6);
   fs::remove_all(dir);

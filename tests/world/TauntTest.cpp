@@ -195,7 +195,8 @@ TEST_F(TauntTest, EveryListHasAtLeastTwoEntriesAndUnknownValuesNone) {
   EXPECT_TRUE(Taunt::Remarks(Taunt::MODE::ZOMBIE, 8).empty());
   EXPECT_TRUE(Taunt::Remarks(static_cast<Taunt::MODE>(5), 0).empty());
 
-  Taunt* taunt = MakeSpeaker({{"_mode", 5}});
+  Taunt* taunt = MakeSpeaker(json::object());
+  taunt->SetMode(static_cast<Taunt::MODE>(5));
   std::vector<Remark> remarks;
   Run(*taunt, 10, remarks);
   EXPECT_TRUE(remarks.empty());
