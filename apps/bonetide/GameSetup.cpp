@@ -9,6 +9,7 @@
 #include "engine/volumes/TriggerVolumeSetup.h"
 #include "game/PowerUpTypes.h"
 #include "herd/HerdTypes.h"
+#include "services/ServiceTypes.h"
 #include "tools/editors/LevelTypes.h"
 #include "tools/sandbox/SandboxTypes.h"
 #include "world/WorldTypes.h"
@@ -27,6 +28,7 @@ void SetupGame() {
   RegisterHerdTypes();
   RegisterWorldTypes();
   RegisterPowerUpTypes();
+  RegisterServiceTypes();
   RegisterLevelTypes();
   RegisterSandboxTypes();
 }

@@ -103,7 +103,12 @@ TEST_F(CombatScenario, TheClawStrikesOnTheAttackEventFrameAndTheVictimIsHerded) 
 
 TEST_F(CombatScenario, AGroup3VictimRequestsAPowerUpInsteadOfJoiningTheHerd) {
   EXPECT_EQ(Cell(last, "BonusPirate")["_cellState"], "DYING");
-  EXPECT_EQ(last.at("PowerUps").fields.at("PowerUpManager")["_powerUpRequest"], json::parse("[[-1, 3, 0]]"));
+  // The manager served the request by throwing a card; this scene has no card catcher, so the
+  // card never lands and the bar stays empty.
+  const json manager = last.at("PowerUps").fields.at("PowerUpManager");
+  EXPECT_EQ(manager["_state"], "WAITING_FOR_CARD");
+  EXPECT_EQ(manager["_powerUpRequest"], json::array());
+  EXPECT_EQ(manager["_powerUps"], json::array());
   EXPECT_EQ(last.at("Control").fields.at("CombatTestControl")["_herded"], json::array({"Zombie>Pirate"}));
 }
 
