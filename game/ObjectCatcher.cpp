@@ -42,7 +42,8 @@ void ObjectCatcher::OnFrame() {
 
 void ObjectCatcher::UpdateReady() {
   const float now = engine::Time::SceneTime();
-  if (_trhowRequests.empty() || now < _timeForNextThrow) return;
+  // The tolerance keeps throws on exact 0.1 s steps although scene time is a sum of frame times.
+  if (_trhowRequests.empty() || now + 1e-4f < _timeForNextThrow) return;
   if (SoundEffect != -1) Orvane::Core::SoundManager::PlaySound(SoundEffect, false);
   const engine::Vec3 position = _trhowRequests.front();
   _trhowRequests.erase(_trhowRequests.begin());
