@@ -7,6 +7,7 @@
 #include "engine/physics2d/Physics2DSetup.h"
 #include "engine/render/RenderSetup.h"
 #include "engine/volumes/TriggerVolumeSetup.h"
+#include "game/GameTypes.h"
 #include "game/PowerUpTypes.h"
 #include "herd/HerdTypes.h"
 #include "services/ServiceTypes.h"
@@ -29,6 +30,7 @@ void SetupGame() {
   RegisterWorldTypes();
   RegisterPowerUpTypes();
   RegisterServiceTypes();
+  RegisterGameTypes();
   RegisterLevelTypes();
   RegisterSandboxTypes();
 }
