@@ -27,6 +27,11 @@ void LevelPacer::OnFrame() {
     _initialize = false;
     Hazards::Initialize();
     LevelManager::Initialize();
+    // The first play scene of a run continues from the saved level; later ones keep the level
+    // the game moved to. (The main menu chooses the level once it is there.)
+    static bool levelChosen = false;
+    if (!levelChosen) LevelManager::SetMostCurrentLevel();
+    levelChosen = true;
     OnInitialized.Raise();
     return;
   }

@@ -61,7 +61,7 @@ TEST_F(AdPostponerTest, AClockMovedBackADayMakesTheWindowADayLonger) {
 }
 
 TEST_F(AdPostponerTest, AnUnreadableStoredEndMeansNoWindow) {
-  for (const char* text : {"tomorrow", "2026-13-01 00:00:00", "2026-02-30 10:00:00", "2026-03-01 10:00:00x"}) {
+  for (const char* text : {"tomorrow", "2026-13-01 00:00:00", "2026-02-30 10:00:00", "2026-03-01 10:00:00x", "2999-01-01 00:00:00"}) {
     engine::Settings::SetString(AdPostponer::TIME_STAMP, text);
     EXPECT_EQ(AdPostponer::Postponed().count(), 0) << text;
   }
