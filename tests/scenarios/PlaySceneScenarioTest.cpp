@@ -129,8 +129,9 @@ TEST(PlayScene, ALevelRunsFromLimboToLevelCompleteAndOnIntoTheNextLevel) {
 }
 
 // Holding Up steers the herd into the surf; the loss is noticed once the key is let go.
+// Three seconds later the house ad plays for five seconds, then the buttons show.
 TEST(PlayScene, ALostGameWaitsForTheInterstitialThenShowsGameOverWithItsButtons) {
-  const PlayRun run = PlayScene("lose", "420 key_down Up\n900 key_up Up\n", {899, 902, 1000, 1100, 1200});
+  const PlayRun run = PlayScene("lose", "420 key_down Up\n900 key_up Up\n", {899, 902, 1000, 1200, 1350});
   const Frame& held = run.at.at(899);
   EXPECT_EQ(held.Fields("Game", "Game")["_lastHerdSize"], 0);
   EXPECT_EQ(held.GameState(), "IDLE");  // steering keeps the loss from being seen
@@ -142,11 +143,46 @@ TEST(PlayScene, ALostGameWaitsForTheInterstitialThenShowsGameOverWithItsButtons)
   EXPECT_FALSE(lost.Active("Music"));
   EXPECT_EQ(run.at.at(1000).GameState(), "LOADING_AD");  // three seconds of scene time
 
-  const Frame& over = run.at.at(1100);
+  const Frame& ad = run.at.at(1200);
+  EXPECT_EQ(ad.GameState(), "SHOWING_AD");
+  EXPECT_EQ(ad.Fields("HouseAd", "HouseAdCard")["_placement"], "video");
+  EXPECT_FALSE(ad.Active("MainCamera/GameOver/Buttons"));
+
+  const Frame& over = run.at.at(1350);
   EXPECT_EQ(over.GameState(), "SHOWING_GAME_OVER");
+  EXPECT_EQ(over.objects.count("HouseAd"), 0u);
   EXPECT_TRUE(over.Active("MainCamera/GameOver/Buttons"));
   EXPECT_EQ(run.HighScores(), "1\n1\n1\n0\nFalse\n");
 }
+
+struct RewardCase {
+  const char* name;
+  const char* afterV;  // script lines after V was pressed at frame 1990
+  const char* blocks;  // shown when the level-complete screen is back
+};
+
+class RewardedVideoInPlay : public ::testing::TestWithParam<RewardCase> {};
+
+// V on the level-complete screen plays the rewarded house ad; only one watched to its end pays.
+TEST_P(RewardedVideoInPlay, PaysOnlyWhenWatchedToTheEnd) {
+  const std::string script = std::string("1990 key_down V\n1991 key_up V\n") + GetParam().afterV;
+  const PlayRun run = PlayScene(std::string("reward-") + GetParam().name, script, {1985, 2000, 2300});
+  const Frame& offered = run.at.at(1985);
+  ASSERT_EQ(offered.GameState(), "SHOWING_LEVEL_COMPLETE");
+  EXPECT_TRUE(offered.Active("MainCamera/EndLevel/Reward"));
+  const Frame& showing = run.at.at(2000);
+  EXPECT_EQ(showing.GameState(), "SHOWING_REWARDED_AD");
+  EXPECT_EQ(showing.Fields("HouseAd", "HouseAdCard")["_placement"], "rewardedVideo");
+  const Frame& back = run.at.at(2300);
+  EXPECT_EQ(back.GameState(), "SHOWING_LEVEL_COMPLETE");
+  EXPECT_FALSE(back.Active("MainCamera/EndLevel/Reward"));
+  EXPECT_EQ(back.Text("MainCamera/Hud/MoneyValue"), GetParam().blocks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, RewardedVideoInPlay,
+                         ::testing::Values(RewardCase{"WatchedToTheEnd", "", "525"},
+                                           RewardCase{"Skipped", "2120 tap 0.9 0.1\n", "25"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlayScene, WhileAdsArePostponedAGameOverShowsItsButtonsAtOnce) {
   const std::string settings = R"({"strings": {"AD_POSTPONE_TIMESTAMP": "2199-01-01 00:00:00"}})";
