@@ -13,6 +13,8 @@
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 
 namespace engine {
@@ -126,6 +128,13 @@ void LocalGameServices::ShowLeaderboard() {
   label->SetAlignment(TextLabel::Alignment::Center);
   label->SetSortingOrder(210);
   if (!_font.empty()) label->SetFont(Resources::Load<Font>(_font));
+  SceneObject* backing = CreateObject("Backing", screen);
+  const float halfH = camera->HalfHeightAt(10);
+  backing->SetLocalScale({4 * halfH * camera->Aspect(), 4 * halfH, 1});
+  auto* back = backing->AddComponent<SpriteRenderer>();
+  if (!_backing.empty()) back->SetSprite(Resources::Load<Sprite>(_backing));
+  back->SetColor({0.08f, 0.1f, 0.16f, 0.94f});
+  back->SetSortingOrder(209);
   screen->AddComponent<LeaderboardScreen>();
 }
 

@@ -20,8 +20,9 @@ class LocalGameServices : public GameServicesClient {
  public:
   static constexpr int kKeptScores = 10;
   // The folder of the profile; empty: the settings store's folder at first use.
-  explicit LocalGameServices(std::string font, std::filesystem::path folder = {})
-      : _font(std::move(font)), _folder(std::move(folder)) {}
+  // font and backing (a sprite stretched dark behind the list) are resources; either may be empty.
+  explicit LocalGameServices(std::string font, std::filesystem::path folder = {}, std::string backing = {})
+      : _font(std::move(font)), _backing(std::move(backing)), _folder(std::move(folder)) {}
 
   bool IsSignedIn() const override;
   void SignIn(Completion done) override;
@@ -36,6 +37,7 @@ class LocalGameServices : public GameServicesClient {
   void Save() const;
 
   std::string _font;
+  std::string _backing;
   std::filesystem::path _folder;
   mutable bool _loaded = false;
   mutable bool _signedIn = false;

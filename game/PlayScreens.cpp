@@ -2,6 +2,7 @@
 
 #include "engine/Input.h"
 #include "engine/SceneObject.h"
+#include "services/Leaderboards.h"
 
 using engine::Input;
 using engine::Key;
@@ -71,6 +72,7 @@ void PlayScreens::OnFrame() {
   } else if (Shown(_gameOverButtons)) {
     if (Input::KeyPressed(Key::R)) OnRestart.Raise();
     if (Input::KeyPressed(Key::M)) OnMainMenu.Raise(0);
+    if (Input::KeyPressed(Key::B)) Leaderboards::ShowLeaderboards(true);
   } else if (Shown(_intro)) {
     if (Input::KeyPressed(Key::Space)) OnSkip.Raise(0);
   } else if (_steering) {

@@ -4,7 +4,7 @@
 // shown: P pause; on the pause screen Return resume, R restart, M main menu, L language; on
 // the language screen Return back; on the level-complete screen N next level, M main menu,
 // S new skin, V reward video; on the game-over screen (with its buttons) R restart, M main
-// menu; during an animation Space skips; 1, 2, 3 use the power-up slots during play.
+// menu, B the board of best scores; during an animation Space skips; 1, 2, 3 use the power-up slots during play.
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Reflection.h"

@@ -13,12 +13,13 @@
 namespace {
 
 const char* kFont = "Fonts/DejaVuSans-Bold";
+const char* kBacking = "Sprites/Shapes/Square";
 
 // Our own ads: the skins and the power-ups the game offers.
 engine::HouseAdsSettings HouseAds() {
   engine::HouseAdsSettings settings;
   settings.font = kFont;
-  settings.backing = "Sprites/Shapes/Square";
+  settings.backing = kBacking;
   settings.ads = {{"Sprites/Shapes/Zombie1_3", "New skins in the shop: dress up your herd!"},
                   {"Sprites/Shapes/Zombie1_7", "Start bigger: buy a larger herd with blocks"},
                   {"Sprites/Shapes/Pirate5Sword", "Pirates ahoy! How big can your herd grow?"}};
@@ -34,5 +35,5 @@ void RegisterServiceTypes() {
   registry.Register<engine::HouseAdCard>("HouseAdCard");
   registry.Register<engine::LeaderboardScreen>("LeaderboardScreen");
   engine::Ads::SetClient(std::make_unique<engine::HouseAdsClient>(HouseAds()));
-  engine::GameServices::SetClient(std::make_unique<engine::LocalGameServices>(kFont));
+  engine::GameServices::SetClient(std::make_unique<engine::LocalGameServices>(kFont, std::filesystem::path(), kBacking));
 }
