@@ -383,7 +383,7 @@ bool Game::ActionStep() {
 
 bool Game::IsGameOver() {
   const Player* player = _player.Get();
-  if (_invincible || (player && !player->IsDead())) return false;
+  if (_invincible || !player || !player->IsDead()) return false;  // no herd to lose without a player
   _deadPlayer = true;
   return true;
 }
@@ -402,10 +402,7 @@ void Game::CompleteLevel() {
   ScoreCatcher::SaveScore();
   Leaderboards::SubmitScore(0, ScoreStore::SavedScore(), true, true);
   LevelManager::UnlockNextLevel();
-  if (engine::SceneObject* button = _rewardButton.Get()) {
-    _rewardShown = engine::Ads::Client().IsReady(_rewardedAdID);
-    button->SetActive(_rewardShown);
-  }
+  if (engine::SceneObject* button = _rewardButton.Get()) button->SetActive(engine::Ads::Client().IsReady(_rewardedAdID));
   SoundManager::PlaySound(kClipLevelComplete, false);
 }
 

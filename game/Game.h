@@ -147,7 +147,6 @@ class Game : public engine::Component {
   bool _adDone = false;
   bool _pause = false, _resume = false, _restart = false, _mainMenu = false, _newSkin = false;
   bool _language = false, _back = false, _nextLevel = false, _reward = false;
-  bool _rewardShown = false;  // the reward button is offered on the level-complete screen
 
   engine::Ref<Player> _player;
   engine::Ref<IGameMenus> _menuManager;

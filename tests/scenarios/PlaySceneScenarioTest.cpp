@@ -155,6 +155,17 @@ TEST(PlayScene, ALostGameWaitsForTheInterstitialThenShowsGameOverWithItsButtons)
   EXPECT_EQ(run.HighScores(), "1\n1\n1\n0\nFalse\n");
 }
 
+// The run's score is carried into the next level and submitted again when that level is lost.
+TEST(PlayScene, ALossAfterAWonLevelKeepsTheRunsScoreInTheHighScores) {
+  const PlayRun run = PlayScene("carried", "1990 key_down N\n1992 key_up N\n2400 key_down Up\n2900 key_up Up\n",
+                                {1985, 2905});
+  const int score = run.at.at(1985).Fields("Scoring", "ScoreCatcher")["Score"];
+  ASSERT_GT(score, 0);
+  EXPECT_EQ(run.at.at(2905).GameState(), "LOADING_AD");
+  const std::string entry = std::to_string(score) + "\nFalse\n";
+  EXPECT_EQ(run.HighScores(), "1\n1\n2\n" + entry + entry);
+}
+
 struct RewardCase {
   const char* name;
   const char* afterV;  // script lines after V was pressed at frame 1990
