@@ -8,6 +8,7 @@
 #include "engine/LocalGameServices.h"
 #include "engine/Reflection.h"
 #include "engine/ServiceCompletions.h"
+#include "services/Authenticate.h"
 #include "services/Leaderboards.h"
 
 namespace {
@@ -32,6 +33,7 @@ void RegisterServiceTypes() {
   engine::ServiceCompletions::Install();
   auto& registry = engine::TypeRegistry::Instance();
   registry.Register<Leaderboards>("Leaderboards");
+  registry.Register<Authenticate>("Authenticate");
   registry.Register<engine::HouseAdCard>("HouseAdCard");
   registry.Register<engine::LeaderboardScreen>("LeaderboardScreen");
   engine::Ads::SetClient(std::make_unique<engine::HouseAdsClient>(HouseAds()));

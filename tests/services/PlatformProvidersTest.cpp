@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/ServiceCompletions.h"
 #include "engine/render/Camera.h"
+#include "services/Authenticate.h"
 #include "tests/support/GameWorldTest.h"
 
 namespace fs = std::filesystem;
@@ -167,6 +168,36 @@ TEST_F(LocalProfile, TheBoardScreenListsTheBestScoresAndClosesOnEscape) {
   world.RunFrame(0.02f);
   EXPECT_EQ(world.FindObject("LeaderboardScreen"), nullptr);
   engine::Input::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+class AuthenticateTest : public GameWorldTest {
+ protected:
+  void TearDown() override {
+    engine::GameServices::SetClient(std::make_unique<engine::ScriptedGameServices>());
+    GameWorldTest::TearDown();
+  }
+};
+
+// The attempt ends with OnDone whether it succeeds, fails or was not needed.
+TEST_F(AuthenticateTest, EverySignInAttemptEndsWithOneOnDone) {
+  auto client = std::make_unique<engine::ScriptedGameServices>();
+  engine::ScriptedGameServices* services = client.get();
+  engine::GameServices::SetClient(std::move(client));
+  auto* auth = world.CreateObject("Auth")->AddComponent<Authenticate>();
+  int done = 0;
+  auth->OnDone.Subscribe([&] { ++done; });
+  for (bool succeeds : {false, true, true}) {  // the last is already signed in
+    services->signInSucceeds = succeeds;
+    auth->Go();
+    for (int i = 0; i < 4; ++i) world.RunFrame(0.02f);
+  }
+  EXPECT_EQ(done, 3);
+  EXPECT_EQ(services->signIns, 2);
+  EXPECT_EQ(auth->State(), Authenticate::STATE::IDLE);
 }
 
 }  // namespace
