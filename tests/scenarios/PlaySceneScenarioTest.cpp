@@ -115,9 +115,11 @@ TEST(PlayScene, ALevelRunsFromLimboToLevelCompleteAndOnIntoTheNextLevel) {
   EXPECT_EQ(done.meta["timeScale"], 1.0);
   const int herd = done.Fields("Game", "Game")["_lastHerdSize"];
   EXPECT_GE(herd, 5);  // the level's target
-  // Every surviving zombie scores 50; the run's score is carried and kept in hs.dat.
-  EXPECT_EQ(done.Fields("Scoring", "ScoreCatcher")["Score"], herd * 50);
-  EXPECT_EQ(run.HighScores(), "1\n1\n1\n" + std::to_string(herd * 50) + "\nFalse\n");
+  // Every surviving zombie scores 50 (blocks collected add theirs); the score is kept in hs.dat.
+  const int score = done.Fields("Scoring", "ScoreCatcher")["Score"];
+  EXPECT_GE(score, herd * 50);
+  EXPECT_LT(score, herd * 50 + 50);
+  EXPECT_EQ(run.HighScores(), "1\n1\n1\n" + std::to_string(score) + "\nFalse\n");
 
   // N reloads the scene: a fresh controller in the second level, with the score carried on.
   const Frame& next = run.at.at(2100);
@@ -125,7 +127,8 @@ TEST(PlayScene, ALevelRunsFromLimboToLevelCompleteAndOnIntoTheNextLevel) {
   EXPECT_LT(next.meta["sceneTime"].get<double>(), 3.0);
   EXPECT_EQ(next.GameState(), "SHOWING_HINTS");
   EXPECT_EQ(next.Text("MainCamera/Hud/LevelNumber"), "2");
-  EXPECT_EQ(next.Fields("Scoring", "ScoreCatcher")["Score"], herd * 50);
+  EXPECT_EQ(next.Fields("Scoring", "ScoreCatcher")["Score"], score);
+  EXPECT_EQ(next.Fields("PowerUps", "PowerUpManager")["_powerUps"], json::array());  // a new bar
 }
 
 // Holding Up steers the herd into the surf; the loss is noticed once the key is let go.
@@ -169,7 +172,7 @@ TEST(PlayScene, ALossAfterAWonLevelKeepsTheRunsScoreInTheHighScores) {
 struct RewardCase {
   const char* name;
   const char* afterV;  // script lines after V was pressed at frame 1990
-  const char* blocks;  // shown when the level-complete screen is back
+  int blocks;          // more blocks shown when the level-complete screen is back
 };
 
 class RewardedVideoInPlay : public ::testing::TestWithParam<RewardCase> {};
@@ -187,12 +190,13 @@ TEST_P(RewardedVideoInPlay, PaysOnlyWhenWatchedToTheEnd) {
   const Frame& back = run.at.at(2300);
   EXPECT_EQ(back.GameState(), "SHOWING_LEVEL_COMPLETE");
   EXPECT_FALSE(back.Active("MainCamera/EndLevel/Reward"));
-  EXPECT_EQ(back.Text("MainCamera/Hud/MoneyValue"), GetParam().blocks);
+  EXPECT_EQ(std::stoi(back.Text("MainCamera/Hud/MoneyValue")) - std::stoi(offered.Text("MainCamera/Hud/MoneyValue")),
+            GetParam().blocks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, RewardedVideoInPlay,
-                         ::testing::Values(RewardCase{"WatchedToTheEnd", "", "525"},
-                                           RewardCase{"Skipped", "2120 tap 0.9 0.1\n", "25"}),
+                         ::testing::Values(RewardCase{"WatchedToTheEnd", "", 500},
+                                           RewardCase{"Skipped", "2120 tap 0.9 0.1\n", 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlayScene, WhileAdsArePostponedAGameOverShowsItsButtonsAtOnce) {
