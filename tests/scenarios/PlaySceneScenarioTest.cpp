@@ -121,6 +121,15 @@ TEST(PlayScene, ALevelRunsFromLimboToLevelCompleteAndOnIntoTheNextLevel) {
   EXPECT_LT(score, herd * 50 + 50);
   EXPECT_EQ(run.HighScores(), "1\n1\n1\n" + std::to_string(score) + "\nFalse\n");
 
+  // Bonus pirates killed by the herd leave cards that fill the bar, one slot per card.
+  int firstCard = -1;
+  for (const auto& [f, frame] : run.at)
+    if (f < complete && !frame.Fields("PowerUps", "PowerUpManager")["_powerUps"].empty() && firstCard < 0) firstCard = f;
+  ASSERT_GT(firstCard, 0);
+  EXPECT_TRUE(run.at.at(firstCard).Active("MainCamera/Hud/Slot0"));
+  EXPECT_FALSE(run.at.at(firstCard).Active("MainCamera/Hud/Slot2"));
+  EXPECT_NE(run.at.at(firstCard).Text("MainCamera/Hud/Slot0/Cost"), "0");
+
   // N reloads the scene: a fresh controller in the second level, with the score carried on.
   const Frame& next = run.at.at(2100);
   EXPECT_EQ(next.meta["scene"], "piratebay");
