@@ -5,6 +5,7 @@
 #include "core/SoundManager.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "game/Difficulty.h"
@@ -510,8 +511,14 @@ void Game::LeaveForMainMenu(bool openLoadout) {
 
 void Game::UpdateLoadingMainMenu() {
   Time::SetTimeScale(1);
-  engine::LoadScene(kMainMenuScene);
   _state = STATE::LOADING;
+  if (engine::Resources::Exists("Scenes/" + kMainMenuScene, ".json")) {
+    engine::LoadScene(kMainMenuScene);
+    return;
+  }
+  // Until the main menu exists, leaving for it starts the play scene again.
+  engine::LogOnce("Game: no scene \"" + kMainMenuScene + "\" yet; the play scene starts again");
+  if (engine::World* world = Object().OwnerWorld()) world->LoadScene(world->SceneName());
 }
 
 // ---- Game over --------------------------------------------------------------------------------

@@ -181,8 +181,11 @@ TEST_F(GameController, RestartFromPauseKeepsTheRunsScoreRestartFromGameOverClear
   EXPECT_EQ(game->State(), STATE::LOADING_MAIN_MENU);
   EXPECT_TRUE(Game::MainMenuRestart);
   EXPECT_EQ(ScoreStore::SavedScore(), 300);
-  Frame();
-  EXPECT_EQ(game->State(), STATE::LOADING);
+  Frame();  // no main menu scene yet: the play scene starts again with a new controller
+  Game* fresh = world.FindObject("Game")->GetComponent<Game>();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(fresh->State(), STATE::LIMBO);
+  EXPECT_EQ(engine::Time::TimeScale(), 1);
 }
 
 TEST_F(GameController, ALostGameSubmitsTheScoreResetsTheStartSizeAndWaitsForTheInterstitial) {

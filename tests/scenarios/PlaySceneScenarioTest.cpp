@@ -143,7 +143,8 @@ TEST(PlayScene, ALevelRunsFromLimboToLevelCompleteAndOnIntoTheNextLevel) {
 // Holding Up steers the herd into the surf; the loss is noticed once the key is let go.
 // Three seconds later the house ad plays for five seconds, then the buttons show.
 TEST(PlayScene, ALostGameWaitsForTheInterstitialThenShowsGameOverWithItsButtons) {
-  const PlayRun run = PlayScene("lose", "420 key_down Up\n900 key_up Up\n", {899, 902, 1000, 1200, 1350});
+  const PlayRun run = PlayScene("lose", "420 key_down Up\n900 key_up Up\n1360 key_down R\n1361 key_up R\n",
+                                {899, 902, 1000, 1200, 1350, 1370});
   const Frame& held = run.at.at(899);
   EXPECT_EQ(held.Fields("Game", "Game")["_lastHerdSize"], 0);
   EXPECT_EQ(held.GameState(), "IDLE");  // steering keeps the loss from being seen
@@ -165,6 +166,13 @@ TEST(PlayScene, ALostGameWaitsForTheInterstitialThenShowsGameOverWithItsButtons)
   EXPECT_EQ(over.objects.count("HouseAd"), 0u);
   EXPECT_TRUE(over.Active("MainCamera/GameOver/Buttons"));
   EXPECT_EQ(run.HighScores(), "1\n1\n1\n0\nFalse\n");
+
+  // Restart: with no main menu scene yet, the play scene starts again on the same level.
+  const Frame& again = run.at.at(1370);
+  EXPECT_LT(again.meta["sceneTime"].get<double>(), 1.0);
+  EXPECT_EQ(again.GameState(), "LOADING_SPRITES");
+  EXPECT_EQ(again.Text("MainCamera/Hud/LevelNumber"), "1");
+  EXPECT_NE(run.log.find("Game: no scene \"MainMenu\" yet; the play scene starts again"), std::string::npos);
 }
 
 // The run's score is carried into the next level and submitted again when that level is lost.
