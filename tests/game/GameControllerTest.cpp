@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/AdsClient.h"
+#include "engine/AudioBackend.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/ServiceCompletions.h"
@@ -131,6 +132,33 @@ TEST_F(GameController, ALevelCompleteRequestedDuringPlayWaitsForTheLevelComplete
   Game* next = world.FindObject("Game")->GetComponent<Game>();
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(next->State(), STATE::LIMBO);
+}
+
+// Whether a clip (by the end of its file name) played since the history held `from` entries.
+bool Played(const engine::RecordingAudio& audio, std::size_t from, const std::string& clip) {
+  for (std::size_t i = from; i < audio.History().size(); ++i)
+    if (audio.History()[i].clip.find(clip) != std::string::npos) return true;
+  return false;
+}
+
+TEST_F(GameController, ReachingTheTargetStormsTheBeachWithItsMessageAndSoundThenCompletesTheLevel) {
+  auto* recording = dynamic_cast<engine::RecordingAudio*>(&engine::Audio());
+  ASSERT_NE(recording, nullptr);
+  const engine::RecordingAudio& audio = *recording;
+  const std::size_t from = audio.History().size();
+  StartPlaying();
+  GrowToTarget();
+  Frame();
+  EXPECT_EQ(game->State(), STATE::STORMING_BEACH);
+  EXPECT_TRUE(Played(audio, from, "22_target_reached"));
+  EXPECT_TRUE(world.FindObject("MainCamera/HerdMax")->ActiveSelf());
+  Frames(151);
+  EXPECT_EQ(world.FindObject("MainCamera/HerdMax"), nullptr);  // gone after three seconds
+  ASSERT_TRUE(RunUntil(STATE::SHOWING_LEVEL_COMPLETE));
+  EXPECT_TRUE(Played(audio, from, "23_level_complete"));
+  EXPECT_EQ(EnvironmentSettings::Speed, 0);
+  EXPECT_TRUE(Game::EndOfLevel);
+  EXPECT_EQ(engine::Settings::GetInt(LevelManager::KEY_CURRENT_LEVEL, 0), 1);  // the next level is unlocked
 }
 
 TEST_F(GameController, APauseRequestedDuringTheIntroIsServedWhenPlayBegins) {
