@@ -7,11 +7,11 @@ game="$build/apps/bonetide/bonetide"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$game"
 fi
-frames=1500
+frames=2000
 out=$(mktemp -d)
-echo "No display found: playing $((frames / 50)) seconds of the herd prototype headless instead."
+echo "No display found: playing $((frames / 50)) seconds of the play scene headless instead."
 status=0
-"$game" --headless --scene prototype --frames "$frames" --seed 7 --dump "$frames:$out/state.json" \
+"$game" --headless --scene piratebay --frames "$frames" --seed 7 --dump "$frames:$out/state.json" \
   --screenshot "$frames:$out/frame.png" --data-dir "$out/data" 2>"$out/log.txt" || status=$?
 if [ "$status" -ne 0 ] || [ ! -f "$out/state.json" ]; then
   echo "The demo stopped (exit code $status); its log is $out/log.txt:"

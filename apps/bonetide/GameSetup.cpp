@@ -8,9 +8,11 @@
 #include "engine/render/RenderSetup.h"
 #include "engine/volumes/TriggerVolumeSetup.h"
 #include "engine/web/WebSetup.h"
+#include "game/GameTypes.h"
 #include "game/PowerUpTypes.h"
 #include "herd/HerdTypes.h"
 #include "language/LanguageTypes.h"
+#include "services/ServiceTypes.h"
 #include "services/TamberlynTypes.h"
 #include "tools/editors/LevelTypes.h"
 #include "tools/sandbox/SandboxTypes.h"
@@ -34,6 +36,8 @@ void SetupGame() {
   Orvane::Language::RegisterLanguageTypes();
   RegisterWorldTypes();
   RegisterPowerUpTypes();
+  RegisterServiceTypes();
+  RegisterGameTypes();
   RegisterLevelTypes();
   RegisterSandboxTypes();
   Tamberlyn::RegisterTamberlynTypes();

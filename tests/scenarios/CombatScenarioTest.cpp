@@ -108,7 +108,12 @@ TEST_F(CombatScenario, TheClawStrikesOnTheAttackEventFrameAndTheVictimIsHerded) 
 TEST_F(CombatScenario, AGroup3VictimRequestsAPowerUpInsteadOfJoiningTheHerd) {
   EXPECT_EQ(Cell(zone, "BonusPirate")["_cellState"], "DYING");
   EXPECT_FALSE(last.contains("BonusPirate")) << "no zombie rises from it: the corpse ends after its death";
-  EXPECT_EQ(last.at("PowerUps").fields.at("PowerUpManager")["_powerUpRequest"], json::parse("[[-1, 3, 0]]"));
+  // The manager served the request by throwing a card; this scene has no card catcher, so the
+  // card never lands and the bar stays empty.
+  const json manager = last.at("PowerUps").fields.at("PowerUpManager");
+  EXPECT_EQ(manager["_state"], "WAITING_FOR_CARD");
+  EXPECT_EQ(manager["_powerUpRequest"], json::array());
+  EXPECT_EQ(manager["_powerUps"], json::array());
   EXPECT_EQ(last.at("Control").fields.at("CombatTestControl")["_herded"], json::array({"Zombie>Pirate"}));
 }
 
