@@ -2,6 +2,17 @@
 
 #include "engine/Reflection.h"
 #include "world/BackgroundColor.h"
+#include "world/TriggerTest.h"
+#include "world/SelfDestruct.h"
+#include "world/ScreenBoundTrigger.h"
+#include "world/Scaler.h"
+#include "world/Rotator.h"
+#include "world/PlatformHider.h"
+#include "world/PirateSpawnPoint.h"
+#include "world/Fence.h"
+#include "world/DestructableObject.h"
+#include "world/CollisionIgnorer.h"
+#include "world/AnimalSpawnPoint.h"
 #include "world/BackgroundScroller.h"
 #include "world/EffectManager.h"
 #include "world/EnvironmentObject.h"
@@ -20,4 +31,15 @@ void RegisterWorldTypes() {
   r.Register<BackgroundColor>("BackgroundColor");
   r.Register<PlayAreaBorders>("PlayAreaBorders");
   r.Register<WorldTestControl>("WorldTestControl");
+  r.Register<AnimalSpawnPoint>("AnimalSpawnPoint");
+  r.Register<CollisionIgnorer>("CollisionIgnorer");
+  r.Register<DestructableObject>("DestructableObject");
+  r.Register<Fence>("Fence");
+  r.Register<PirateSpawnPoint>("PirateSpawnPoint");
+  r.Register<PlatformHider>("PlatformHider");
+  r.Register<Rotator>("Rotator");
+  r.Register<Scaler>("Scaler");
+  r.Register<ScreenBoundTrigger>("ScreenBoundTrigger");
+  r.Register<SelfDestruct>("SelfDestruct");
+  r.Register<TriggerTest>("TriggerTest");
 }
