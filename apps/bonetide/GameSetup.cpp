@@ -11,6 +11,7 @@
 #include "herd/HerdTypes.h"
 #include "tools/editors/LevelTypes.h"
 #include "tools/sandbox/SandboxTypes.h"
+#include "tools/tilepainter/TilePainterTypes.h"
 #include "world/WorldTypes.h"
 
 void SetupGame() {
@@ -29,4 +30,5 @@ void SetupGame() {
   RegisterPowerUpTypes();
   RegisterLevelTypes();
   RegisterSandboxTypes();
+  RegisterTilePainterTypes();
 }
