@@ -1,25 +1,30 @@
 #include "world/WorldTypes.h"
 
 #include "engine/Reflection.h"
-#include "world/BackgroundColor.h"
-#include "world/TriggerTest.h"
-#include "world/SelfDestruct.h"
-#include "world/ScreenBoundTrigger.h"
-#include "world/Scaler.h"
-#include "world/Rotator.h"
-#include "world/PlatformHider.h"
-#include "world/PirateSpawnPoint.h"
-#include "world/Fence.h"
-#include "world/DestructableObject.h"
-#include "world/CollisionIgnorer.h"
 #include "world/AnimalSpawnPoint.h"
+#include "world/AnimationTrigger.h"
+#include "world/AnimatorSetter.h"
+#include "world/BackgroundColor.h"
 #include "world/BackgroundScroller.h"
+#include "world/CollisionIgnorer.h"
+#include "world/DestructableObject.h"
 #include "world/EffectManager.h"
 #include "world/EnvironmentObject.h"
+#include "world/Fence.h"
+#include "world/GenericIntroAnimation.h"
 #include "world/KeepTargetInView.h"
+#include "world/OutroAnimation.h"
+#include "world/PirateSpawnPoint.h"
+#include "world/PlatformHider.h"
 #include "world/PlayAreaBorders.h"
+#include "world/Rotator.h"
+#include "world/Scaler.h"
+#include "world/ScreenBoundTrigger.h"
+#include "world/SelfDestruct.h"
 #include "world/Taunt.h"
+#include "world/TriggerTest.h"
 #include "world/WorldTestControl.h"
+
 
 void RegisterWorldTypes() {
   auto& r = engine::TypeRegistry::Instance();
@@ -31,6 +36,13 @@ void RegisterWorldTypes() {
   r.Register<BackgroundColor>("BackgroundColor");
   r.Register<PlayAreaBorders>("PlayAreaBorders");
   r.Register<WorldTestControl>("WorldTestControl");
+  r.Register<AnimationTrigger>("AnimationTrigger");
+  r.Register<AnimatorSetter>("AnimatorSetter");
+  r.Register<GenericIntroAnimation>("GenericIntroAnimation");
+  r.Register<OutroAnimation>("OutroAnimation");
+  GenericIntroAnimation::RegisterOperations();
+  AnimatorSetter::RegisterOperations();
+  OutroAnimation::RegisterOperations();
   r.Register<AnimalSpawnPoint>("AnimalSpawnPoint");
   r.Register<CollisionIgnorer>("CollisionIgnorer");
   r.Register<DestructableObject>("DestructableObject");
