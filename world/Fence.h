@@ -1,5 +1,6 @@
 #pragma once
 // A fence whose animation runs at half the herd's rise speed: still while the herd has no cell.
+// A fence inside a tile template cannot name the scene's player; it finds it on its first frame.
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Reflection.h"
@@ -9,6 +10,7 @@
 class Fence : public engine::Component {
  public:
   static void Describe(engine::FieldBuilder<Fence>& f);
+  void OnFirstFrame() override;
   void OnFrame() override;
 
  private:

@@ -14,6 +14,7 @@
 #include "tools/artgen/AnimalArt.h"
 #include "tools/artgen/ArtSet.h"
 #include "tools/artgen/EffectArt.h"
+#include "tools/artgen/HazardArt.h"
 #include "tools/artgen/TileSetArt.h"
 #include "tools/artgen/PirateArt.h"
 #include "tools/artgen/PropArt.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
   addInterface(art);
   addEffects(art);
   addTileSets(art);
+  addHazardArt(art);
 
   // Folders first, so the drawing threads only write files.
   std::set<std::string> paths;
