@@ -7,7 +7,7 @@
 class AnimalSpawnPoint : public engine::Component {
  public:
   static void Describe(engine::FieldBuilder<AnimalSpawnPoint>& f) {
-    f.Field("AreaWidth", &AnimalSpawnPoint::AreaWidth)       // units, centred on the object
+    f.Field("AreaWidth", &AnimalSpawnPoint::AreaWidth)        // units, centred on the object
         .Field("AreaHeight", &AnimalSpawnPoint::AreaHeight);  // units
   }
 

@@ -7,7 +7,9 @@
 
 class AnimationTrigger : public engine::Component {
  public:
-  static void Describe(engine::FieldBuilder<AnimationTrigger>& f) { f.Field("TriggerID", &AnimationTrigger::TriggerID); }
+  static void Describe(engine::FieldBuilder<AnimationTrigger>& f) {
+    f.Field("TriggerID", &AnimationTrigger::TriggerID);
+  }
 
   void OnOverlapBegin2D(engine::Collider2D& /*other*/) override {
     if (OnTrigger.HasSubscribers()) OnTrigger.Raise(TriggerID);

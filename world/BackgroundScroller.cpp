@@ -18,7 +18,7 @@ constexpr engine::Color kDuskTint{0.4609375f, 0.4765625f, 0.64453125f, 1};
 }  // namespace
 
 void BackgroundScroller::Describe(engine::FieldBuilder<BackgroundScroller>& f) {
-  f.Field("_displaced", &BackgroundScroller::_displaced)      // units scrolled since the last tile shift
+  f.Field("_displaced", &BackgroundScroller::_displaced)         // units scrolled since the last tile shift
       .Field("_maxDistance", &BackgroundScroller::_maxDistance)  // units: width of one tile
       .Field("_initialize", &BackgroundScroller::_initialize)
       .Field("_go", &BackgroundScroller::_go)
@@ -92,7 +92,8 @@ void BackgroundScroller::Scroll() {
 
 void BackgroundScroller::ShowDifficulty() {
   if (engine::TextLabel* label = _difficultyText.Get())
-    label->SetText(std::to_string(Difficulty::CurrentDifficulty + 1) + "/" + std::to_string(Difficulty::DifficultyLevels));
+    label->SetText(std::to_string(Difficulty::CurrentDifficulty + 1) + "/" +
+                   std::to_string(Difficulty::DifficultyLevels));
 }
 
 void BackgroundScroller::ShiftTiles() {

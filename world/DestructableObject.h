@@ -42,7 +42,7 @@ class DestructableObject : public engine::Component {
   STATE State() const { return _state; }
 
   float OverallRewardChance = 0.33f;
-  std::vector<int> Reward = {2, 3, 5};                // coin amounts
+  std::vector<int> Reward = {2, 3, 5};                        // coin amounts
   std::vector<float> ChanceForRewaRD = {0.65f, 0.25f, 0.1f};  // chance of each amount, parallel to Reward
   EffectManager::EFFECT DestroyEffect = EffectManager::EFFECT::ROCK_HIT;
 

@@ -26,7 +26,7 @@ engine::Json engine::FieldCodec<PirateSpawnPoint::SpawnProps>::Write(const Pirat
 }
 
 void PirateSpawnPoint::Describe(engine::FieldBuilder<PirateSpawnPoint>& f) {
-  f.Field("AreaWidth", &PirateSpawnPoint::AreaWidth)     // units
+  f.Field("AreaWidth", &PirateSpawnPoint::AreaWidth)       // units
       .Field("AreaHeight", &PirateSpawnPoint::AreaHeight)  // units
       .Field("SpawnSettings", &PirateSpawnPoint::SpawnSettings);
 }

@@ -13,14 +13,35 @@
 class PirateProperties {
  public:
   enum class NAME {
-    SWORD_PIR_STAY_LOW = 0, SWORD_PIR_BESER_LOW = 1, SWORD_PIR_SHIELD_LOW = 2, SWORD_PIR_BESER_SHIELD_LOW = 3,
-    BOMB_PIR_LOW = 4, BOMB_PIR_SHIELD_LOW = 5, SWORD_PIR_STAY_HIGH = 6, SWORD_PIR_BESER_HIGH = 7,
-    ANIMALS_SET1 = 8, FIRE_SET1 = 9, GUN_PIRATE_STAY_LOW = 10, GUN_PIRATE_BESER_HIGH = 11,
-    GUN_PIRATE_DIFF_2 = 12, GUN_PIRATE_DIFF_3 = 13, GUN_PIRATE_DIFF_4 = 14, GUN_PIRATE_DIFF_5 = 15,
-    GUN_PIRATE_DIFF_6 = 16, GUN_PIRATE_DIFF_7 = 17, GUN_PIRATE_DIFF_8 = 18, GUN_PIRATE_DIFF_9 = 19,
-    UNARMED_PIRATE_RUNAWAY = 20, UNARMED_PIRATE_DIFF_1 = 21, UNARMED_PIRATE_DIFF_2 = 22,
-    UNARMED_PIRATE_DIFF_3 = 23, UNARMED_PIRATE_DIFF_4 = 24, UNARMED_PIRATE_DIFF_5 = 25,
-    UNARMED_PIRATE_DIFF_6 = 26, UNARMED_PIRATE_DIFF_7 = 27, UNARMED_PIRATE_DIFF_8 = 28,
+    SWORD_PIR_STAY_LOW = 0,
+    SWORD_PIR_BESER_LOW = 1,
+    SWORD_PIR_SHIELD_LOW = 2,
+    SWORD_PIR_BESER_SHIELD_LOW = 3,
+    BOMB_PIR_LOW = 4,
+    BOMB_PIR_SHIELD_LOW = 5,
+    SWORD_PIR_STAY_HIGH = 6,
+    SWORD_PIR_BESER_HIGH = 7,
+    ANIMALS_SET1 = 8,
+    FIRE_SET1 = 9,
+    GUN_PIRATE_STAY_LOW = 10,
+    GUN_PIRATE_BESER_HIGH = 11,
+    GUN_PIRATE_DIFF_2 = 12,
+    GUN_PIRATE_DIFF_3 = 13,
+    GUN_PIRATE_DIFF_4 = 14,
+    GUN_PIRATE_DIFF_5 = 15,
+    GUN_PIRATE_DIFF_6 = 16,
+    GUN_PIRATE_DIFF_7 = 17,
+    GUN_PIRATE_DIFF_8 = 18,
+    GUN_PIRATE_DIFF_9 = 19,
+    UNARMED_PIRATE_RUNAWAY = 20,
+    UNARMED_PIRATE_DIFF_1 = 21,
+    UNARMED_PIRATE_DIFF_2 = 22,
+    UNARMED_PIRATE_DIFF_3 = 23,
+    UNARMED_PIRATE_DIFF_4 = 24,
+    UNARMED_PIRATE_DIFF_5 = 25,
+    UNARMED_PIRATE_DIFF_6 = 26,
+    UNARMED_PIRATE_DIFF_7 = 27,
+    UNARMED_PIRATE_DIFF_8 = 28,
     UNARMED_PIRATE_DIFF_9 = 29
   };
 };
@@ -37,15 +58,15 @@ BT_ENUM_NAMES(PirateProperties::NAME, "SWORD_PIR_STAY_LOW", "SWORD_PIR_BESER_LOW
 class PirateSpawnPoint : public engine::Component {
  public:
   struct SpawnProps {
-    float ChanceToSpawnAtAll = 0;                  // 0 to 1
-    std::vector<float> ChanceForPirateType;        // parallel to Pirate
-    std::vector<PirateProperties::NAME> Pirate;    // candidate kinds
+    float ChanceToSpawnAtAll = 0;                // 0 to 1
+    std::vector<float> ChanceForPirateType;      // parallel to Pirate
+    std::vector<PirateProperties::NAME> Pirate;  // candidate kinds
   };
 
   static void Describe(engine::FieldBuilder<PirateSpawnPoint>& f);
 
-  float AreaWidth = 0;   // units, centred on the object
-  float AreaHeight = 0;  // units
+  float AreaWidth = 0;                    // units, centred on the object
+  float AreaHeight = 0;                   // units
   std::vector<SpawnProps> SpawnSettings;  // by difficulty step
 };
 

@@ -5,7 +5,9 @@
 
 class ScreenBoundTrigger : public engine::Component {
  public:
-  static void Describe(engine::FieldBuilder<ScreenBoundTrigger>& f) { f.Field("ExitFirst", &ScreenBoundTrigger::ExitFirst); }
+  static void Describe(engine::FieldBuilder<ScreenBoundTrigger>& f) {
+    f.Field("ExitFirst", &ScreenBoundTrigger::ExitFirst);
+  }
 
   bool ExitFirst = false;
 };

@@ -32,10 +32,10 @@ class WorldTestControl : public engine::Component {
 
   engine::Ref<BackgroundScroller> _scroller;
   engine::Ref<Player> _player;
-  int _level = 0;                // level number the scene starts with
-  float _worldSpeed = 1;         // units per second while playing
-  float _randomPlayTime = 20;    // seconds of a level before it goes to its final sequence
-  float _levelDoneWait = 6;      // seconds for the last tiles to scroll out
+  int _level = 0;              // level number the scene starts with
+  float _worldSpeed = 1;       // units per second while playing
+  float _randomPlayTime = 20;  // seconds of a level before it goes to its final sequence
+  float _levelDoneWait = 6;    // seconds for the last tiles to scroll out
   float _timeToFinalSequence = 0;
   float _timeToNextLevel = 0;
   int _scenesPlayed = 0;

@@ -25,7 +25,6 @@
 #include "world/TriggerTest.h"
 #include "world/WorldTestControl.h"
 
-
 void RegisterWorldTypes() {
   auto& r = engine::TypeRegistry::Instance();
   r.Register<EffectManager>("EffectManager");

@@ -71,7 +71,8 @@ std::shared_ptr<const AnimationClip> AnimationClip::FromJson(const nlohmann::jso
   const std::size_t before = errors.size();
   auto clip = std::shared_ptr<AnimationClip>(new AnimationClip());
   clip->_file = file;
-  if (!json.is_object() || !json.contains("length") || !json["length"].is_number() || json["length"].get<float>() <= 0) {
+  if (!json.is_object() || !json.contains("length") || !json["length"].is_number() ||
+      json["length"].get<float>() <= 0) {
     errors.push_back(file + ": /length: expected a length above 0 seconds");
     return nullptr;
   }

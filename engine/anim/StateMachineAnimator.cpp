@@ -82,7 +82,8 @@ const AnimatorState* StateMachineAnimator::FindState(const std::string& name) co
 void StateMachineAnimator::OnCreate() {
   for (const auto& state : _states)
     for (const auto& t : state.transitions)
-      if (!FindState(t.to)) Log("Animator: " + Object().Path() + ": state \"" + state.name + "\" goes to unknown \"" + t.to + "\"");
+      if (!FindState(t.to))
+        Log("Animator: " + Object().Path() + ": state \"" + state.name + "\" goes to unknown \"" + t.to + "\"");
   const std::string first = _defaultState.empty() && !_states.empty() ? _states.front().name : _defaultState;
   if (FindState(first)) Enter(first);
 }

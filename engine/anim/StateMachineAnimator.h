@@ -33,7 +33,9 @@ struct AnimatorState {
 template <>
 struct FieldCodec<AnimatorTransition> {
   static void Read(const Json& j, AnimatorTransition& v, ReadContext& ctx);
-  static Json Write(const AnimatorTransition& v) { return Json{{"parameter", v.parameter}, {"value", v.value}, {"to", v.to}}; }
+  static Json Write(const AnimatorTransition& v) {
+    return Json{{"parameter", v.parameter}, {"value", v.value}, {"to", v.to}};
+  }
 };
 
 template <>

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct RefusalCase {
   std::vector<std::uint8_t> bytes;
   std::string error;
 };
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class TileGridRefusals : public ::testing::TestWithParam<RefusalCase> {};
 
@@ -34,11 +36,12 @@ TEST_P(TileGridRefusals, ABadByteCountIsRefusedWithOneReason) {
   EXPECT_EQ(error, c.error);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TileGridRefusals,
-                         ::testing::Values(RefusalCase{"Empty", {}, "a grid needs two bytes of size, got 0 bytes"},
-                                           RefusalCase{"TooFew", {3, 2, 1, 1, 1}, "a 3 x 2 grid needs 6 tile bytes, got 3"},
-                                           RefusalCase{"TooMany", {1, 1, 7, 7}, "a 1 x 1 grid needs 1 tile bytes, got 2"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TileGridRefusals,
+    ::testing::Values(RefusalCase{"Empty", {}, "a grid needs two bytes of size, got 0 bytes"},
+                      RefusalCase{"TooFew", {3, 2, 1, 1, 1}, "a 3 x 2 grid needs 6 tile bytes, got 3"},
+                      RefusalCase{"TooMany", {1, 1, 7, 7}, "a 1 x 1 grid needs 1 tile bytes, got 2"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TileGrid, AnEmptyGridAndAFullOneReadBack) {
   EXPECT_TRUE(TileGrid::Read(std::vector<std::uint8_t>{0, 9}).has_value());  // zero cells, nothing after
@@ -114,7 +117,8 @@ TEST_F(TilePainterWorld, ThePaletteLaysTwentyTilesOutAsARowOfSixteenAndOneOfFour
 }
 
 TEST(TileEditor, PaintsRowsByTheLegendAndNamesTheRowThatBreaksTheRules) {
-  const auto grid = TileEditor::Paint(nlohmann::json::parse(R"({"legend": {"=": 1, "T": 3}, "rows": ["T=.", " =T"]})"), nullptr);
+  const auto grid =
+      TileEditor::Paint(nlohmann::json::parse(R"({"legend": {"=": 1, "T": 3}, "rows": ["T=.", " =T"]})"), nullptr);
   ASSERT_TRUE(grid.has_value());
   EXPECT_EQ(grid->Width, 3);
   EXPECT_EQ(grid->Height, 2);

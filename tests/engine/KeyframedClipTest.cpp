@@ -14,8 +14,8 @@
 #include "engine/Log.h"
 #include "engine/Reflection.h"
 #include "engine/Resources.h"
-#include "engine/Template.h"
 #include "engine/SceneObject.h"
+#include "engine/Template.h"
 #include "engine/Time.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationOperations.h"
@@ -63,10 +63,14 @@ class KeyframedClipTest : public GameWorldTest {
 
 const nlohmann::json kMove = {
     {"length", 2},
-    {"tracks", {{{"target", "Child"}, {"property", "position"},
-                 {"keys", {{{"time", 0}, {"value", {0, 0}}}, {{"time", 1}, {"value", {2, 4}}}, {{"time", 2}, {"value", {2, 0}}}}}},
-                {{"target", "Child"}, {"property", "active"},
-                 {"keys", {{{"time", 0}, {"value", true}}, {{"time", 1.5}, {"value", false}}}}}}},
+    {"tracks",
+     {{{"target", "Child"},
+       {"property", "position"},
+       {"keys",
+        {{{"time", 0}, {"value", {0, 0}}}, {{"time", 1}, {"value", {2, 4}}}, {{"time", 2}, {"value", {2, 0}}}}}},
+      {{"target", "Child"},
+       {"property", "active"},
+       {"keys", {{{"time", 0}, {"value", true}}, {{"time", 1.5}, {"value", false}}}}}}},
     {"events", {{{"time", 0.5}, {"component", "TestCounter"}, {"operation", "Tick"}}}}};
 
 }  // namespace
@@ -79,7 +83,8 @@ TEST_F(KeyframedClipTest, KeysInterpolateBetweenTimesAndActiveHoldsUntilTheNextK
     float x, y;
     bool active;
   };
-  const std::vector<Sample> samples = {{0.5f, 1, 2, true}, {1.0f, 2, 4, true}, {1.5f, 2, 2, false}, {1.75f, 2, 1, false}};
+  const std::vector<Sample> samples = {
+      {0.5f, 1, 2, true}, {1.0f, 2, 4, true}, {1.5f, 2, 2, false}, {1.75f, 2, 1, false}};
   float t = 0;
   for (const Sample& s : samples) {
     playback.Advance(s.time - t);
@@ -105,6 +110,12 @@ TEST_F(KeyframedClipTest, EventKeysFireOncePerPass) {
   EXPECT_EQ(counter->ticks, 2);
   playback.Advance(2.0f);  // a whole pass in one step still fires each key once
   EXPECT_EQ(counter->ticks, 4);
+  playback.Restart();
+  playback.Advance(0.25f);  // the key at 0
+  playback.Advance(0.25f);  // a step that ends exactly on the key at 0.5 fires it
+  EXPECT_EQ(counter->ticks, 6);
+  playback.Advance(0.25f);  // and the next step does not fire it again
+  EXPECT_EQ(counter->ticks, 6);
 }
 
 TEST_F(KeyframedClipTest, BoolParametersSwitchTheStateMachinesClips) {
@@ -119,7 +130,8 @@ TEST_F(KeyframedClipTest, BoolParametersSwitchTheStateMachinesClips) {
   std::vector<std::filesystem::path> withClips = {folder};
   withClips.insert(withClips.end(), roots.begin(), roots.end());
   engine::Resources::SetRoots(withClips);
-  const nlohmann::json json = nlohmann::json::parse(R"({"name": "Animated", "components": [{"type": "StateMachineAnimator",
+  const nlohmann::json json =
+      nlohmann::json::parse(R"({"name": "Animated", "components": [{"type": "StateMachineAnimator",
       "parameters": ["grow"], "states": [
         {"name": "Spin", "clip": {"resource": "TestClips/Spin"}, "transitions": [{"parameter": "grow", "value": true, "to": "Grow"}]},
         {"name": "Grow", "clip": {"resource": "TestClips/Grow"}, "transitions": [{"parameter": "grow", "value": false, "to": "Spin"}]}]}],

@@ -38,7 +38,8 @@ std::vector<Frame> RunWorld(const fs::path& dir, const std::string& script, int 
   std::ofstream(dir / "script.txt") << script;
   std::string args = "--headless --scene worldtest --seed 7 --frames " + std::to_string(frames) + " --script " +
                      (dir / "script.txt").string() + " --data-dir " + (dir / "data").string();
-  for (int f = every; f < frames; f += every) args += " --dump " + std::to_string(f) + ":" + (dir / (std::to_string(f) + ".json")).string();
+  for (int f = every; f < frames; f += every)
+    args += " --dump " + std::to_string(f) + ":" + (dir / (std::to_string(f) + ".json")).string();
   EXPECT_EQ(scenario::RunGame(args, dir / "log.txt"), 0);
   if (log) *log = scenario::ReadFile(dir / "log.txt");
   std::vector<Frame> out;
@@ -122,7 +123,8 @@ TEST_F(WorldScenario, EveryHazardSitsOnATileAndTheTilesLieOneWidthApart) {
       ASSERT_NEAR(gap, kTileWidth * std::round(gap / kTileWidth), kStepTolerance) << "frame " << f.frame;
     }
     for (double x : xs) {
-      const bool onATile = std::any_of(tiles.begin(), tiles.end(), [x](double t) { return std::fabs(t - x) < kStepTolerance; });
+      const bool onATile =
+          std::any_of(tiles.begin(), tiles.end(), [x](double t) { return std::fabs(t - x) < kStepTolerance; });
       if (x > tiles.back() + 0.01) continue;  // past the first tile, on its way out
       ASSERT_TRUE(onATile) << "a hazard at " << x << " in frame " << f.frame;
       ++checked;
@@ -206,7 +208,7 @@ TEST(WorldSteering, HoldingUpThenDownKeepsEveryZombieInsideTheView) {
     seen += zombies;
   }
   EXPECT_GT(seen, 500);
-  EXPECT_GT(highest, 0.9);   // the herd went up to the surf line
-  EXPECT_LT(lowest, -4.4);   // and down to the beach's lower edge
+  EXPECT_GT(highest, 0.9);  // the herd went up to the surf line
+  EXPECT_LT(lowest, -4.4);  // and down to the beach's lower edge
   fs::remove_all(dir);
 }

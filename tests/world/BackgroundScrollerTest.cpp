@@ -47,20 +47,19 @@ class BackgroundScrollerTest : public GameWorldTest {
     }
     nlohmann::json backgrounds = nlohmann::json::array();
     for (int i = 0; i < 4; ++i) backgrounds.push_back({{"resource", "Sprites/Background/Beach" + std::to_string(i)}});
-    const nlohmann::json json = {
-        {"name", "Root"},
-        {"children",
-         {{{"name", "End"}, {"position", {endX, 0}}},
-          {{"name", "Label"}, {"components", {{{"type", "TextLabel"}}}}},
-          {{"name", "Scroller"},
-           {"position", {9.5, 0}},
-           {"components",
-            {{{"type", "BackgroundScroller"},
-              {"_tiles", tileRefs},
-              {"_endOfTheWorld", {{"ref", "End"}}},
-              {"_difficultyText", {{"ref", "Label:TextLabel"}}},
-              {"Backgrounds", backgrounds}}}},
-           {"children", tiles}}}}};
+    const nlohmann::json json = {{"name", "Root"},
+                                 {"children",
+                                  {{{"name", "End"}, {"position", {endX, 0}}},
+                                   {{"name", "Label"}, {"components", {{{"type", "TextLabel"}}}}},
+                                   {{"name", "Scroller"},
+                                    {"position", {9.5, 0}},
+                                    {"components",
+                                     {{{"type", "BackgroundScroller"},
+                                       {"_tiles", tileRefs},
+                                       {"_endOfTheWorld", {{"ref", "End"}}},
+                                       {"_difficultyText", {{"ref", "Label:TextLabel"}}},
+                                       {"Backgrounds", backgrounds}}}},
+                                    {"children", tiles}}}}};
     std::vector<std::string> errors;
     auto tmpl = engine::Template::FromJson(json, "scroller.json", &errors);
     for (const std::string& e : errors) ADD_FAILURE() << e;
@@ -94,7 +93,9 @@ TEST_F(BackgroundScrollerTest, AdvancesByTheStepDistanceAndShiftsTheTilesOnceATi
   ASSERT_NE(scroller, nullptr);
   Start(*scroller);
   const engine::Sprite* secondBefore = TileSprite(1);
-  ASSERT_NE(secondBefore, nullptr);
+  const engine::Sprite* thirdBefore = TileSprite(2);
+  ASSERT_NE(thirdBefore, nullptr);
+  ASSERT_NE(secondBefore, thirdBefore);  // level 0: the intro's beach, then a random part's
   int steps = 0;
   float previous = X(*scroller);
   while (steps < 400) {
@@ -107,6 +108,7 @@ TEST_F(BackgroundScrollerTest, AdvancesByTheStepDistanceAndShiftsTheTilesOnceATi
   EXPECT_NEAR(steps, 256, 1);
   EXPECT_NEAR(X(*scroller), 9.52f, 1e-4f);
   EXPECT_EQ(TileSprite(0), secondBefore);  // every picture moved one tile towards +x
+  EXPECT_EQ(TileSprite(1), thirdBefore);
 }
 
 TEST_F(BackgroundScrollerTest, ObjectsTravelWithTheWorldAndLeaveAtItsEnd) {

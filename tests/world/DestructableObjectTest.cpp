@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ struct DamageCase {
   bool burning;
   float damage;
 };
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
 
 class DestructibleHitDamage : public ::testing::TestWithParam<DamageCase> {};
 
@@ -51,6 +53,7 @@ struct RollCase {
   float roll;
   int coins;
 };
+void PrintTo(const RollCase& c, std::ostream* os) { *os << c.name; }
 
 class DestructibleRewardWalk : public ::testing::TestWithParam<RollCase> {};
 
@@ -88,7 +91,9 @@ class DestructibleInWorld : public GameWorldTest {
              {{"name", "Hit"},
               {"components",
                {{{"type", "BoxVolume"}, {"size", {1, 1, 1}}},
-                {{"type", "DestructableObject"}, {"_health", 10}, {"DestroyEffect", "WOOD_HIT"},
+                {{"type", "DestructableObject"},
+                 {"_health", 10},
+                 {"DestroyEffect", "WOOD_HIT"},
                  {"_animation", {{"ref", "Rock:ClipPlayer"}}}}}}}}}}}}};
     std::vector<std::string> errors;
     auto tmpl = engine::Template::FromJson(json, "rock.json", &errors);

@@ -54,13 +54,20 @@ TEST_F(LevelAnimationTest, AnAnnouncementBeforeTheStartIsActedOnRightAfterTheSce
   EXPECT_EQ(intro->State(), GenericIntroAnimation::STATE::TOLD_GAME);
 }
 
-TEST_F(LevelAnimationTest, TheSelfRunningIntroEndsThroughItsClip) {
+TEST_F(LevelAnimationTest, TheSelfRunningIntroTellsTheGameOnlyAtItsSecondTriggerAndEndsThroughItsClip) {
   engine::SceneObject* tile = Tile("IntroAnimation1");
   auto* intro = tile->GetComponentInChildren<GenericIntroAnimation>();
-  int done = 0;
+  int started = 0, done = 0;
+  intro->OnStart.Subscribe([&](ILevelAnimation*) { ++started; });
   intro->OnDone.Subscribe([&](ILevelAnimation*) { ++done; });
   intro->OnTrigger(0);
-  Run(200);  // 4 s: the doomed pirate has started to swim
+  Run(10);
+  EXPECT_EQ(intro->State(), GenericIntroAnimation::STATE::STARTED);
+  EXPECT_EQ(started, 0);
+  intro->OnTrigger(1);
+  Run(2);
+  EXPECT_EQ(started, 1);
+  Run(190);  // 4 s: the doomed pirate has started to swim
   EXPECT_EQ(done, 0);
   EXPECT_TRUE(tile->FindChild("Scene/DoomedPirate")->GetComponent<engine::StateMachineAnimator>()->GetBool("swim"));
   Run(100);

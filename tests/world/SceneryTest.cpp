@@ -57,8 +57,9 @@ TEST_F(SceneryTest, SelfDestructRemovesItsObjectInTheFirstFrameAtLeastItsTimeAft
 
 TEST_F(SceneryTest, AFenceStandsStillWhileNoHerdIsThere) {
   const nlohmann::json json = {{"name", "Fence"},
-                               {"components", {{{"type", "StateMachineAnimator"}, {"speed", 1}},
-                                               {{"type", "Fence"}, {"_animator", {{"ref", ".:StateMachineAnimator"}}}}}}};
+                               {"components",
+                                {{{"type", "StateMachineAnimator"}, {"speed", 1}},
+                                 {{"type", "Fence"}, {"_animator", {{"ref", ".:StateMachineAnimator"}}}}}}};
   auto tmpl = engine::Template::FromJson(json, "fence.json");
   ASSERT_NE(tmpl, nullptr);
   auto* animator = tmpl->Instantiate(engine::Vec3{})->GetComponent<engine::StateMachineAnimator>();

@@ -68,7 +68,8 @@ void dust(const Canvas& canvas) {
 
 void addEffects(ArtSet& art) {
   for (int i = 0; i < 3; ++i)
-    art.addCentred("Sprites/Effects/ShieldShard_" + std::to_string(i), 64, 64, [i](const Canvas& c) { shieldShard(c, i); });
+    art.addCentred("Sprites/Effects/ShieldShard_" + std::to_string(i), 64, 64,
+                   [i](const Canvas& c) { shieldShard(c, i); });
   art.addCentred("Sprites/Effects/Dust", 96, 72, dust);
   for (int i = 0; i < kPuffFrames; ++i) {
     art.addCentred("Sprites/Effects/Puff_" + std::to_string(i), 136, 136, [i](const Canvas& c) { puff(c, i); });

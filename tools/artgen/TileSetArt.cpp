@@ -19,24 +19,28 @@ void plank(const Canvas& canvas, bool leftEnd, bool rightEnd) {
   const double x1 = rightEnd ? kHalf - 4 : kHalf + 1;
   canvas.fill([&](cairo_t* c) { cairo_rectangle(c, x0, -kHalf + 10, x1 - x0, kTile - 20); }, kWood.base);
   canvas.fill([&](cairo_t* c) { cairo_rectangle(c, x0, kHalf - 18, x1 - x0, 8); }, kWood.shade);
-  canvas.stroke([&](cairo_t* c) {
-    cairo_move_to(c, x0, -kHalf + 10);
-    cairo_line_to(c, x1, -kHalf + 10);
-    cairo_move_to(c, x0, kHalf - 10);
-    cairo_line_to(c, x1, kHalf - 10);
-    if (leftEnd) {
-      cairo_move_to(c, x0, -kHalf + 10);
-      cairo_line_to(c, x0, kHalf - 10);
-    }
-    if (rightEnd) {
-      cairo_move_to(c, x1, -kHalf + 10);
-      cairo_line_to(c, x1, kHalf - 10);
-    }
-  }, kOutline, 4);
-  canvas.stroke([&](cairo_t* c) {
-    cairo_move_to(c, x0 + 6, -4);
-    cairo_curve_to(c, -10, -10, 10, 2, x1 - 6, -6);
-  }, kWood.shade, 2);
+  canvas.stroke(
+      [&](cairo_t* c) {
+        cairo_move_to(c, x0, -kHalf + 10);
+        cairo_line_to(c, x1, -kHalf + 10);
+        cairo_move_to(c, x0, kHalf - 10);
+        cairo_line_to(c, x1, kHalf - 10);
+        if (leftEnd) {
+          cairo_move_to(c, x0, -kHalf + 10);
+          cairo_line_to(c, x0, kHalf - 10);
+        }
+        if (rightEnd) {
+          cairo_move_to(c, x1, -kHalf + 10);
+          cairo_line_to(c, x1, kHalf - 10);
+        }
+      },
+      kOutline, 4);
+  canvas.stroke(
+      [&](cairo_t* c) {
+        cairo_move_to(c, x0 + 6, -4);
+        cairo_curve_to(c, -10, -10, 10, 2, x1 - 6, -6);
+      },
+      kWood.shade, 2);
   for (double nx : {-kHalf + 12.0, kHalf - 12.0})
     if ((nx < 0 && leftEnd) || (nx > 0 && rightEnd) || (!leftEnd && !rightEnd && nx < 0))
       canvas.fill([&](cairo_t* c) { path::circle(c, nx, 0, 3); }, kOutline);
@@ -49,10 +53,12 @@ void post(const Canvas& canvas, bool top) {
 }
 
 void rope(const Canvas& canvas) {
-  canvas.tube([&](cairo_t* c) {
-    cairo_move_to(c, -kHalf - 1, -10);
-    cairo_curve_to(c, -14, 8, 14, 8, kHalf + 1, -10);
-  }, kCream.shade, 6, 3);
+  canvas.tube(
+      [&](cairo_t* c) {
+        cairo_move_to(c, -kHalf - 1, -10);
+        cairo_curve_to(c, -14, 8, 14, 8, kHalf + 1, -10);
+      },
+      kCream.shade, 6, 3);
 }
 
 void sandPatch(const Canvas& canvas) {

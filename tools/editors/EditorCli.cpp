@@ -39,12 +39,12 @@ std::optional<std::string> SourceOf(KIND kind, const std::map<KIND, std::string>
 std::string EditorCli::Usage() {
   return std::string(
              "usage: bonetide-editor COMMAND [ARGS]\n"
-         "  dump FILE.bytes KIND           print a binary content file as JSON\n"
-         "  build KIND IN.json OUT.bytes   write a binary content file from its JSON source\n"
-         "  validate [--levels F] [--hazardsets F] [--difficulty F]\n"
-         "                                 check a catalogue against the rules the game needs;\n"
-         "                                 F is a .bytes or .json file, the shipped one when left out\n"
-         "  play LEVEL                     start the play scene at LEVEL (counted from 0)\n") +
+             "  dump FILE.bytes KIND           print a binary content file as JSON\n"
+             "  build KIND IN.json OUT.bytes   write a binary content file from its JSON source\n"
+             "  validate [--levels F] [--hazardsets F] [--difficulty F]\n"
+             "                                 check a catalogue against the rules the game needs;\n"
+             "                                 F is a .bytes or .json file, the shipped one when left out\n"
+             "  play LEVEL                     start the play scene at LEVEL (counted from 0)\n") +
          TileEditor::Usage() +
          "  -h, --help                     show this help\n"
          "KIND is levels, hazardsets or difficulty.\n";

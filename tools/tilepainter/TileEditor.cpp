@@ -133,7 +133,8 @@ int TileEditor::PaletteCommand(const std::vector<std::string>& args, std::ostrea
   const int count = static_cast<int>(set.Tiles.size());
   const int columns = std::min(count, TilePainter::kColumns);
   const int rows = (count + TilePainter::kColumns - 1) / TilePainter::kColumns;
-  SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, columns * kCellPixels, rows * kCellPixels, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* sheet =
+      SDL_CreateRGBSurfaceWithFormat(0, columns * kCellPixels, rows * kCellPixels, 32, SDL_PIXELFORMAT_RGBA32);
   if (!sheet) return Fail(err, std::string("cannot make the picture: ") + SDL_GetError());
   SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 40, 44, 52, 255));
   for (int i = 0; i < count; ++i) {
