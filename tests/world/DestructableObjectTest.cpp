@@ -79,6 +79,7 @@ class DestructibleInWorld : public GameWorldTest {
  protected:
   void SetUp() override {
     GameWorldTest::SetUp();
+    DestructableObject::SetHerdDamageMultiplier(1);
     world.CreateObject("Effects")->AddComponent<EffectManager>();
     const nlohmann::json json = {
         {"name", "Container"},
