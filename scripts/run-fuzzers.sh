@@ -1,8 +1,8 @@
 #!/bin/sh
-# Builds the content readers' fuzz targets with clang in build-fuzz and runs each for SECONDS
-# (libFuzzer's -max_total_time), starting from the shipped files. Exits non-zero when any
-# target finds a crash, a leak or a sanitizer report; the input that did it is kept in
-# build-fuzz/fuzz/artifacts/.
+# Builds the fuzz targets of the content readers and the tile-grid reader with clang in
+# build-fuzz and runs each for SECONDS (libFuzzer's -max_total_time), starting from the shipped
+# files. Exits non-zero when any target finds a crash, a leak or a sanitizer report; the input
+# that did it is kept in build-fuzz/fuzz/artifacts/.
 set -eu
 if [ $# -ne 1 ]; then
   echo "usage: $0 SECONDS" >&2
@@ -19,7 +19,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPI
 ninja -C "$build" fuzzers
 
 status=0
-for kind in levels hazardsets difficulty; do
+for kind in levels hazardsets difficulty tilegrid; do
   work=$build/fuzz/corpus/$kind  # what the run finds; the seeds stay as built
   mkdir -p "$work" "$build/fuzz/artifacts"
   echo "== fuzz_$kind for ${seconds}s"
