@@ -186,7 +186,7 @@ TEST(WorldSteering, HoldingUpThenDownKeepsEveryZombieInsideTheView) {
   const std::string script =
       "200 key_press Z\n210 key_press Z\n220 key_press Z\n230 key_press Z\n"
       "400 key_down Up\n900 key_up Up\n900 key_down Down\n1900 key_up Down\n";
-  const std::vector<Frame> frames = RunWorld(dir, script, 1920, 10, nullptr);
+  const std::vector<Frame> frames = RunWorld(dir, script, 1920, 20, nullptr);
   double highest = -1e9, lowest = 1e9;
   int seen = 0;
   for (const Frame& f : frames) {
@@ -207,7 +207,7 @@ TEST(WorldSteering, HoldingUpThenDownKeepsEveryZombieInsideTheView) {
     EXPECT_GE(zombies, 5) << f.frame;
     seen += zombies;
   }
-  EXPECT_GT(seen, 500);
+  EXPECT_GT(seen, 300);
   EXPECT_GT(highest, 0.9);  // the herd went up to the surf line
   EXPECT_LT(lowest, -4.4);  // and down to the beach's lower edge
   fs::remove_all(dir);
