@@ -29,9 +29,10 @@ declare -A seeds=(
   [template]="$root/Resources/Prefabs $root/Resources/Scenes"
   [settings]="$root/fuzz/seeds/settings"
   [input]="$root/fuzz/seeds/input"
+  [tilegrid]="$build/fuzz/seeds/tilegrid"
 )
 declare -A max_len=([template]=65536)
-targets=(levels hazardsets difficulty validator template settings input)
+targets=(levels hazardsets difficulty tilegrid validator template settings input)
 
 run() {
   local kind=$1 work=$build/fuzz/corpus/$1  # what the run finds; the seeds stay as they are

@@ -16,6 +16,7 @@
 #include "services/TamberlynTypes.h"
 #include "tools/editors/LevelTypes.h"
 #include "tools/sandbox/SandboxTypes.h"
+#include "tools/tilepainter/TilePainterTypes.h"
 #include "ui/UiTypes.h"
 #include "world/WorldTypes.h"
 
@@ -41,4 +42,5 @@ void SetupGame() {
   RegisterLevelTypes();
   RegisterSandboxTypes();
   Tamberlyn::RegisterTamberlynTypes();
+  RegisterTilePainterTypes();
 }
