@@ -13,6 +13,10 @@ using namespace palette;
 void quicksand(const Canvas& canvas) {
   canvas.part([](cairo_t* c) { path::ellipse(c, 0, 0, 150, 52); }, kWetSand, 6, 4);
   canvas.fill([](cairo_t* c) { path::ellipse(c, 6, 4, 112, 36); }, kWetSand.shade.darker(0.15));
+  // The swirl stays inside the patch.
+  const Canvas::Saved saved(canvas);
+  path::ellipse(canvas.cr(), 0, 0, 146, 48);
+  cairo_clip(canvas.cr());
   canvas.stroke(
       [](cairo_t* c) {
         for (double r = 16; r < 96; r += 22) {
@@ -54,7 +58,7 @@ void graveMarker(const Canvas& canvas) {
 }  // namespace
 
 void addHazardArt(ArtSet& art) {
-  art.addCentred("Sprites/Props/Quicksand", 320, 120, quicksand);
+  art.addCentred("Sprites/Props/Quicksand", 344, 144, quicksand);
   art.addCentred("Sprites/Props/WarningSign", 104, 136, warningSign);
   art.addCentred("Sprites/Props/GraveMarker", 96, 104, graveMarker);
 }

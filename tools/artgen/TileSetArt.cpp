@@ -78,8 +78,10 @@ void addTileSets(ArtSet& art) {
       [](const Canvas& c) { rope(c); },                 // 5 rope
       [](const Canvas& c) { sandPatch(c); },            // 6 wet sand under the walk
   };
-  for (std::size_t i = 0; i < std::size(kTiles); ++i)
+  for (std::size_t i = 0; i < std::size(kTiles); ++i) {
     art.addCentred("Sprites/TileSets/Boardwalk/Tile_" + std::to_string(i), kTile, kTile, kTiles[i]);
+    art.sprites.back().tile = true;  // grid cells join their neighbours edge to edge
+  }
 }
 
 }  // namespace artgen
