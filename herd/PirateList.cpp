@@ -13,7 +13,8 @@ void PirateList::Describe(engine::FieldBuilder<PirateList>& f) {
   f.Field("_go", &PirateList::_go)
       .Field("_loadStep", &PirateList::_loadStep)  // next template to load, 0 to 5
       .Field("_state", &PirateList::_state)
-      .Field("_nextState", &PirateList::_nextState);
+      .Field("_nextState", &PirateList::_nextState)
+      .Field("_pirate", &PirateList::_pirate);
 }
 
 void PirateList::Go() {
@@ -23,6 +24,23 @@ void PirateList::Go() {
 bool PirateList::IsReady() {
   const PirateList* list = _instance.Get();
   return list && list->_state == STATE::READY;
+}
+
+const PirateProperties* PirateList::PirateByName(PirateProperties::NAME name) {
+  const PirateList* list = _instance.Get();
+  return list ? list->GetPirate(name) : nullptr;
+}
+
+const PirateProperties* PirateList::GetPirate(PirateProperties::NAME name) const {
+  for (const PirateProperties& row : _pirate)
+    if (row.PirateName == name) return &row;
+  return nullptr;
+}
+
+const std::vector<PirateProperties>& PirateList::Pirate() {
+  static const std::vector<PirateProperties> none;
+  const PirateList* list = _instance.Get();
+  return list ? list->_pirate : none;
 }
 
 void PirateList::OnCreate() {

@@ -1,14 +1,17 @@
 #pragma once
 // The scene's cache of the templates that enemies, zombies and projectiles are made from. On
 // Go() it loads them one per frame; the references are class-wide and stay valid across scene
-// changes. Constructing a list fills the reincarnation table.
+// changes. It also holds the scene's table of pirate kinds. Constructing a list fills the
+// reincarnation table.
 #include <memory>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/EnumNames.h"
 #include "engine/Ref.h"
 #include "engine/Reflection.h"
 #include "engine/Template.h"
+#include "herd/PirateProperties.h"
 #include "herd/ReincarnationList.h"
 
 class PirateList : public engine::Component {
@@ -23,6 +26,12 @@ class PirateList : public engine::Component {
   static void Go();
   // The live instance has loaded every template.
   static bool IsReady();
+  // The live instance's kind of that name; none without an instance or a matching row.
+  static const PirateProperties* PirateByName(PirateProperties::NAME name);
+  // The first row of the table with that name, scanning from the start; none if no row has it.
+  const PirateProperties* GetPirate(PirateProperties::NAME name) const;
+  // The live instance's table; empty without one.
+  static const std::vector<PirateProperties>& Pirate();
 
   void OnCreate() override;
   void OnFrame() override;
@@ -43,6 +52,7 @@ class PirateList : public engine::Component {
   int _loadStep = 0;
   STATE _state = STATE::LIMBO;
   STATE _nextState = STATE::LIMBO;
+  std::vector<PirateProperties> _pirate;  // the pirate kinds of this scene
   ReincarnationList _list;
 };
 

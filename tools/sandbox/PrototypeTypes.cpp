@@ -2,7 +2,7 @@
 
 #include "engine/Reflection.h"
 #include "tools/sandbox/PrototypeControls.h"
-#include "tools/sandbox/PrototypeEnemyMover.h"
+#include "tools/sandbox/PrototypeDrifter.h"
 #include "tools/sandbox/PrototypeEnemySpawner.h"
 #include "tools/sandbox/PrototypeTapArea.h"
 
@@ -11,5 +11,5 @@ void RegisterPrototypeTypes() {
   r.Register<PrototypeControls>("PrototypeControls");
   r.Register<PrototypeTapArea>("PrototypeTapArea");
   r.Register<PrototypeEnemySpawner>("PrototypeEnemySpawner");
-  r.Register<PrototypeEnemyMover>("PrototypeEnemyMover");
+  r.Register<PrototypeDrifter>("PrototypeDrifter");
 }
