@@ -38,6 +38,7 @@ void Bomb::Describe(engine::FieldBuilder<Bomb>& f) {
       .Field("_currentDistance", &Bomb::_currentDistance)
       .Field("_lastAmplitude", &Bomb::_lastAmplitude)
       .Field("_timeToBlow", &Bomb::_timeToBlow)
+      .Field("_pushed", &Bomb::_pushed)
       .Field("_offset", &Bomb::_offset);
 }
 
@@ -138,4 +139,5 @@ void Bomb::OnOverlapStay2D(engine::Collider2D& other) {
   if (length < 1e-4f) away = {1, 0, 0};
   else away = away * (1 / length);
   target.Translate(away * (_pushStrength * engine::Time::PhysicsStepTime()), engine::Space::World);
+  ++_pushed;
 }

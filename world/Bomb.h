@@ -59,6 +59,7 @@ class Bomb : public engine::Component {
   float _currentDistance = 0;
   float _lastAmplitude = 0;
   float _timeToBlow = 0;  // scene time
+  int _pushed = 0;        // cell shoves by this blast, one per physics step and cell
   engine::Vec3 _offset;
 };
 
