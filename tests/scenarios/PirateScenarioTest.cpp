@@ -144,3 +144,25 @@ TEST_F(PirateScenario, TheEatenChickenDiesAndTheHerdGrows) {
 }
 
 }  // namespace
+
+// The contact sheet of every pirate look, zombified look, animal and projectile: each animated
+// picture plays its animation, and the frame is captured.
+TEST(PirateSheetScenario, EveryLookOnTheSheetPlays) {
+  const fs::path dir = scenario::TempFolder("sheet");
+  const std::string args = "--headless --scene piratesheet --frames 140 --dump 140:" + (dir / "d.json").string() +
+                           " --screenshot 140:" + (dir / "sheet.png").string() + " --data-dir " +
+                           (dir / "data").string();
+  ASSERT_EQ(scenario::RunGame(args, dir / "log"), 0) << scenario::ReadFile(dir / "log");
+  EXPECT_EQ(scenario::ReadFile(dir / "log"), "");
+  EXPECT_GT(fs::file_size(dir / "sheet.png"), 10000u);
+  const json dump = json::parse(scenario::ReadFile(dir / "d.json"));
+  int playing = 0;
+  for (const auto& o : dump["objects"]) {
+    const json animator = scenario::ComponentFields(o, "SpriteAnimator");
+    if (animator.is_null()) continue;
+    EXPECT_EQ(animator["_state"], "PLAYING") << o["path"];
+    ++playing;
+  }
+  EXPECT_EQ(playing, 9 * 4 + 3 + 9 * 4 - 2 + 7);  // pirates, the three sword attacks, zombie looks, animals, fire
+  fs::remove_all(dir);
+}
