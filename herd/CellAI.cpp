@@ -108,7 +108,13 @@ void CellAI::DestroyShield() {
 
 // ---- contacts ----
 
+// The pirates' bodies are triggers, so water reaches them as an overlap as well as a contact.
 void CellAI::OnOverlapStay2D(engine::Collider2D& other) {
+  if (other.Object().Layer() == kWaterLayer) _swim = true;
+  See(other);
+}
+
+void CellAI::See(engine::Collider2D& other) {
   switch (other.Object().Layer()) {
     case kFollowerLayer:
     case kLeaderLayer:

@@ -65,10 +65,14 @@ class CellAI : public engine::Component {
   float BulletInterval() const { return _bulletInterval; }
   bool AttackBlocked() const { return _attackBlocked; }
   bool Attacking() const { return _attacking; }
+  bool Swimming() const { return _swimming; }
 
   void OnFrame() override;
   void OnDestroyed() override;
+  // The cell's own triggers: herd zombies, unblocking zones and water.
   void OnOverlapStay2D(engine::Collider2D& other) override;
+  // A lookout's trigger: herd zombies and unblocking zones only.
+  void See(engine::Collider2D& other);
   void OnContactStay2D(const engine::Collision2D& collision) override;
 
   SPEED_MODE SpeedMode = SPEED_MODE::MASS_DRIVEN;

@@ -9,6 +9,7 @@
 #include "herd/CellSpawner.h"
 #include "herd/CombatTestControl.h"
 #include "herd/DamageReceiver.h"
+#include "herd/EnemyLookout.h"
 #include "herd/Flammable.h"
 #include "herd/Herd.h"
 #include "herd/HerdInstinct.h"
@@ -31,6 +32,7 @@ void RegisterHerdTypes() {
   r.Register<PirateList>("PirateList");
   r.Register<CellAI>("CellAI");
   r.Register<CellSpawner>("CellSpawner");
+  r.Register<EnemyLookout>("EnemyLookout");
   r.Register<Herd>("Herd");
   r.Register<Player>("Player");
   r.Register<PlayerController>("PlayerController");

@@ -259,6 +259,17 @@ TEST_F(CellAIWorld, ARunnerStopsAttacking) {
   EXPECT_EQ(Count("Shot"), shots);
 }
 
+TEST_F(CellAIWorld, WaterAtTheCellStartsASwimButALookoutOnlySeesTheHerd) {
+  CellAI* ai = Enemy({});
+  Run(3);
+  ai->See(Seen(23));
+  Run(1);
+  EXPECT_FALSE(ai->Swimming());
+  ai->OnOverlapStay2D(Seen(23));
+  Run(1);
+  EXPECT_TRUE(ai->Swimming());
+}
+
 // ---- speed, splitting and death ----
 
 TEST_F(CellAIWorld, AMassDrivenSpeedFollowsTheMass) {
