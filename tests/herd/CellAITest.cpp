@@ -59,10 +59,11 @@ class CellAIWorld : public CombatWorld {
     return o ? o->GetComponent<CellAI>() : nullptr;
   }
 
-  // A collider on a layer that the AI sees through its triggers.
+  // A collider on a layer, handed to the AI by the test; far away, so physics never reports it.
   engine::Collider2D& Seen(int layer) {
     engine::SceneObject* o = world.CreateObject("Seen" + std::to_string(layer));
     o->SetLayer(layer);
+    o->SetPosition({50, 50, 0});
     return *o->AddComponent<engine::CircleCollider2D>();
   }
 
