@@ -294,6 +294,27 @@ TEST_F(CellAIWorld, StopAndGoAlternatesStandingAndChargingSpells) {
   EXPECT_NE(std::find(seen.begin(), seen.end(), CellAI::BEHAVIOUR_STATE::MOVING), seen.end());
 }
 
+TEST_F(CellAIWorld, BothHalvesOfASplitKeepTheDrawnSpeedAndStart) {
+  CellAI* ai = Enemy({{"SpeedMode", "RANDOM"}, {"_minSpeed", 0.5}, {"_maxSpeed", 2}});
+  Run(3);
+  const float drawn = ai->SpeedX();
+  ai->DrivenCell()->Split();
+  std::vector<CellAI*> halves;
+  for (int i = 0; i < 200 && halves.size() < 2; ++i) {
+    Run(1);
+    halves.clear();
+    for (engine::SceneObject* o : world.Roots())
+      if (o->Name() == "AICell")
+        if (CellAI* half = o->GetComponent<CellAI>(); half && half->State() == CellAI::STATE::MOVING)
+          halves.push_back(half);
+  }
+  ASSERT_EQ(halves.size(), 2u);
+  for (const CellAI* half : halves) {
+    EXPECT_EQ(half->SpeedMode, CellAI::SPEED_MODE::SET);
+    EXPECT_FLOAT_EQ(half->SpeedX(), drawn);
+  }
+}
+
 TEST_F(CellAIWorld, DeathScoresOnePirateWhereTheCellFell) {
   std::vector<std::pair<int, engine::Vec3>> scores;
   const auto token = CellAI::OnPirateScore.Subscribe([&](int n, engine::Vec3 at) { scores.push_back({n, at}); });
