@@ -175,6 +175,7 @@ void CellAI::UpdateIdle() {
 }
 
 void CellAI::UpdateMoving() {
+  _playedThisFrame = false;
   if (!_animator) FindAnimator();  // the shape was replaced
   if (_swim && !_swimming) StartSwimming();
   if (_die) {
@@ -186,6 +187,7 @@ void CellAI::UpdateMoving() {
     UpdateBehaviour();
   }
   Attack();
+  if (_state == STATE::MOVING) KeepMotionLook();
 }
 
 void CellAI::StartSwimming() {
@@ -335,7 +337,21 @@ void CellAI::TurnAround() {
 }
 
 void CellAI::Play(int slot, bool returnToPrevious) {
+  _playedThisFrame = true;
   if (Orvane::Animation::SpriteAnimator* animator = _animator.Get()) animator->Play(slot, returnToPrevious);
+}
+
+void CellAI::KeepMotionLook() {
+  const Orvane::Animation::SpriteAnimator* animator = _animator.Get();
+  if (!animator || _swimming || _playedThisFrame) return;
+  const int current = animator->GetCurrentAnimationIndex();
+  if (current != kStandSlot && current != kWalkSlot) return;
+  const bool overSand = _behaviourState == BEHAVIOUR_STATE::RUNNING_AWAY
+                            ? _behaviour == BEHAVIOUR::STATIONARY_RUN_AWAY
+                            : _behaviourState == BEHAVIOUR_STATE::MOVING &&
+                                  (_behaviour == BEHAVIOUR::BERSERKER || _behaviour == BEHAVIOUR::STOP_N_GO);
+  const int wanted = overSand ? kWalkSlot : kStandSlot;
+  if (current != wanted) Play(wanted);
 }
 
 void CellAI::FindAnimator() {

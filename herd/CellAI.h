@@ -93,6 +93,9 @@ class CellAI : public engine::Component {
   bool AttackByMode();
   void ShowWeapon();
   void TurnAround();
+  // Shows the walk while the cell moves over the sand and the stand otherwise, once nothing
+  // else was played this frame: a stroke started with a charge returns to a stale animation.
+  void KeepMotionLook();
   void Play(int slot, bool returnToPrevious = false);
   void FindAnimator();
   void Spawn(bool bomb);
@@ -131,6 +134,7 @@ class CellAI : public engine::Component {
   float _moveTimeMin = 1;
   float _moveTimeMax = 5;
   bool _inRange = false;
+  bool _playedThisFrame = false;
 
   engine::Ref<Cell> _subscribed;
   engine::Event<Cell*, Cell*>::Token _splitToken = 0;

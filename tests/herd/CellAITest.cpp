@@ -191,6 +191,18 @@ TEST_F(CellAIWorld, ABlockedBerserkerOnlyDriftsUntilItTouchesAnUnblockingZone) {
   EXPECT_EQ(Count("Shot"), 3);  // at once, then every half second
 }
 
+TEST_F(CellAIWorld, ASwordsmanWhoseFirstStrokeStartsHisChargeWalksOnAfterIt) {
+  CellAI* ai = Enemy({{"SpeedMode", "SET"}, {"_minSpeed", 0.8}});
+  ai->SetBehaviour(CellAI::BEHAVIOUR::BERSERKER);
+  ai->SetAttackRate(5, 1, 2);
+  Run(3);
+  ai->OnOverlapStay2D(Seen(26));  // charge and stroke in the same frame
+  Run(3);
+  EXPECT_EQ(Animator(ai)->GetCurrentAnimationIndex(), CellAI::kAttackSlot);
+  Run(60);
+  EXPECT_EQ(Animator(ai)->GetCurrentAnimationIndex(), CellAI::kWalkSlot) << "no sliding on the idle picture";
+}
+
 TEST_F(CellAIWorld, ASwordStrokeLastsItsDurationThenWaitsItsFrequencyAndTheBladeCutsOnlyDuringIt) {
   CellAI* ai = Enemy({{"_attackBlocked", false}});
   ai->SetBehaviour(CellAI::BEHAVIOUR::STATIONARY);
