@@ -24,7 +24,8 @@ void PirateList::Describe(engine::FieldBuilder<PirateList>& f) {
   f.State("_go", &PirateList::_go)
       .State("_loadStep", &PirateList::_loadStep)  // next template to load, 0 to 5
       .State("_state", &PirateList::_state)
-      .State("_nextState", &PirateList::_nextState);
+      .State("_nextState", &PirateList::_nextState)
+      .Field("_pirate", &PirateList::_pirate);  // the table of pirate kinds
 }
 
 void PirateList::Go() {
@@ -34,6 +35,23 @@ void PirateList::Go() {
 bool PirateList::IsReady() {
   const PirateList* list = _instance.Get();
   return list && list->_state == STATE::READY;
+}
+
+const PirateProperties* PirateList::PirateByName(PirateProperties::NAME name) {
+  const PirateList* list = _instance.Get();
+  return list ? list->GetPirate(name) : nullptr;
+}
+
+const PirateProperties* PirateList::GetPirate(PirateProperties::NAME name) const {
+  for (const PirateProperties& row : _pirate)
+    if (row.PirateName == name) return &row;
+  return nullptr;
+}
+
+const std::vector<PirateProperties>& PirateList::Pirate() {
+  static const std::vector<PirateProperties> none;
+  const PirateList* list = _instance.Get();
+  return list ? list->_pirate : none;
 }
 
 void PirateList::OnCreate() {

@@ -1,16 +1,16 @@
 #pragma once
-// Where a level part's animal comes from: an area centred on the object. This holds the
-// configuration only; creating the animal comes with the animals themselves.
+// Placed inside level-part templates: when created it puts one animal at a random point of its
+// area, a pig half of the time, otherwise the template's own animal.
 #include "engine/Component.h"
 #include "engine/Reflection.h"
 
 class AnimalSpawnPoint : public engine::Component {
  public:
-  static void Describe(engine::FieldBuilder<AnimalSpawnPoint>& f) {
-    f.Field("AreaWidth", &AnimalSpawnPoint::AreaWidth)        // units, centred on the object
-        .Field("AreaHeight", &AnimalSpawnPoint::AreaHeight);  // units
-  }
+  static void Describe(engine::FieldBuilder<AnimalSpawnPoint>& f);
 
-  float AreaWidth = 0;
-  float AreaHeight = 0;
+  void Spawn();
+  void OnCreate() override { Spawn(); }
+
+  float AreaWidth = 0;   // units, centred on the object; 0 = no spread
+  float AreaHeight = 0;  // units, centred on the object; 0 = no spread
 };

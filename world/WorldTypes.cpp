@@ -1,11 +1,14 @@
 #include "world/WorldTypes.h"
 
 #include "engine/Reflection.h"
+#include "world/AnimalAI.h"
 #include "world/AnimalSpawnPoint.h"
 #include "world/AnimationTrigger.h"
 #include "world/AnimatorSetter.h"
 #include "world/BackgroundColor.h"
 #include "world/BackgroundScroller.h"
+#include "world/Bomb.h"
+#include "world/Bullet.h"
 #include "world/CollisionIgnorer.h"
 #include "world/DestructableObject.h"
 #include "world/EffectManager.h"
@@ -57,4 +60,7 @@ void RegisterWorldTypes() {
   r.Register<ScreenBoundTrigger>("ScreenBoundTrigger");
   r.Register<SelfDestruct>("SelfDestruct");
   r.Register<TriggerTest>("TriggerTest");
+  r.Register<AnimalAI>("AnimalAI");
+  r.Register<Bullet>("Bullet");
+  r.Register<Bomb>("Bomb");
 }

@@ -4,8 +4,10 @@
 
 #include "animation/SpriteAnimator.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/volumes/BoxVolume.h"
 #include "herd/AttackDrive.h"
+#include "herd/AttackMode.h"
 #include "herd/Cell.h"
 #include "tests/herd/CombatWorld.h"
 
@@ -35,13 +37,16 @@ class AttackDriveWorld : public CombatWorld {
 TEST_F(AttackDriveWorld, TheClawIsOutExactlyOnTheEventFramesAndEachStepOutHits) {
   Cell* zombie = Zombie();
   Cell* enemy = Enemy(-1);
-  auto* claw = zombie->Object().FindChild("Graphic/Claw")->GetComponent<engine::BoxVolume>();
-  auto* animator = zombie->Object().FindChild("Graphic")->GetComponent<Orvane::Animation::SpriteAnimator>();
+  Run(1);  // the cell makes its look
+  auto* claw = zombie->Object().FindChild("Zombie1_1/Claw")->GetComponent<engine::BoxVolume>();
+  auto* animator = zombie->Object().FindChild("Zombie1_1")->GetComponent<Orvane::Animation::SpriteAnimator>();
   int clawFrames = 0;
+  bool shownBefore = false;  // the look's animator updates after the drive: the claw follows its last frame
   for (int i = 0; i < 150; ++i) {
     Run(1);
     const bool striking = Drive(zombie).State() != AttackDrive::STATE::IDLE;
-    EXPECT_EQ(claw->Enabled(), striking && animator->IsEventFrame()) << i;
+    EXPECT_EQ(claw->Enabled(), striking && shownBefore) << i;
+    shownBefore = animator->IsEventFrame();
     clawFrames += claw->Enabled();
   }
   EXPECT_GT(clawFrames, 0);
@@ -140,28 +145,42 @@ namespace {
 
 // The herd zombie's animator takes the look of its shape, and the shape's still picture hides
 // under it; looks without a death animation leave that slot empty.
-TEST_F(AttackDriveWorld, TheZombieAnimatesTheLookOfItsShape) {
+// Each look's shape carries its animations, its attack mode and its weapon: the sword looks
+// strike with a zombie sword, the others with a claw.
+TEST_F(AttackDriveWorld, EachLookAnimatesAndFightsAsItsShapeSays) {
   using Orvane::Animation::ANIMATION_ID;
-  const std::pair<Cell::SHAPE, std::vector<ANIMATION_ID>> cases[] = {
+  struct Case {
+    Cell::SHAPE shape;
+    std::vector<ANIMATION_ID> ids;
+    AttackMode::MODE mode;
+    const char* weapon;
+  };
+  const Case cases[] = {
       {Cell::SHAPE::ZOMBIE_1_3,
        {ANIMATION_ID::ZOMBIE1_3_IDLE, ANIMATION_ID::ZOMBIE1_3_WALK, ANIMATION_ID::ZOMBIE1_3_ATTACK,
-        ANIMATION_ID::ZOMBIE1_3_DIE}},
+        ANIMATION_ID::ZOMBIE1_3_DIE},
+       AttackMode::MODE::SWORD, "Sword"},
       {Cell::SHAPE::ZOMBIE_1_7,
-       {ANIMATION_ID::ZOMBIE1_7_IDLE, ANIMATION_ID::ZOMBIE1_7_WALK, ANIMATION_ID::ZOMBIE1_7_ATTACK, ANIMATION_ID::NONE}},
+       {ANIMATION_ID::ZOMBIE1_7_IDLE, ANIMATION_ID::ZOMBIE1_7_WALK, ANIMATION_ID::ZOMBIE1_7_ATTACK, ANIMATION_ID::NONE},
+       AttackMode::MODE::CLAW, "Claw"},
       {Cell::SHAPE::ZOMBIE_2,
        {ANIMATION_ID::ZOMBIE1_1_IDLE, ANIMATION_ID::ZOMBIE1_1_WALK, ANIMATION_ID::ZOMBIE1_1_ATTACK,
-        ANIMATION_ID::ZOMBIE1_1_DIE}},
+        ANIMATION_ID::ZOMBIE1_1_DIE},
+       AttackMode::MODE::CLAW, "Claw"},
   };
-  for (const auto& [shape, ids] : cases) {
+  for (const Case& c : cases) {
     Cell* zombie = Zombie();
-    zombie->SetShape(shape);
+    zombie->SetShape(c.shape);
     Run(3);
-    auto* animator = zombie->Object().FindChild("Graphic")->GetComponent<Orvane::Animation::SpriteAnimator>();
-    EXPECT_EQ(animator->Animations, ids) << engine::EnumName(shape);
-    const std::string shapeName = CellShapeList::ShapePrefab(shape).substr(std::string("Prefabs/BaseCells/").size());
-    engine::SceneObject* still = zombie->Object().FindChild(shapeName);
-    ASSERT_NE(still, nullptr) << shapeName;
-    EXPECT_FALSE(still->GetComponent<engine::SpriteRenderer>()->Enabled()) << shapeName;
+    const std::string shapeName = CellShapeList::ShapePrefab(c.shape).substr(std::string("Prefabs/BaseCells/").size());
+    engine::SceneObject* look = zombie->Object().FindChild(shapeName);
+    ASSERT_NE(look, nullptr) << shapeName;
+    EXPECT_EQ(look->GetComponent<Orvane::Animation::SpriteAnimator>()->Animations, c.ids) << shapeName;
+    EXPECT_TRUE(look->GetComponent<engine::SpriteRenderer>()->Enabled()) << shapeName;
+    EXPECT_EQ(look->GetComponent<AttackMode>()->Mode, c.mode) << shapeName;
+    engine::SceneObject* weapon = look->FindChild(c.weapon);
+    ASSERT_NE(weapon, nullptr) << shapeName;
+    EXPECT_EQ(weapon->CompareTag("ZOMBIE_SWORD"), c.mode == AttackMode::MODE::SWORD) << shapeName;
     engine::Destroy(&zombie->Object());
     Run(1);
   }

@@ -110,7 +110,10 @@ TEST(ReincarnationListTest, HerdedPiratesBecomeZombiesAndEverythingElseACircle) 
   }
   EXPECT_EQ(mapped, 9);
   EXPECT_EQ(ReincarnationList::Reincarnate(0, SHAPE::PIRATE_4), SHAPE::ZOMBIE_1_1);
-  EXPECT_EQ(ReincarnationList::Reincarnate(0, SHAPE::PIG), SHAPE::CIRCLE);
-  EXPECT_EQ(ReincarnationList::Reincarnate(0, static_cast<SHAPE>(64)), SHAPE::CIRCLE);
-  EXPECT_EQ(ReincarnationList::Reincarnate(2, SHAPE::PIRATE_4), SHAPE::CIRCLE);
+  // The table has no look for an animal; the herd gives it the plain zombie look.
+  EXPECT_EQ(ReincarnationList::ReincarnatedShape[0][static_cast<int>(SHAPE::PIG)], SHAPE::CIRCLE);
+  EXPECT_EQ(ReincarnationList::Reincarnate(0, SHAPE::PIG), SHAPE::ZOMBIE_1_1);
+  EXPECT_EQ(ReincarnationList::Reincarnate(0, SHAPE::CHICKEN), SHAPE::ZOMBIE_1_1);
+  EXPECT_EQ(ReincarnationList::Reincarnate(0, static_cast<SHAPE>(64)), SHAPE::ZOMBIE_1_1);
+  EXPECT_EQ(ReincarnationList::Reincarnate(2, SHAPE::PIRATE_4), SHAPE::ZOMBIE_1_1);
 }

@@ -88,13 +88,19 @@ class CombatScenario : public ::testing::Test {
 TEST_F(CombatScenario, RunsCleanly) { EXPECT_EQ(log, ""); }
 
 TEST_F(CombatScenario, TheClawStrikesOnTheAttackEventFrameAndTheVictimIsHerded) {
+  // The look's animator updates after the drive (the shape is made after the drive's object),
+  // so the claw follows the event frame the animator showed in the frame before.
   int strike = 0;
+  bool shownBefore = false;
   for (const auto& [f, d] : frames) {
-    const json animator = d.at("Zombie/Graphic").fields.at("SpriteAnimator");
+    const json animator = d.at("Zombie/Zombie1_1").fields.at("SpriteAnimator");
     const bool onEventFrame = animator["_state"] == "PLAYING" && animator["_currentAnimation"] == 2 &&
                               animator["_currentFrame"] == animator["_eventFrame"];
-    EXPECT_EQ(d.at("Zombie/Graphic/Claw").enabled.at("BoxVolume"), onEventFrame) << "frame " << f;
-    if (onEventFrame && !strike) strike = f;
+    if (f > kFirstWatched) {
+      EXPECT_EQ(d.at("Zombie/Zombie1_1/Claw").enabled.at("BoxVolume"), shownBefore) << "frame " << f;
+      if (shownBefore && !strike) strike = f;
+    }
+    shownBefore = onEventFrame;
   }
   ASSERT_GT(strike, 0) << "no strike between frames " << kFirstWatched << " and " << kLastWatched;
   EXPECT_EQ(Cell(frames.at(strike), "Pirate")["_cellState"], "ACTIVE");

@@ -94,8 +94,8 @@ TEST(PrototypeScenario, HerdKillsAndRecruitsAtLeastFiveEnemies) {
     shapes.insert(zombie.fields.at("Cell")["_shape"].get<std::string>());
     EXPECT_EQ(zombie.fields.at("Cell")["Group"], 1);
   }
-  for (const std::string& shape : shapes)
-    EXPECT_TRUE(shape == "ZOMBIE_1_1" || shape == "ZOMBIE_1_2" || shape == "ZOMBIE_1_3") << shape;
+  // Pirates rise as one of the nine zombie looks, eaten animals as the plain one.
+  for (const std::string& shape : shapes) EXPECT_EQ(shape.rfind("ZOMBIE_1_", 0), 0u) << shape;
   EXPECT_GT(shapes.size(), 1u);
   EXPECT_EQ(end["Controls"].fields["PrototypeControls"]["_state"], "PLAYING");
 
