@@ -11,10 +11,9 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/volumes/BoxVolume.h"
 #include "herd/Cell.h"
+#include "herd/GameLayers.h"
 
 namespace {
-constexpr int kEnemyLayer = 9;
-constexpr int kRemovalLayer = 20;
 constexpr int kAttackSlot = 2;
 constexpr int kAttackSound = 5;
 
@@ -41,10 +40,10 @@ void AttackDrive::Describe(engine::FieldBuilder<AttackDrive>& f) {
 
 void AttackDrive::OnOverlapStay2D(engine::Collider2D& other) {
   switch (other.Object().Layer()) {
-    case kRemovalLayer:
+    case GameLayers::REMOVAL_ZONE:
       if (engine::SceneObject* zombie = Object().Parent()) engine::Destroy(zombie);
       break;
-    case kEnemyLayer:
+    case GameLayers::ENEMY:
       _attack = true;
       _newTarget = &other.Object();
       break;
