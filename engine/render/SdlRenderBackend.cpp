@@ -97,14 +97,16 @@ void SdlRenderBackend::Draw(const Drawable& drawable, const Camera& camera) {
       const Sprite* image = sprite.GetSprite();
       if (!image) return;
       const Vec2 mirror{sprite.FlipX() ? -1.0f : 1.0f, sprite.FlipY() ? -1.0f : 1.0f};
-      DrawQuad(_textures.Get(image->File()), object, image->Bounds(), mirror, sprite.GetColor(), camera);
+      const TextureCache::Picture& picture = _textures.Get(image->File());
+      DrawQuad(picture.texture, picture.opaque, object, image->Bounds(), mirror, sprite.GetColor(), camera);
       return;
     }
     case Drawable::Kind::Mesh: {
       const auto& renderer = static_cast<const MeshRenderer&>(drawable);
       const Mesh* mesh = renderer.GetMesh();
       if (!mesh || !mesh->Texture()) return;
-      DrawQuad(_textures.Get(mesh->Texture()->File()), object, mesh->Bounds(), {1, 1}, renderer.MaterialColor(), camera);
+      const TextureCache::Picture& picture = _textures.Get(mesh->Texture()->File());
+      DrawQuad(picture.texture, picture.opaque, object, mesh->Bounds(), {1, 1}, renderer.MaterialColor(), camera);
       return;
     }
     case Drawable::Kind::Text: {
@@ -117,14 +119,14 @@ void SdlRenderBackend::Draw(const Drawable& drawable, const Camera& camera) {
       SDL_RenderGetScale(_window->Renderer(), &scaleX, &scaleY);
       const float pixels = layout.em * std::fabs(object.LossyScale().y) * camera.PixelsPerUnitAt(depth) * scaleY;
       if (pixels < 1) return;
-      DrawQuad(_texts.Get(label, TextPixelSize(pixels), _frame), object, layout.block, {1, 1}, label.GetColor(), camera);
+      DrawQuad(_texts.Get(label, TextPixelSize(pixels), _frame), false, object, layout.block, {1, 1}, label.GetColor(), camera);
       return;
     }
   }
 }
 
-void SdlRenderBackend::DrawQuad(SDL_Texture* texture, const SceneObject& object, Rect local, Vec2 mirror, Color color,
-                                const Camera& camera) {
+void SdlRenderBackend::DrawQuad(SDL_Texture* texture, bool opaque, const SceneObject& object, Rect local, Vec2 mirror,
+                                Color color, const Camera& camera) {
   if (!texture || color.a <= 0) return;
   const Vec3 origin = camera.WorldToScreen(object.Position());
   if (origin.z < camera.NearClip() || origin.z > camera.FarClip()) return;
@@ -156,6 +158,8 @@ void SdlRenderBackend::DrawQuad(SDL_Texture* texture, const SceneObject& object,
   const double angle = -(object.Rotation() - camera.Object().Rotation());
   SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
   SDL_SetTextureAlphaMod(texture, Channel(color.a));
+  // An opaque picture drawn at full alpha covers what lies behind it: copying is enough.
+  SDL_SetTextureBlendMode(texture, opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopyExF(_window->Renderer(), texture, nullptr, &dst, angle, &pivot, static_cast<SDL_RendererFlip>(flip));
 }
 

@@ -32,8 +32,9 @@ class SdlRenderBackend : public RenderBackend {
  private:
   void DrawCamera(const Camera& camera, const std::vector<Drawable*>& order);
   void Draw(const Drawable& drawable, const Camera& camera);
-  // Draws a texture over a rectangle of an object's local space (scale < 0 mirrors it).
-  void DrawQuad(SDL_Texture* texture, const SceneObject& object, Rect local, Vec2 mirror, Color color,
+  // Draws a texture over a rectangle of an object's local space (scale < 0 mirrors it); an
+  // opaque one without blending.
+  void DrawQuad(SDL_Texture* texture, bool opaque, const SceneObject& object, Rect local, Vec2 mirror, Color color,
                 const Camera& camera);
   SDL_Surface* ReadPixels() const;
 

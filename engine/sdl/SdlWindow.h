@@ -1,7 +1,7 @@
 #pragma once
 // The SDL window and its renderer, with the logical screen letterboxed into it. Windowed:
 // resizable, 960 x 540 to start (or full screen desktop), an accelerated renderer without vsync
-// (software when that fails). Offscreen: SDL's "offscreen" video driver and the software
+// where the machine has a graphics device that OpenGL draws on, else SDL's software renderer. Offscreen: SDL's "offscreen" video driver and the software
 // renderer, for screenshots without a display.
 #include <memory>
 
