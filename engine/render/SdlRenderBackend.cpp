@@ -98,7 +98,7 @@ void SdlRenderBackend::Draw(const Drawable& drawable, const Camera& camera) {
       if (!image) return;
       const Vec2 mirror{sprite.FlipX() ? -1.0f : 1.0f, sprite.FlipY() ? -1.0f : 1.0f};
       const TextureCache::Picture& picture = _textures.Get(image->File());
-      DrawQuad(picture.texture, picture.opaque, object, image->Bounds(), mirror, sprite.GetColor(), camera);
+      DrawQuad(picture, &image->File(), object, image->Bounds(), mirror, sprite.GetColor(), camera);
       return;
     }
     case Drawable::Kind::Mesh: {
@@ -106,7 +106,7 @@ void SdlRenderBackend::Draw(const Drawable& drawable, const Camera& camera) {
       const Mesh* mesh = renderer.GetMesh();
       if (!mesh || !mesh->Texture()) return;
       const TextureCache::Picture& picture = _textures.Get(mesh->Texture()->File());
-      DrawQuad(picture.texture, picture.opaque, object, mesh->Bounds(), {1, 1}, renderer.MaterialColor(), camera);
+      DrawQuad(picture, &mesh->Texture()->File(), object, mesh->Bounds(), {1, 1}, renderer.MaterialColor(), camera);
       return;
     }
     case Drawable::Kind::Text: {
@@ -119,15 +119,15 @@ void SdlRenderBackend::Draw(const Drawable& drawable, const Camera& camera) {
       SDL_RenderGetScale(_window->Renderer(), &scaleX, &scaleY);
       const float pixels = layout.em * std::fabs(object.LossyScale().y) * camera.PixelsPerUnitAt(depth) * scaleY;
       if (pixels < 1) return;
-      DrawQuad(_texts.Get(label, TextPixelSize(pixels), _frame), false, object, layout.block, {1, 1}, label.GetColor(), camera);
+      DrawQuad({_texts.Get(label, TextPixelSize(pixels), _frame)}, nullptr, object, layout.block, {1, 1}, label.GetColor(), camera);
       return;
     }
   }
 }
 
-void SdlRenderBackend::DrawQuad(SDL_Texture* texture, bool opaque, const SceneObject& object, Rect local, Vec2 mirror,
-                                Color color, const Camera& camera) {
-  if (!texture || color.a <= 0) return;
+void SdlRenderBackend::DrawQuad(const TextureCache::Picture& picture, const std::string* file, const SceneObject& object,
+                                Rect local, Vec2 mirror, Color color, const Camera& camera) {
+  if (!picture.texture || color.a <= 0) return;
   const Vec3 origin = camera.WorldToScreen(object.Position());
   if (origin.z < camera.NearClip() || origin.z > camera.FarClip()) return;
   const float ppu = camera.PixelsPerUnitAt(origin.z);
@@ -152,14 +152,27 @@ void SdlRenderBackend::DrawQuad(SDL_Texture* texture, bool opaque, const SceneOb
   if (originX + reach < static_cast<float>(clip.x) || originX - reach > static_cast<float>(clip.x + clip.w) ||
       originY + reach < static_cast<float>(clip.y) || originY - reach > static_cast<float>(clip.y + clip.h))
     return;
-  const SDL_FRect dst{originX + left, originY - top, right - left, top - bottom};
+  // A picture far larger than drawn is drawn from a copy at the drawn size in output pixels,
+  // its rectangle rounded to whole output pixels so the copy lands one to one.
+  SDL_Texture* texture = picture.texture;
+  SDL_FRect dst{originX + left, originY - top, right - left, top - bottom};
+  if (file) {
+    float outX = 1, outY = 1;
+    SDL_RenderGetScale(_window->Renderer(), &outX, &outY);
+    const int w = static_cast<int>(std::lround(dst.w * outX)), h = static_cast<int>(std::lround(dst.h * outY));
+    texture = _textures.At(*file, picture, w, h);
+    if (texture != picture.texture) {
+      dst.w = static_cast<float>(w) / outX;
+      dst.h = static_cast<float>(h) / outY;
+    }
+  }
   const SDL_FPoint pivot{-left, top};
   // Rotations turn counter-clockwise with y up; SDL turns clockwise with y down.
   const double angle = -(object.Rotation() - camera.Object().Rotation());
   SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
   SDL_SetTextureAlphaMod(texture, Channel(color.a));
   // An opaque picture drawn at full alpha covers what lies behind it: copying is enough.
-  SDL_SetTextureBlendMode(texture, opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(texture, picture.opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopyExF(_window->Renderer(), texture, nullptr, &dst, angle, &pivot, static_cast<SDL_RendererFlip>(flip));
 }
 

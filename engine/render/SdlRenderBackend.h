@@ -32,10 +32,10 @@ class SdlRenderBackend : public RenderBackend {
  private:
   void DrawCamera(const Camera& camera, const std::vector<Drawable*>& order);
   void Draw(const Drawable& drawable, const Camera& camera);
-  // Draws a texture over a rectangle of an object's local space (scale < 0 mirrors it); an
-  // opaque one without blending.
-  void DrawQuad(SDL_Texture* texture, bool opaque, const SceneObject& object, Rect local, Vec2 mirror, Color color,
-                const Camera& camera);
+  // Draws a picture over a rectangle of an object's local space (scale < 0 mirrors it); an
+  // opaque one without blending. With its file, from a copy at the drawn size when far larger.
+  void DrawQuad(const TextureCache::Picture& picture, const std::string* file, const SceneObject& object, Rect local,
+                Vec2 mirror, Color color, const Camera& camera);
   SDL_Surface* ReadPixels() const;
 
   std::shared_ptr<SdlWindow> _window;  // first in, last out: the caches free textures before it goes

@@ -31,6 +31,9 @@ bool Opaque(SDL_Surface* surface) {
 }  // namespace
 
 TextureCache::~TextureCache() {
+  for (auto& [file, copies] : _copies)
+    for (const Copy& copy : copies)
+      if (copy.texture) SDL_DestroyTexture(copy.texture);
   for (auto& [file, picture] : _pictures)
     if (picture.texture) SDL_DestroyTexture(picture.texture);
 }
@@ -40,6 +43,8 @@ const TextureCache::Picture& TextureCache::Get(const std::string& file) {
   Picture picture;
   if (SDL_Surface* surface = IMG_Load(file.c_str())) {
     picture.opaque = Opaque(surface);
+    picture.width = surface->w;
+    picture.height = surface->h;
     picture.texture = SDL_CreateTextureFromSurface(_renderer, surface);
     SDL_FreeSurface(surface);
   }
@@ -48,6 +53,55 @@ const TextureCache::Picture& TextureCache::Get(const std::string& file) {
   else
     Log("Render: cannot load \"" + file + "\": " + IMG_GetError());
   return _pictures.emplace(file, picture).first->second;
+}
+
+SDL_Texture* TextureCache::At(const std::string& file, const Picture& picture, int width, int height) {
+  if (!picture.texture || width <= 0 || height <= 0 ||
+      static_cast<float>(width) > kCopyBelow * static_cast<float>(picture.width) ||
+      static_cast<float>(height) > kCopyBelow * static_cast<float>(picture.height))
+    return picture.texture;
+  std::vector<Copy>& copies = _copies[file];
+  for (const Copy& copy : copies)
+    if (copy.width == width && copy.height == height) return copy.texture ? copy.texture : picture.texture;
+  // A picture whose drawn size keeps changing is drawn from the original past a few sizes.
+  if (copies.size() >= kCopiesPerPicture) return picture.texture;
+  SDL_Texture* texture = MakeCopy(picture.texture, width, height);
+  copies.push_back({width, height, texture});
+  return texture ? texture : picture.texture;
+}
+
+// Draws the original once into a target texture of the new size, alpha and all; the
+// renderer's target, drawing state and the original's modulation are put back after.
+SDL_Texture* TextureCache::MakeCopy(SDL_Texture* original, int width, int height) {
+  SDL_Texture* copy = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!copy) return nullptr;
+  SDL_Texture* target = SDL_GetRenderTarget(_renderer);
+  SDL_BlendMode drawBlend = SDL_BLENDMODE_NONE, originalBlend = SDL_BLENDMODE_NONE;
+  Uint8 r, g, b, a;
+  SDL_GetRenderDrawBlendMode(_renderer, &drawBlend);
+  SDL_GetRenderDrawColor(_renderer, &r, &g, &b, &a);
+  SDL_GetTextureBlendMode(original, &originalBlend);
+  bool made = SDL_SetRenderTarget(_renderer, copy) == 0;
+  if (made) {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    SDL_SetTextureBlendMode(original, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(original, 255, 255, 255);
+    SDL_SetTextureAlphaMod(original, 255);
+    made = SDL_RenderCopy(_renderer, original, nullptr, nullptr) == 0;
+    SDL_SetRenderTarget(_renderer, target);
+  }
+  SDL_SetTextureBlendMode(original, originalBlend);
+  SDL_SetRenderDrawBlendMode(_renderer, drawBlend);
+  SDL_SetRenderDrawColor(_renderer, r, g, b, a);
+  if (!made) {
+    LogOnce(std::string("Render: cannot make a scaled copy of a picture: ") + SDL_GetError());
+    SDL_DestroyTexture(copy);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+  return copy;
 }
 
 }  // namespace engine
