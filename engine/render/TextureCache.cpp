@@ -65,15 +65,23 @@ SDL_Texture* TextureCache::At(const std::string& file, const Picture& picture, i
     if (copy.width == width && copy.height == height) return copy.texture ? copy.texture : picture.texture;
   // A picture whose drawn size keeps changing is drawn from the original past a few sizes.
   if (copies.size() >= kCopiesPerPicture) return picture.texture;
-  SDL_Texture* texture = MakeCopy(picture.texture, width, height);
+  SDL_Texture* texture = MakeCopy(picture.texture, picture.opaque, width, height);
   copies.push_back({width, height, texture});
   return texture ? texture : picture.texture;
 }
 
 // Draws the original once into a target texture of the new size, alpha and all; the
-// renderer's target, drawing state and the original's modulation are put back after.
-SDL_Texture* TextureCache::MakeCopy(SDL_Texture* original, int width, int height) {
-  SDL_Texture* copy = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+// renderer's target, drawing state and the original's modulation are put back after. An
+// opaque copy takes the window's pixel format, so drawing it is a plain copy of rows.
+SDL_Texture* TextureCache::MakeCopy(SDL_Texture* original, bool opaque, int width, int height) {
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  if (SDL_Window* window = SDL_RenderGetWindow(_renderer); opaque && window) {
+    const Uint32 windowFormat = SDL_GetWindowPixelFormat(window);
+    if (windowFormat != SDL_PIXELFORMAT_UNKNOWN && !SDL_ISPIXELFORMAT_INDEXED(windowFormat)) format = windowFormat;
+  }
+  SDL_Texture* copy = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!copy && format != SDL_PIXELFORMAT_ARGB8888)
+    copy = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!copy) return nullptr;
   SDL_Texture* target = SDL_GetRenderTarget(_renderer);
   SDL_BlendMode drawBlend = SDL_BLENDMODE_NONE, originalBlend = SDL_BLENDMODE_NONE;

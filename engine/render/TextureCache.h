@@ -40,7 +40,7 @@ class TextureCache {
     int width, height;
     SDL_Texture* texture;
   };
-  SDL_Texture* MakeCopy(SDL_Texture* original, int width, int height);
+  SDL_Texture* MakeCopy(SDL_Texture* original, bool opaque, int width, int height);
 
   SDL_Renderer* _renderer;
   std::unordered_map<std::string, Picture> _pictures;
