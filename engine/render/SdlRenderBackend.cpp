@@ -86,7 +86,24 @@ void SdlRenderBackend::DrawCamera(const Camera& camera, const std::vector<Drawab
     SDL_SetRenderDrawColor(r, Channel(c.r), Channel(c.g), Channel(c.b), 255);
     SDL_RenderFillRect(r, &clip);
   }
+  PreloadPictures(order);
   for (const Drawable* d : order) Draw(*d, camera);
+}
+
+// The pictures a camera is about to draw for the first time are decoded together.
+void SdlRenderBackend::PreloadPictures(const std::vector<Drawable*>& order) {
+  _newFiles.clear();
+  for (const Drawable* d : order) {
+    const std::string* file = nullptr;
+    if (d->DrawKind() == Drawable::Kind::Sprite) {
+      if (const Sprite* image = static_cast<const SpriteRenderer*>(d)->GetSprite()) file = &image->File();
+    } else if (d->DrawKind() == Drawable::Kind::Mesh) {
+      const Mesh* mesh = static_cast<const MeshRenderer*>(d)->GetMesh();
+      if (mesh && mesh->Texture()) file = &mesh->Texture()->File();
+    }
+    if (file && !_textures.Has(*file)) _newFiles.push_back(*file);
+  }
+  if (!_newFiles.empty()) _textures.Preload(_newFiles);
 }
 
 void SdlRenderBackend::Draw(const Drawable& drawable, const Camera& camera) {

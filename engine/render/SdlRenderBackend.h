@@ -3,6 +3,7 @@
 // the logical screen, clearing it first when asked, then what it sees back to front. Keeps the
 // pixels of the frames whose screenshots were asked, so Screenshot saves exactly that frame.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Math.h"
@@ -32,6 +33,7 @@ class SdlRenderBackend : public RenderBackend {
  private:
   void DrawCamera(const Camera& camera, const std::vector<Drawable*>& order);
   void Draw(const Drawable& drawable, const Camera& camera);
+  void PreloadPictures(const std::vector<Drawable*>& order);
   // Draws a picture over a rectangle of an object's local space (scale < 0 mirrors it); an
   // opaque one without blending. With its file, from a copy at the drawn size when far larger.
   void DrawQuad(const TextureCache::Picture& picture, const std::string* file, const SceneObject& object, Rect local,
@@ -46,6 +48,7 @@ class SdlRenderBackend : public RenderBackend {
   long _frame = 0;
   SDL_Surface* _captured = nullptr;  // pixels of the last captured frame
   std::vector<Drawable*> _order;
+  std::vector<std::string> _newFiles;  // scratch space of PreloadPictures
 };
 
 }  // namespace engine

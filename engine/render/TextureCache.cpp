@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "engine/Log.h"
 
 namespace engine {
@@ -40,9 +44,53 @@ TextureCache::~TextureCache() {
 
 const TextureCache::Picture& TextureCache::Get(const std::string& file) {
   if (auto it = _pictures.find(file); it != _pictures.end()) return it->second;
+  Decoded decoded{IMG_Load(file.c_str()), false};
+  if (decoded.surface) decoded.opaque = Opaque(decoded.surface);
+  return Add(file, decoded);
+}
+
+void TextureCache::Preload(const std::vector<std::string>& files) {
+  std::vector<std::string> missing;
+  for (const std::string& file : files)
+    if (!Has(file) && std::find(missing.begin(), missing.end(), file) == missing.end()) missing.push_back(file);
+  if (missing.size() < 2) return;
+  // Each thread also converts its pictures to the formats the textures will have, so making
+  // the textures here is a plain copy.
+  Uint32 opaqueFormat = SDL_PIXELFORMAT_ARGB8888;
+  if (SDL_Window* window = SDL_RenderGetWindow(_renderer)) {
+    const Uint32 windowFormat = SDL_GetWindowPixelFormat(window);
+    if (windowFormat != SDL_PIXELFORMAT_UNKNOWN && !SDL_ISPIXELFORMAT_INDEXED(windowFormat)) opaqueFormat = windowFormat;
+  }
+  std::vector<Decoded> decoded(missing.size());
+  std::atomic<std::size_t> next = 0;
+  const auto decode = [&] {
+    for (std::size_t i = next++; i < missing.size(); i = next++) {
+      Decoded& d = decoded[i];
+      d.surface = IMG_Load(missing[i].c_str());
+      if (!d.surface) continue;
+      d.opaque = Opaque(d.surface);
+      const Uint32 format = d.opaque ? opaqueFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+      if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(d.surface, format, 0)) {
+        SDL_FreeSurface(d.surface);
+        d.surface = converted;
+      }
+    }
+  };
+  const std::size_t helpers = std::min<std::size_t>({missing.size(), kDecodeThreads, std::thread::hardware_concurrency()});
+  std::vector<std::thread> threads;
+  for (std::size_t i = 1; i < helpers; ++i) threads.emplace_back(decode);
+  decode();
+  for (std::thread& t : threads) t.join();
+  // Textures are made on this thread only; a file that failed is tried again by Get, which logs.
+  for (std::size_t i = 0; i < missing.size(); ++i)
+    if (decoded[i].surface) Add(missing[i], decoded[i]);
+}
+
+// Takes the surface over (none: the file could not be decoded).
+const TextureCache::Picture& TextureCache::Add(const std::string& file, const Decoded& decoded) {
   Picture picture;
-  if (SDL_Surface* surface = IMG_Load(file.c_str())) {
-    picture.opaque = Opaque(surface);
+  if (SDL_Surface* surface = decoded.surface) {
+    picture.opaque = decoded.opaque;
     picture.width = surface->w;
     picture.height = surface->h;
     picture.texture = SDL_CreateTextureFromSurface(_renderer, surface);

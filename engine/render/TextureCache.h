@@ -8,6 +8,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -28,9 +29,14 @@ class TextureCache {
   // from a copy at its drawn size; at most kCopiesPerPicture sizes are kept for each.
   static constexpr float kCopyBelow = 0.75f;
   static constexpr std::size_t kCopiesPerPicture = 4;
+  static constexpr std::size_t kDecodeThreads = 4;
 
   // The picture of a PNG file.
   const Picture& Get(const std::string& file);
+  // Decodes the files not loaded yet side by side on a few threads, so a scene's first frame
+  // waits for its largest picture rather than for all of them in turn.
+  void Preload(const std::vector<std::string>& files);
+  bool Has(const std::string& file) const { return _pictures.contains(file); }
   // The texture to draw the picture from at width x height output pixels: a copy made at
   // that size when the picture is far larger, else the original.
   SDL_Texture* At(const std::string& file, const Picture& picture, int width, int height);
@@ -41,6 +47,11 @@ class TextureCache {
     SDL_Texture* texture;
   };
   SDL_Texture* MakeCopy(SDL_Texture* original, bool opaque, int width, int height);
+  struct Decoded {
+    SDL_Surface* surface = nullptr;
+    bool opaque = false;
+  };
+  const Picture& Add(const std::string& file, const Decoded& decoded);
 
   SDL_Renderer* _renderer;
   std::unordered_map<std::string, Picture> _pictures;
