@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <tuple>
+#include <utility>
 
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -35,6 +37,34 @@ SDL_Rect ClipRect(const Camera& camera) {
   const int top = static_cast<int>(std::lround(static_cast<float>(Screen::Height()) - (r.y + r.height)));
   const int bottom = static_cast<int>(std::lround(static_cast<float>(Screen::Height()) - r.y));
   return {x0, top, x1 - x0, bottom - top};
+}
+
+// Cuts an upright quad down to the texels that reach the view: src becomes those texels and
+// dst the rectangle they cover, which may pass the view by less than a texel (the clip
+// rectangle takes the rest), so nothing is stretched. False when nothing is in view.
+bool ClipToView(SDL_Texture* texture, const SDL_Rect& view, SDL_RendererFlip flip, SDL_FRect& dst, SDL_Rect& src) {
+  int tw = 0, th = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
+  src = {0, 0, tw, th};
+  const float x0 = std::max(dst.x, static_cast<float>(view.x)), x1 = std::min(dst.x + dst.w, static_cast<float>(view.x + view.w));
+  const float y0 = std::max(dst.y, static_cast<float>(view.y)), y1 = std::min(dst.y + dst.h, static_cast<float>(view.y + view.h));
+  if (x1 <= x0 || y1 <= y0) return false;
+  // One axis: the visible span [lo, hi) of [start, start + size) in texels, mirrored when flipped.
+  const auto cut = [](float start, float size, float lo, float hi, int texels, bool mirrored, float& outStart,
+                      float& outSize, int& first, int& count) {
+    const float perTexel = size / static_cast<float>(texels);
+    float a = (lo - start) / perTexel, b = (hi - start) / perTexel;  // texels along the screen
+    if (mirrored) std::tie(a, b) = std::pair(static_cast<float>(texels) - b, static_cast<float>(texels) - a);
+    first = std::clamp(static_cast<int>(std::floor(a)), 0, texels - 1);
+    const int last = std::clamp(static_cast<int>(std::ceil(b)), first + 1, texels);
+    count = last - first;
+    const int screenFirst = mirrored ? texels - last : first;
+    outStart = start + static_cast<float>(screenFirst) * perTexel;
+    outSize = static_cast<float>(count) * perTexel;
+  };
+  cut(dst.x, dst.w, x0, x1, tw, (flip & SDL_FLIP_HORIZONTAL) != 0, dst.x, dst.w, src.x, src.w);
+  cut(dst.y, dst.h, y0, y1, th, (flip & SDL_FLIP_VERTICAL) != 0, dst.y, dst.h, src.y, src.h);
+  return true;
 }
 }  // namespace
 
@@ -186,12 +216,17 @@ void SdlRenderBackend::DrawQuad(const TextureCache::Picture& picture, const std:
   const SDL_FPoint pivot{-left, top};
   // Rotations turn counter-clockwise with y up; SDL turns clockwise with y down.
   const double angle = -(object.Rotation() - camera.Object().Rotation());
+  SDL_Rect src{0, 0, 0, 0};
+  const bool upright = std::fmod(angle, 360.0) == 0;
+  if (upright && !ClipToView(texture, clip, static_cast<SDL_RendererFlip>(flip), dst, src)) return;
   SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
   SDL_SetTextureAlphaMod(texture, Channel(color.a));
   // An opaque picture drawn at full alpha covers what lies behind it: copying is enough.
   SDL_SetTextureBlendMode(texture, picture.opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_RenderCopyExF(_window->Renderer(), texture, nullptr, &dst, angle, &pivot, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyExF(_window->Renderer(), texture, upright ? &src : nullptr, &dst, angle, &pivot,
+                    static_cast<SDL_RendererFlip>(flip));
 }
+
 
 SDL_Surface* SdlRenderBackend::ReadPixels() const {
   // The letterboxed screen in output pixels, centred as SDL centres it. SDL reads where this
