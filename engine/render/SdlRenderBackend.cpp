@@ -89,13 +89,18 @@ void SdlRenderBackend::Render(World& world) {
   if (logicalW != Screen::Width() || logicalH != Screen::Height()) SDL_RenderSetLogicalSize(r, Screen::Width(), Screen::Height());
 
   SDL_RenderSetClipRect(r, nullptr);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  RenderList* list = RenderList::Of(&world);
+  const std::vector<Camera*> cameras = list ? list->CamerasInDrawOrder() : std::vector<Camera*>{};
+  // The whole output is cleared to black for the letterbox bars, or, when there are none and
+  // the first camera fills the screen with its colour, to that colour: one pass, not two.
+  const bool firstFills = !cameras.empty() && FillsOutput(*cameras.front());
+  const Color clear = firstFills ? cameras.front()->BackgroundColor() : Color{0, 0, 0, 1};
+  SDL_SetRenderDrawColor(r, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
   SDL_RenderClear(r);
-  if (RenderList* list = RenderList::Of(&world))
-    for (Camera* camera : list->CamerasInDrawOrder()) {
-      list->DrawOrder(*camera, _order);
-      DrawCamera(*camera, _order);
-    }
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    list->DrawOrder(*cameras[i], _order);
+    DrawCamera(*cameras[i], _order, !(i == 0 && firstFills));
+  }
   SDL_RenderSetClipRect(r, nullptr);
   if (capture) {
     if (_captured) SDL_FreeSurface(_captured);
@@ -105,12 +110,27 @@ void SdlRenderBackend::Render(World& world) {
   _texts.Trim(_frame);
 }
 
-void SdlRenderBackend::DrawCamera(const Camera& camera, const std::vector<Drawable*>& order) {
+// A camera that clears its rectangle with a solid colour, its rectangle the whole logical
+// screen, and the screen the whole output (no letterbox bars).
+bool SdlRenderBackend::FillsOutput(const Camera& camera) const {
+  if (camera.ClearFlags() != Camera::Clear::SolidColor) return false;
+  const SDL_Rect clip = ClipRect(camera);
+  if (clip.x != 0 || clip.y != 0 || clip.w != Screen::Width() || clip.h != Screen::Height()) return false;
+  SDL_Renderer* r = _window->Renderer();
+  int outputW = 0, outputH = 0;
+  float scaleX = 1, scaleY = 1;
+  SDL_GetRendererOutputSize(r, &outputW, &outputH);
+  SDL_RenderGetScale(r, &scaleX, &scaleY);
+  return outputW == static_cast<int>(std::lround(static_cast<float>(Screen::Width()) * scaleX)) &&
+         outputH == static_cast<int>(std::lround(static_cast<float>(Screen::Height()) * scaleY));
+}
+
+void SdlRenderBackend::DrawCamera(const Camera& camera, const std::vector<Drawable*>& order, bool clear) {
   SDL_Renderer* r = _window->Renderer();
   const SDL_Rect clip = ClipRect(camera);
   if (clip.w <= 0 || clip.h <= 0) return;
   SDL_RenderSetClipRect(r, &clip);
-  if (camera.ClearFlags() == Camera::Clear::SolidColor) {
+  if (clear && camera.ClearFlags() == Camera::Clear::SolidColor) {
     const Color c = camera.BackgroundColor();
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, Channel(c.r), Channel(c.g), Channel(c.b), 255);

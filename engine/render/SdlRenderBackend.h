@@ -31,7 +31,9 @@ class SdlRenderBackend : public RenderBackend {
   bool Screenshot(const std::string& file, std::string* error) override;
 
  private:
-  void DrawCamera(const Camera& camera, const std::vector<Drawable*>& order);
+  bool FillsOutput(const Camera& camera) const;
+  // clear false: the camera's colour is already on the screen.
+  void DrawCamera(const Camera& camera, const std::vector<Drawable*>& order, bool clear);
   void Draw(const Drawable& drawable, const Camera& camera);
   void PreloadPictures(const std::vector<Drawable*>& order);
   // Draws a picture over a rectangle of an object's local space (scale < 0 mirrors it); an
