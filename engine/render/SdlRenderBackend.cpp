@@ -194,7 +194,7 @@ void SdlRenderBackend::Draw(const Drawable& drawable, const Camera& camera) {
 
 void SdlRenderBackend::DrawQuad(const TextureCache::Picture& picture, const std::string* file, const SceneObject& object,
                                 Rect local, Vec2 mirror, Color color, const Camera& camera) {
-  if (!picture.texture || color.a <= 0) return;
+  if (!picture.Usable() || color.a <= 0) return;
   const Vec3 origin = camera.WorldToScreen(object.Position());
   if (origin.z < camera.NearClip() || origin.z > camera.FarClip()) return;
   const float ppu = camera.PixelsPerUnitAt(origin.z);
@@ -227,7 +227,8 @@ void SdlRenderBackend::DrawQuad(const TextureCache::Picture& picture, const std:
     float outX = 1, outY = 1;
     SDL_RenderGetScale(_window->Renderer(), &outX, &outY);
     const int w = static_cast<int>(std::lround(dst.w * outX)), h = static_cast<int>(std::lround(dst.h * outY));
-    texture = _textures.At(*file, picture, w, h);
+    texture = _textures.At(*file, w, h);
+    if (!texture) return;
     if (texture != picture.texture) {
       dst.w = static_cast<float>(w) / outX;
       dst.h = static_cast<float>(h) / outY;

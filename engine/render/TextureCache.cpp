@@ -38,15 +38,38 @@ TextureCache::~TextureCache() {
   for (auto& [file, copies] : _copies)
     for (const Copy& copy : copies)
       if (copy.texture) SDL_DestroyTexture(copy.texture);
-  for (auto& [file, picture] : _pictures)
+  for (auto& [file, picture] : _pictures) {
     if (picture.texture) SDL_DestroyTexture(picture.texture);
+    if (picture.pixels) SDL_FreeSurface(picture.pixels);
+  }
+}
+
+// The format opaque pictures are kept in: the window's, so drawing them copies rows.
+unsigned TextureCache::OpaqueFormat() const {
+  if (SDL_Window* window = SDL_RenderGetWindow(_renderer)) {
+    const Uint32 windowFormat = SDL_GetWindowPixelFormat(window);
+    if (windowFormat != SDL_PIXELFORMAT_UNKNOWN && !SDL_ISPIXELFORMAT_INDEXED(windowFormat)) return windowFormat;
+  }
+  return SDL_PIXELFORMAT_ARGB8888;
+}
+
+// Decodes a file and converts it to the format its textures will have; safe on any thread.
+TextureCache::Decoded TextureCache::Decode(const std::string& file, unsigned opaqueFormat) const {
+  Decoded d;
+  d.surface = IMG_Load(file.c_str());
+  if (!d.surface) return d;
+  d.opaque = Opaque(d.surface);
+  const Uint32 format = d.opaque ? opaqueFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+  if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(d.surface, format, 0)) {
+    SDL_FreeSurface(d.surface);
+    d.surface = converted;
+  }
+  return d;
 }
 
 const TextureCache::Picture& TextureCache::Get(const std::string& file) {
   if (auto it = _pictures.find(file); it != _pictures.end()) return it->second;
-  Decoded decoded{IMG_Load(file.c_str()), false};
-  if (decoded.surface) decoded.opaque = Opaque(decoded.surface);
-  return Add(file, decoded);
+  return Add(file, Decode(file, OpaqueFormat()));
 }
 
 void TextureCache::Preload(const std::vector<std::string>& files) {
@@ -54,27 +77,11 @@ void TextureCache::Preload(const std::vector<std::string>& files) {
   for (const std::string& file : files)
     if (!Has(file) && std::find(missing.begin(), missing.end(), file) == missing.end()) missing.push_back(file);
   if (missing.size() < 2) return;
-  // Each thread also converts its pictures to the formats the textures will have, so making
-  // the textures here is a plain copy.
-  Uint32 opaqueFormat = SDL_PIXELFORMAT_ARGB8888;
-  if (SDL_Window* window = SDL_RenderGetWindow(_renderer)) {
-    const Uint32 windowFormat = SDL_GetWindowPixelFormat(window);
-    if (windowFormat != SDL_PIXELFORMAT_UNKNOWN && !SDL_ISPIXELFORMAT_INDEXED(windowFormat)) opaqueFormat = windowFormat;
-  }
+  const unsigned opaqueFormat = OpaqueFormat();
   std::vector<Decoded> decoded(missing.size());
   std::atomic<std::size_t> next = 0;
   const auto decode = [&] {
-    for (std::size_t i = next++; i < missing.size(); i = next++) {
-      Decoded& d = decoded[i];
-      d.surface = IMG_Load(missing[i].c_str());
-      if (!d.surface) continue;
-      d.opaque = Opaque(d.surface);
-      const Uint32 format = d.opaque ? opaqueFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
-      if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(d.surface, format, 0)) {
-        SDL_FreeSurface(d.surface);
-        d.surface = converted;
-      }
-    }
+    for (std::size_t i = next++; i < missing.size(); i = next++) decoded[i] = Decode(missing[i], opaqueFormat);
   };
   const std::size_t helpers = std::min<std::size_t>({missing.size(), kDecodeThreads, std::thread::hardware_concurrency()});
   std::vector<std::thread> threads;
@@ -86,36 +93,77 @@ void TextureCache::Preload(const std::vector<std::string>& files) {
     if (decoded[i].surface) Add(missing[i], decoded[i]);
 }
 
-// Takes the surface over (none: the file could not be decoded).
+// Takes the surface over (none: the file could not be decoded). A large picture keeps its
+// pixels: it may only ever be drawn from smaller copies.
 const TextureCache::Picture& TextureCache::Add(const std::string& file, const Decoded& decoded) {
   Picture picture;
   if (SDL_Surface* surface = decoded.surface) {
     picture.opaque = decoded.opaque;
     picture.width = surface->w;
     picture.height = surface->h;
-    picture.texture = SDL_CreateTextureFromSurface(_renderer, surface);
-    SDL_FreeSurface(surface);
+    picture.decoded = true;
+    if (surface->w * surface->h >= kLargePixels) {
+      picture.pixels = surface;
+    } else {
+      picture.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+      SDL_FreeSurface(surface);
+      if (picture.texture)
+        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+      else
+        picture.decoded = false;
+    }
   }
-  if (picture.texture)
-    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
-  else
-    Log("Render: cannot load \"" + file + "\": " + IMG_GetError());
+  if (!picture.Usable()) Log("Render: cannot load \"" + file + "\": " + IMG_GetError());
   return _pictures.emplace(file, picture).first->second;
 }
 
-SDL_Texture* TextureCache::At(const std::string& file, const Picture& picture, int width, int height) {
-  if (!picture.texture || width <= 0 || height <= 0 ||
-      static_cast<float>(width) > kCopyBelow * static_cast<float>(picture.width) ||
+// The picture at its own size, from the kept pixels or decoded again.
+SDL_Texture* TextureCache::Original(const std::string& file, Picture& picture) {
+  if (picture.texture || !picture.Usable()) return picture.texture;
+  SDL_Surface* pixels = picture.pixels ? picture.pixels : Decode(file, OpaqueFormat()).surface;
+  picture.pixels = nullptr;
+  if (!pixels) return nullptr;
+  picture.texture = SDL_CreateTextureFromSurface(_renderer, pixels);
+  SDL_FreeSurface(pixels);
+  if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+  return picture.texture;
+}
+
+SDL_Texture* TextureCache::At(const std::string& file, int width, int height) {
+  auto it = _pictures.find(file);
+  if (it == _pictures.end()) return nullptr;
+  Picture& picture = it->second;
+  if (!picture.Usable()) return nullptr;
+  if (width <= 0 || height <= 0 || static_cast<float>(width) > kCopyBelow * static_cast<float>(picture.width) ||
       static_cast<float>(height) > kCopyBelow * static_cast<float>(picture.height))
-    return picture.texture;
+    return Original(file, picture);
   std::vector<Copy>& copies = _copies[file];
   for (const Copy& copy : copies)
-    if (copy.width == width && copy.height == height) return copy.texture ? copy.texture : picture.texture;
+    if (copy.width == width && copy.height == height) return copy.texture ? copy.texture : Original(file, picture);
   // A picture whose drawn size keeps changing is drawn from the original past a few sizes.
-  if (copies.size() >= kCopiesPerPicture) return picture.texture;
-  SDL_Texture* texture = MakeCopy(picture.texture, picture.opaque, width, height);
+  if (copies.size() >= kCopiesPerPicture) return Original(file, picture);
+  SDL_Texture* texture = nullptr;
+  if (picture.pixels) {
+    texture = ScaledTexture(picture.pixels, width, height);
+    SDL_FreeSurface(picture.pixels);  // another size decodes the file again
+    picture.pixels = nullptr;
+  } else if (SDL_Texture* original = Original(file, picture)) {
+    texture = MakeCopy(original, picture.opaque, width, height);
+  }
   copies.push_back({width, height, texture});
-  return texture ? texture : picture.texture;
+  return texture ? texture : Original(file, picture);
+}
+
+// A texture of the pixels scaled to width x height with linear filtering, made on the CPU.
+SDL_Texture* TextureCache::ScaledTexture(SDL_Surface* pixels, int width, int height) {
+  if (pixels->format->BytesPerPixel != 4) return nullptr;
+  SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, pixels->format->format);
+  if (!scaled) return nullptr;
+  SDL_Texture* texture = nullptr;
+  if (SDL_SoftStretchLinear(pixels, nullptr, scaled, nullptr) == 0) texture = SDL_CreateTextureFromSurface(_renderer, scaled);
+  SDL_FreeSurface(scaled);
+  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
 }
 
 // Draws the original once into a target texture of the new size, alpha and all; the

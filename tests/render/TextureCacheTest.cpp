@@ -73,8 +73,8 @@ TEST_F(TextureCacheTest, DrawsFarSmallerPicturesFromCopiesAtTheDrawnSize) {
   const std::string file = WritePicture(files.Root(), "Large", 400, 200, 255, 0);
   const auto& picture = cache->Get(file);
   ASSERT_NE(picture.texture, nullptr);
-  EXPECT_EQ(cache->At(file, picture, 350, 180), picture.texture);  // not far below
-  SDL_Texture* small = cache->At(file, picture, 100, 50);
+  EXPECT_EQ(cache->At(file, 350, 180), picture.texture);  // not far below
+  SDL_Texture* small = cache->At(file, 100, 50);
   ASSERT_NE(small, picture.texture);
   int w = 0, h = 0;
   SDL_QueryTexture(small, nullptr, nullptr, &w, &h);
@@ -88,10 +88,37 @@ TEST_F(TextureCacheTest, DrawsFarSmallerPicturesFromCopiesAtTheDrawnSize) {
   ASSERT_EQ(SDL_RenderReadPixels(renderer, &middle, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0);
   SDL_SetRenderTarget(renderer, nullptr);
   EXPECT_EQ(pixel, 0xFFC86432u);  // opaque (200, 100, 50)
-  EXPECT_EQ(cache->At(file, picture, 100, 50), small);  // made once
+  EXPECT_EQ(cache->At(file, 100, 50), small);  // made once
   for (int width = 101; width < 101 + static_cast<int>(engine::TextureCache::kCopiesPerPicture) - 1; ++width)
-    EXPECT_NE(cache->At(file, picture, width, 50), picture.texture);
-  EXPECT_EQ(cache->At(file, picture, 140, 50), picture.texture);  // past the last kept size
+    EXPECT_NE(cache->At(file, width, 50), picture.texture);
+  EXPECT_EQ(cache->At(file, 140, 50), picture.texture);  // past the last kept size
+}
+
+// A large picture drawn small never becomes a texture at its own size; drawn large later, it
+// does, from the file decoded again.
+TEST_F(TextureCacheTest, LargePictureBecomesAFullTextureOnlyWhenDrawnLarge) {
+  const std::string file = WritePicture(files.Root(), "Backdrop", 800, 400, -1, 0);
+  const auto& picture = cache->Get(file);
+  ASSERT_TRUE(picture.Usable());
+  EXPECT_EQ(picture.texture, nullptr);
+  SDL_Texture* small = cache->At(file, 200, 100);
+  ASSERT_NE(small, nullptr);
+  EXPECT_EQ(picture.texture, nullptr);
+  SDL_Renderer* renderer = window->Renderer();
+  SDL_SetRenderTarget(renderer, nullptr);
+  Uint32 pixel = 0;
+  const SDL_Rect middle{100, 50, 1, 1};
+  SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 200, 100);
+  SDL_SetRenderTarget(renderer, target);
+  SDL_RenderCopy(renderer, small, nullptr, nullptr);
+  ASSERT_EQ(SDL_RenderReadPixels(renderer, &middle, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0);
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_DestroyTexture(target);
+  EXPECT_EQ(pixel & 0xFFFFFFu, 0xC86432u);  // (200, 100, 50)
+  SDL_Texture* full = cache->At(file, 780, 390);
+  ASSERT_NE(full, nullptr);
+  EXPECT_EQ(full, picture.texture);
+  EXPECT_NE(cache->At(file, 300, 150), nullptr);  // a second small size, copied from the original
 }
 
 // Preloading decodes the files side by side; a file that cannot be decoded is left for Get.
