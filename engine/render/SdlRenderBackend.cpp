@@ -45,6 +45,7 @@ SDL_Rect ClipRect(const Camera& camera) {
 bool ClipToView(SDL_Texture* texture, const SDL_Rect& view, SDL_RendererFlip flip, SDL_FRect& dst, SDL_Rect& src) {
   int tw = 0, th = 0;
   if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
+  if (!std::isfinite(dst.x) || !std::isfinite(dst.y) || !std::isfinite(dst.w) || !std::isfinite(dst.h)) return false;
   src = {0, 0, tw, th};
   const float x0 = std::max(dst.x, static_cast<float>(view.x)), x1 = std::min(dst.x + dst.w, static_cast<float>(view.x + view.w));
   const float y0 = std::max(dst.y, static_cast<float>(view.y)), y1 = std::min(dst.y + dst.h, static_cast<float>(view.y + view.h));
