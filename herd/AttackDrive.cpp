@@ -11,10 +11,9 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/volumes/BoxVolume.h"
 #include "herd/Cell.h"
+#include "herd/GameLayers.h"
 
 namespace {
-constexpr int kEnemyLayer = 9;
-constexpr int kRemovalLayer = 20;
 constexpr int kAttackSlot = 2;
 constexpr int kAttackSound = 5;
 
@@ -41,7 +40,7 @@ void AttackDrive::Describe(engine::FieldBuilder<AttackDrive>& f) {
 
 void AttackDrive::OnOverlapStay2D(engine::Collider2D& other) {
   switch (other.Object().Layer()) {
-    case kRemovalLayer:
+    case GameLayers::REMOVAL_ZONE:
       if (engine::SceneObject* zombie = Object().Parent()) {
         // Through the cell, so that whoever keeps it hears that it left.
         if (Cell* cell = zombie->GetComponent<Cell>())
@@ -50,7 +49,7 @@ void AttackDrive::OnOverlapStay2D(engine::Collider2D& other) {
           engine::Destroy(zombie);
       }
       break;
-    case kEnemyLayer:
+    case GameLayers::ENEMY:
       // Only a playing zombie fights; a recruit still waiting at its spawn point does not.
       if (!OwnerActive()) break;
       _attack = true;

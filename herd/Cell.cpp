@@ -15,6 +15,7 @@
 #include "herd/AttackMode.h"
 #include "herd/CellColor.h"
 #include "herd/CellContacts.h"
+#include "herd/GameLayers.h"
 #include "herd/CellLooks.h"
 #include "herd/CellSplitter.h"
 #include "herd/Flammable.h"
@@ -190,7 +191,7 @@ void Cell::OnCellEnter(engine::SceneObject* other) { HitBySomething(other); }
 
 void Cell::OnCellStay(engine::SceneObject* other) {
   HitBySomething(other);
-  if (other && other->Layer() == CellContacts::kFireLayer) Burn();
+  if (other && other->Layer() == GameLayers::FIRE) Burn();
 }
 
 void Cell::HitBySomething(engine::SceneObject* other) {

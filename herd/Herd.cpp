@@ -7,14 +7,13 @@
 #include "engine/Template.h"
 #include "engine/World.h"
 #include "herd/Cell.h"
+#include "herd/GameLayers.h"
 #include "herd/HerdInstinct.h"
 #include "herd/HerdNode.h"
 #include "herd/PirateList.h"
 #include "herd/Player.h"
 
 namespace {
-constexpr int kFollowerLayer = 11;
-constexpr int kLeaderLayer = 12;
 constexpr float kRowStep = 0.7f;  // how far the leader steps forward per row beyond the second
 }  // namespace
 
@@ -187,12 +186,12 @@ void Herd::SetTargetPos(HerdNode* node, bool resetPos) {
   engine::SceneObject& object = zombie->Object();
   HerdInstinct* instinct = object.GetComponent<HerdInstinct>();
   if (node == _root) {
-    object.SetLayer(kLeaderLayer);
+    object.SetLayer(GameLayers::HERD_LEADER);
     if (instinct) instinct->SetTarget(nullptr, RootTargetPos.x, RootTargetPos.y);
   } else {
     engine::SceneObject* target = node->GetParentTrackTransform(Formation, _offset, _maxWidth);
     if (instinct) instinct->SetTarget(target, node->Offset.x, node->Offset.y);
-    object.SetLayer(kFollowerLayer);
+    object.SetLayer(GameLayers::HERD_FOLLOWER);
   }
   if (resetPos)
     if (const engine::SceneObject* spawn = _spawnPoint.Get()) object.SetPosition(spawn->Position());

@@ -211,3 +211,32 @@ TEST_F(PhysicsWorld, ChildColliderJoinsTheAncestorsBody) {
 }
 
 }  // namespace
+
+namespace {
+// Handles overlap stays only, counting them.
+class StayCounter : public engine::Component {
+ public:
+  int stays = 0;
+  void OnOverlapStay2D(engine::Collider2D& /*other*/) override { ++stays; }
+};
+}  // namespace
+
+// Messages stop reaching the components that ignore them, and keep reaching those that handle
+// them, on every step, with the ignoring ones before and after them on the object.
+TEST_F(PhysicsWorld, ContactMessagesReachOnlyComponentsThatHandleThem) {
+  physics->SetGravity({0, 0});
+  engine::SceneObject* zone = Object("Zone", {0, 0});
+  Box(zone, {2, 2}, true);
+  engine::SceneObject* mover = world.CreateObject("Mover");
+  auto* before = mover->AddComponent<engine::Component>();
+  Body(mover, true);
+  Circle(mover, 0.25f, true);
+  auto* counter = mover->AddComponent<StayCounter>();
+  for (int n = 0; n < 5; ++n) Step();
+  EXPECT_EQ(counter->stays, 5);
+  EXPECT_TRUE(counter->Handles(engine::Component::OVERLAP_STAY_2D));
+  EXPECT_FALSE(counter->Handles(engine::Component::OVERLAP_BEGIN_2D));
+  EXPECT_FALSE(before->Handles(engine::Component::OVERLAP_STAY_2D));
+  EXPECT_FALSE(before->Handles(engine::Component::OVERLAP_BEGIN_2D));
+  EXPECT_TRUE(before->Handles(engine::Component::CONTACT_STAY_2D));  // no solid contact was sent
+}
