@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DestructibleRewardWalk,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A holder with its destructible child under a container, an effect manager and a zombie
-// whose claw and sword volumes do the hitting.
+// whose claw (on its look) and sword volumes do the hitting.
 class DestructibleInWorld : public GameWorldTest {
  protected:
   void SetUp() override {
@@ -103,8 +103,10 @@ class DestructibleInWorld : public GameWorldTest {
     destructible = container->FindChild("Rock/Hit")->GetComponent<DestructableObject>();
     auto zombieTemplate = engine::Template::Load("Prefabs/Bonetide/ZombieCell");
     zombie = zombieTemplate->Instantiate(engine::Vec3{-3, 0, 0});
-    claw = zombie->FindChild("Graphic/Claw")->GetComponent<engine::BoxVolume>();
-    Run(8);  // the effect manager has made its pools
+    Run(8);  // the effect manager has made its pools and the zombie its look, which carries the claw
+    engine::SceneObject* clawObject = zombie->FindChild("Zombie1_1/Claw");
+    ASSERT_NE(clawObject, nullptr);
+    claw = clawObject->GetComponent<engine::BoxVolume>();
   }
   void TearDown() override {
     DestructableObject::SetHerdDamageMultiplier(1);
