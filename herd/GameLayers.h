@@ -14,7 +14,7 @@ struct GameLayers {
   static constexpr int HERD_LEADER = 12;
   static constexpr int SWORD = 13;            // weapon hit volumes (tag "ZOMBIE_SWORD" on zombies')
   static constexpr int PROJECTILE = 14;       // bullets, bombs (tag "WEAPON_BOMB" on a blast)
-  static constexpr int ENEMY_DETECTOR = 15;   // an enemy's volume that makes a zombie attack
+  static constexpr int ENEMY_DETECTOR = 15;   // an enemy's lookout trigger: sees the herd and unblocking zones
   static constexpr int DEADLY_ZONE = 16;      // kills herd zombies
   static constexpr int REMOVAL_ZONE = 20;     // removes every cell
   static constexpr int CLAW = 21;             // zombie claw hit volumes
@@ -30,7 +30,7 @@ struct GameLayers {
 
   // The pairs of named layers (other than DEFAULT) whose 2D colliders meet, each with what
   // acts on it. Swords, claws, enemy detectors and fire work through trigger volumes only.
-  static constexpr std::array<std::pair<int, int>, 15> Meets2D = {{
+  static constexpr std::array<std::pair<int, int>, 18> Meets2D = {{
       {ENEMY, ATTACK_DRIVE},                 // the drive chases and attacks the enemy
       {REMOVAL_ZONE, ATTACK_DRIVE},          // the drive removes its zombie
       {HERD_FOLLOWER, DEADLY_ZONE},          // a herd zombie's body dies
@@ -43,6 +43,9 @@ struct GameLayers {
       {ENEMY, HERD_LEADER},
       {ENEMY, ATTACK_UNBLOCK},               // an enemy's triggers unblock its attacks
       {ENEMY, WATER},                        // an enemy swims
+      {ENEMY_DETECTOR, HERD_FOLLOWER},       // an enemy's lookout sees the herd coming
+      {ENEMY_DETECTOR, HERD_LEADER},
+      {ENEMY_DETECTOR, ATTACK_UNBLOCK},      // an enemy's lookout unblocks its attacks
       {PROJECTILE, ENEMY},                   // a bomb's blast pushes cells
       {PROJECTILE, HERD_FOLLOWER},
       {PROJECTILE, HERD_LEADER},
