@@ -59,6 +59,9 @@ void AnimalAI::UpdateLimbo() {
   if (Cell* cell = _cell.Get()) {
     _subscribedCell = cell;
     _dieToken = cell->OnDie.Subscribe([this](Cell*) { _die = true; });
+    // The shape is set by now: a pig grunts and a chicken clucks instead of taunting like a pirate.
+    if (Taunt* taunt = _taunt.Get())
+      taunt->SetMode(cell->GetShape() == CellShapeList::SHAPE::PIG ? Taunt::MODE::PIG : Taunt::MODE::CHICKEN);
   }
   _subscribedAnimator = animator;
   _doneToken = animator->OnDone.Subscribe([this](ANIMATION_ID id, int) {

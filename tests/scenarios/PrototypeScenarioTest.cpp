@@ -11,8 +11,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -34,25 +32,12 @@ struct Seen {
   std::map<std::string, bool> enabled;
 };
 
-// The dump lists objects depth first by path, and objects of the same name under the same parent
-// (the spawned pirates) share a path: the second and later ones are keyed "Pirate#2", "Pirate#3",
-// ..., with their children under that key, so that each character is seen on its own.
+// Each spawned character on its own, though several share a path in the dump.
 std::map<std::string, Seen> ReadDump(const fs::path& file) {
   std::map<std::string, Seen> out;
   const json dump = json::parse(ReadFile(file), nullptr, false);
   if (dump.is_discarded()) return out;
-  std::vector<std::pair<std::string, std::string>> open;  // dumped path and key of the ancestors
-  for (const auto& o : dump["objects"]) {
-    const std::string path = o["path"].get<std::string>();
-    while (!open.empty() && path.rfind(open.back().first + "/", 0) != 0) open.pop_back();
-    std::string key = open.empty() ? path : open.back().second + path.substr(open.back().first.size());
-    if (out.count(key))
-      for (int n = 2;; ++n)
-        if (!out.count(key + "#" + std::to_string(n))) {
-          key += "#" + std::to_string(n);
-          break;
-        }
-    open.emplace_back(path, key);
+  for (const auto& [key, o] : scenario::ObjectsByUniquePath(dump)) {
     Seen& seen = out[key];
     seen.position = o["position"];
     seen.active = o["active"].get<bool>();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -76,21 +77,36 @@ TEST(TextsScenario, PrototypePiratesAndZombiesSpeakInBubblesInsideTheView) {
   ASSERT_EQ(RunGame(args, dir / "log"), 0) << ReadFile(dir / "log");
   int pirateRemarks = 0, zombieRemarks = 0;
   for (int frame = 100; frame <= 3000; frame += 50) {
-    auto objects = ObjectsByPath(json::parse(ReadFile(dir / (std::to_string(frame) + ".json"))));
+    // Every speaker on its own: the spawned pirates share a path.
+    auto objects = scenario::ObjectsByUniquePath(json::parse(ReadFile(dir / (std::to_string(frame) + ".json"))));
     const json& camera = objects["MainCamera"]["position"];
     for (const auto& [path, object] : objects) {
       const json taunt = ComponentFields(object, "Taunt");
       if (taunt.is_null() || taunt["_state"] != "TAUNTING" || !object["active"].get<bool>()) continue;
       const std::string shown = taunt["_shown"];
-      (taunt["_mode"] == "ZOMBIE" ? zombieRemarks : pirateRemarks)++;
-      EXPECT_EQ(shown.rfind(taunt["_mode"] == "ZOMBIE" ? "ZOMBIE_TAUNT_" : "PIRATE_", 0), 0u) << path << " " << shown;
-      // The bubble (2 by 1.4 units) stays within the 17.8 by 10 view around the camera.
+      const std::string mode = taunt["_mode"];
+      if (mode == "ZOMBIE") ++zombieRemarks;
+      if (mode == "PIRATE" || mode == "RUNAWAY_PIRATE") ++pirateRemarks;
+      // Each speaker says its own kind of remark: animals cluck and grunt, they do not taunt.
+      const std::map<std::string, std::string> remarkOf = {{"ZOMBIE", "ZOMBIE_TAUNT_"},
+                                                           {"PIRATE", "PIRATE_TAUNT_"},
+                                                           {"RUNAWAY_PIRATE", "PIRATE_SCREAM_"},
+                                                           {"PIG", "ANIMAL_TAUNT_"},
+                                                           {"CHICKEN", "ANIMAL_TAUNT_"}};
+      ASSERT_TRUE(remarkOf.count(mode)) << path << " " << mode;
+      EXPECT_EQ(shown.rfind(remarkOf.at(mode), 0), 0u) << path << " " << mode << " " << shown;
+      // The bubble's art (2 by 1.4 units at scale 1, shrunk around a short remark) stays within
+      // the 17.8 by 10 view around the camera; the dump gives the art's world scale.
       const json& bubble = objects[path + "/Bubble"];
       ASSERT_TRUE(bubble["active"].get<bool>()) << path;
+      const json& art = objects[path + "/Bubble/Art"];
+      ASSERT_TRUE(art.is_object()) << path;
+      const float halfW = 1.0f * std::abs(art["scale"][0].get<float>());
+      const float halfH = 0.7f * std::abs(art["scale"][1].get<float>());
       const float dx = bubble["position"][0].get<float>() - camera[0].get<float>();
       const float dy = bubble["position"][1].get<float>() - camera[1].get<float>();
-      EXPECT_LE(std::abs(dx), 8.89f - 0.99f) << path << " at frame " << frame;
-      EXPECT_LE(std::abs(dy), 5.0f - 0.68f) << path << " at frame " << frame;
+      EXPECT_LE(std::abs(dx) + halfW, 8.89f) << path << " at frame " << frame;
+      EXPECT_LE(std::abs(dy) + halfH, 5.0f) << path << " at frame " << frame;
       // Dutch speech is drawn in the speech face.
       EXPECT_EQ(ComponentFields(objects[path + "/Bubble/Text"], "TextLabel")["font"]["resource"],
                 "Fonts/ComicNeue-Bold");

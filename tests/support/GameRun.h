@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace scenario {
 
@@ -41,6 +43,29 @@ inline std::string ReadFile(const fs::path& p) {
 inline std::map<std::string, nlohmann::json> ObjectsByPath(const nlohmann::json& dump) {
   std::map<std::string, nlohmann::json> byPath;
   for (const auto& o : dump["objects"]) byPath[o["path"].get<std::string>()] = o;
+  return byPath;
+}
+
+// The dump's objects by path, where objects of the same name under the same parent (spawned
+// pirates, say) share a path: the dump lists objects depth first, and the second and later of
+// them are keyed "Pirate#2", "Pirate#3", ..., with their children under that key, so that each
+// one is seen on its own.
+inline std::map<std::string, nlohmann::json> ObjectsByUniquePath(const nlohmann::json& dump) {
+  std::map<std::string, nlohmann::json> byPath;
+  std::vector<std::pair<std::string, std::string>> open;  // dumped path and key of the ancestors
+  for (const auto& o : dump["objects"]) {
+    const std::string path = o["path"].get<std::string>();
+    while (!open.empty() && path.rfind(open.back().first + "/", 0) != 0) open.pop_back();
+    std::string key = open.empty() ? path : open.back().second + path.substr(open.back().first.size());
+    if (byPath.count(key))
+      for (int n = 2;; ++n)
+        if (!byPath.count(key + "#" + std::to_string(n))) {
+          key += "#" + std::to_string(n);
+          break;
+        }
+    open.emplace_back(path, key);
+    byPath[key] = o;
+  }
   return byPath;
 }
 
