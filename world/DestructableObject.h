@@ -39,6 +39,7 @@ class DestructableObject : public engine::Component {
   int RewardForRoll(float r) const;
   void TakeHit(float damage);
   float Health() const { return _health; }
+  void SetHealth(float health) { _health = health; }
   STATE State() const { return _state; }
 
   float OverallRewardChance = 0.33f;

@@ -6,6 +6,7 @@
 #include "herd/Cell.h"
 #include "herd/CellAI.h"
 #include "herd/PirateList.h"
+#include "world/DestructableObject.h"
 
 namespace {
 constexpr float kSpawnMass = 50;  // every spawned enemy and animal starts at this mass
@@ -89,8 +90,9 @@ void PirateSpawnPoint::SpawnPirate(engine::Vec3 at, SHAPE shape, const PiratePro
   ai->SetAttackRate(frequency, duration, bulletInterval);
   ai->SetRunAwaySpeed(kind.RunAwaySpeed);
   ai->SetShape(shape);
-  // The shield keeps its template health until destructibles take damage.
+  // The shield's destructible takes the herd's claws and swords until its health is gone.
   if (!kind.Shield) ai->DestroyShield();
+  else if (auto* shield = pirate->GetComponentInChildren<DestructableObject>(true)) shield->SetHealth(kind.ShieldHealth);
   ai->HasBombs = kind.Bomb;
 }
 

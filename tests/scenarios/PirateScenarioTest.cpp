@@ -78,6 +78,7 @@ class PirateScenario : public ::testing::Test {
 
 TEST_F(PirateScenario, TheShieldTakesTheClawsWhileTheSwordCostsZombies) {
   int attackedFrames = 0, cutDown = 0;
+  double shieldHealth = 1e9;  // the lowest health seen on the shield's destructible
   for (int f = kFirst; f <= 900; f += kStep) {
     const auto bosun = With(f, "CellAI", "PIRATE_5_SWORD");
     if (bosun.empty() || bosun[0]->fields.at("Cell")["_cellState"] == "LIMBO") continue;
@@ -85,6 +86,9 @@ TEST_F(PirateScenario, TheShieldTakesTheClawsWhileTheSwordCostsZombies) {
     EXPECT_EQ(cell["_cellState"], "ACTIVE") << f;
     EXPECT_EQ(cell["Health"], 100) << f;
     EXPECT_FALSE(cell["_shield"].is_null()) << f;
+    for (const Thing& t : frames[f])
+      if (t.path == bosun[0]->path + "/Shield/Hit" && t.fields.count("DestructableObject"))
+        shieldHealth = std::min(shieldHealth, t.fields.at("DestructableObject")["_health"].get<double>());
     // The gunner is still far off before frame 860: a zombie's target "Pirate" is the bosun.
     for (const Thing* z : Zombies(f))
       if (f < 860 && z->fields.count("Cell") && z->fields.at("Cell")["_cellState"] == "ACTIVE")
@@ -96,6 +100,9 @@ TEST_F(PirateScenario, TheShieldTakesTheClawsWhileTheSwordCostsZombies) {
       if (z->fields.at("Cell")["_cellState"] == "DYING" && z->fields.at("Cell")["_enteringCell"] == "Pirate") ++cutDown;
   }
   EXPECT_GT(attackedFrames, 0) << "the herd went for the bosun";
+  // The kind gives the shield 30 health; the claws it took are counted there.
+  EXPECT_LT(shieldHealth, 30) << "the shield took the claws";
+  EXPECT_GT(shieldHealth, 0);
   EXPECT_GT(cutDown, 0) << "a zombie fell to the bosun's sword";
 }
 
@@ -111,11 +118,18 @@ TEST_F(PirateScenario, BombsArchLandExplodeAndShoveZombies) {
   EXPECT_GT(pushed, 0);
 }
 
+// The musketeer: the kind draws its look from its gun pirates, each rising as its own zombie look.
+static const std::map<std::string, std::string> kGunnerRisesAs = {{"PIRATE_3_GUN", "ZOMBIE_1_4"},
+                                                                  {"PIRATE_6_GUN", "ZOMBIE_1_6"}};
+
 TEST_F(PirateScenario, TheGunnerShootsThenTurnsAndRunsFromTheHerdAndIsTakenAtLast) {
   int firstShot = 0, firstRun = 0;
+  std::string shape;
   for (int f = kFirst; f <= kLast; f += kStep) {
     if (!firstShot && !With(f, "Bullet").empty()) firstShot = f;
-    const auto gunner = With(f, "CellAI", "PIRATE_6_GUN");
+    for (const auto& [gun, look] : kGunnerRisesAs)
+      if (shape.empty() && !With(f, "CellAI", gun).empty()) shape = gun;
+    const auto gunner = shape.empty() ? std::vector<const Thing*>{} : With(f, "CellAI", shape);
     if (!firstRun && !gunner.empty() && gunner[0]->fields.at("CellAI")["_behaviourState"] == "RUNNING_AWAY") {
       firstRun = f;
       EXPECT_EQ(gunner[0]->fields.at("CellAI")["_behaviour"], "STATIONARY_RUN_AWAY");
@@ -125,9 +139,10 @@ TEST_F(PirateScenario, TheGunnerShootsThenTurnsAndRunsFromTheHerdAndIsTakenAtLas
   ASSERT_GT(firstRun, 0);
   EXPECT_LT(firstShot, firstRun);
   // Running, it drifts slower than the world: half a unit a second with the world at one.
-  const auto at = [&](int f) { return With(f, "CellAI", "PIRATE_6_GUN")[0]->position[0].get<double>(); };
+  const auto at = [&](int f) { return With(f, "CellAI", shape)[0]->position[0].get<double>(); };
   EXPECT_NEAR(at(firstRun + 50) - at(firstRun), 0.5, 0.05);
-  EXPECT_EQ(Zombies(kLast).back()->fields.at("Cell")["_shape"], "ZOMBIE_1_6") << "the musketeer rose as look 6";
+  EXPECT_EQ(Zombies(kLast).back()->fields.at("Cell")["_shape"], kGunnerRisesAs.at(shape))
+      << "the musketeer " << shape << " rose as its zombie look";
 }
 
 TEST_F(PirateScenario, TheEatenChickenDiesAndTheHerdGrows) {

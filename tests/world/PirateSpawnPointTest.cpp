@@ -11,7 +11,9 @@
 #include "herd/CellAI.h"
 #include "herd/PirateList.h"
 #include "tests/herd/CombatWorld.h"
+#include "world/DestructableObject.h"
 #include "world/PirateSpawnPoint.h"
+#include "world/DestructableObject.h"
 
 using nlohmann::json;
 using NAME = PirateProperties::NAME;
@@ -132,7 +134,7 @@ TEST_F(SpawnWorld, APirateGetsItsKindsBehaviourRatesShapeShieldAndBombs) {
   Kinds({Kind("BOMB_PIR_SHIELD_LOW", {"PIRATE_5_SWORD", "PIRATE_2_SWORD"},
               {{"Behaviour", "STOP_N_GO"}, {"RunAwaySpeed", 0.8}, {"ChargeSpeed", {{"Min", 0.6}, {"Max", 0.9}}},
                {"AttackInterval", {{"Min", 2}, {"Max", 4}}}, {"AttackDuration", {{"Min", 0.5}, {"Max", 1.5}}},
-               {"Shield", true}, {"Bomb", true}}),
+               {"Shield", true}, {"ShieldHealth", 25}, {"Bomb", true}}),
          Kind("SWORD_PIR_STAY_LOW", {"PIRATE_1_SWORD"}, {{"Behaviour", "STATIONARY"}})});
   // Draws: spawn, kind, then the shape index, the two intervals around the duration.
   engine::Random::InjectValues({0, 0, 0.75f, 0.5f, 0.5f, 1});
@@ -150,7 +152,11 @@ TEST_F(SpawnWorld, APirateGetsItsKindsBehaviourRatesShapeShieldAndBombs) {
   EXPECT_TRUE(ai->HasBombs);
   EXPECT_EQ(pirate->GetComponent<Cell>()->GetShape(), SHAPE::PIRATE_2_SWORD);
   EXPECT_FLOAT_EQ(pirate->GetComponent<Cell>()->Mass(), 50);
-  EXPECT_NE(pirate->FindChild("Shield"), nullptr);
+  ASSERT_NE(pirate->FindChild("Shield"), nullptr);
+  // The shield's destructible takes the herd's hits with the kind's shield health.
+  const auto* shield = pirate->FindChild("Shield")->GetComponentInChildren<DestructableObject>(true);
+  ASSERT_NE(shield, nullptr);
+  EXPECT_FLOAT_EQ(shield->Health(), 25);
 
   SpawnPoint({{{"ChanceToSpawnAtAll", 1}, {"ChanceForPirateType", {1}}, {"Pirate", {"SWORD_PIR_STAY_LOW"}}}});
   Run(1);
