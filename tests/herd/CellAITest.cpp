@@ -11,6 +11,7 @@
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/volumes/BoxVolume.h"
+#include "game/ScoreCatcher.h"
 #include "herd/CellAI.h"
 #include "herd/PirateList.h"
 #include "tests/herd/CombatWorld.h"
@@ -330,6 +331,8 @@ TEST_F(CellAIWorld, BothHalvesOfASplitKeepTheDrawnSpeedAndStart) {
 TEST_F(CellAIWorld, DeathScoresOnePirateWhereTheCellFell) {
   std::vector<std::pair<int, engine::Vec3>> scores;
   const auto token = CellAI::OnPirateScore.Subscribe([&](int n, engine::Vec3 at) { scores.push_back({n, at}); });
+  auto* keeper = world.CreateObject("Score")->AddComponent<ScoreCatcher>();
+  const int before = keeper->Score;
   CellAI* ai = Enemy({});
   ai->SetBehaviour(CellAI::BEHAVIOUR::STATIONARY);
   Run(3);
@@ -340,6 +343,7 @@ TEST_F(CellAIWorld, DeathScoresOnePirateWhereTheCellFell) {
   EXPECT_EQ(scores[0].first, 1);
   EXPECT_NEAR(scores[0].second.x, X(ai), 0.05f);
   EXPECT_EQ(ai->State(), CellAI::STATE::DYING);
+  EXPECT_EQ(keeper->Score - before, ScoreCatcher::PIRATE_SCORE) << "the score keeper counts the pirate";
 }
 
 }  // namespace
