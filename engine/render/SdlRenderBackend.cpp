@@ -191,7 +191,11 @@ void SdlRenderBackend::Draw(const Drawable& drawable, const Camera& camera) {
       SDL_RenderGetScale(_window->Renderer(), &scaleX, &scaleY);
       const float pixels = layout.em * std::fabs(object.LossyScale().y) * camera.PixelsPerUnitAt(depth) * scaleY;
       if (pixels < 1) return;
-      DrawQuad({_texts.Get(label, TextPixelSize(pixels), _frame)}, nullptr, object, layout.block, {1, 1}, label.GetColor(), camera);
+      // The rasterised text is a usable picture whenever it was made; it lets the scene show through.
+      TextureCache::Picture text;
+      text.texture = _texts.Get(label, TextPixelSize(pixels), _frame);
+      text.decoded = text.texture != nullptr;
+      DrawQuad(text, nullptr, object, layout.block, {1, 1}, label.GetColor(), camera);
       return;
     }
   }
