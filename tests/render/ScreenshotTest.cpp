@@ -100,6 +100,34 @@ TEST_F(OffscreenScreenshot, PngOfTheLogicalScreenShowsWhatTheCamerasSee) {
   SDL_FreeSurface(image);
 }
 
+// A text label is drawn: white letters on the camera's blue background light up pixels in the
+// label's block and nowhere else.
+TEST_F(OffscreenScreenshot, TextLabelsAreDrawn) {
+  auto* cameraObject = world.CreateObject("Camera");
+  cameraObject->SetPosition({0, 0, -10});
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->SetBackgroundColor({0, 0, 0.5f, 1});
+  auto* label = world.CreateObject("Label")->AddComponent<engine::TextLabel>();
+  label->SetText("HHHH");
+  label->SetCharacterSize(1);
+  label->SetColor({1, 1, 1, 1});
+
+  auto window = engine::SdlWindow::Open(engine::SdlWindow::Mode::Offscreen, false);
+  ASSERT_TRUE(window);
+  engine::SdlRenderBackend backend(window, {1}, false);
+  backend.Render(world);
+  std::string error;
+  ASSERT_TRUE(backend.Screenshot(file, &error)) << error;
+  SDL_Surface* image = IMG_Load(file.c_str());
+  ASSERT_TRUE(image) << IMG_GetError();
+  int lit = 0;
+  for (int y = 170; y < 370; ++y)
+    for (int x = 280; x < 680; ++x) lit += PixelAt(image, x, y).r > 200;
+  EXPECT_GT(lit, 200) << "the letters show";
+  ExpectColour(image, 20, 20, {0, 0, 128});  // the background elsewhere
+  SDL_FreeSurface(image);
+}
+
 // Sprites cut by the edge of the view show the part that reaches it, mirrored or not, and
 // keep their size: the colour changes where the picture's halves meet.
 TEST_F(OffscreenScreenshot, SpritesCutByTheViewShowTheirVisiblePart) {
