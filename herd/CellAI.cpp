@@ -12,7 +12,6 @@
 #include "engine/physics2d/Collision2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/volumes/BoxVolume.h"
-#include "game/ScoreCatcher.h"
 #include "herd/AttackMode.h"
 #include "herd/Cell.h"
 #include "herd/PirateList.h"
@@ -181,10 +180,7 @@ void CellAI::UpdateMoving() {
   if (_swim && !_swimming) StartSwimming();
   if (_die) {
     _die = false;
-    if (const Cell* cell = _cell.Get()) {
-      OnPirateScore.Raise(1, cell->Object().Position());
-      ScoreCatcher::AddPirateScore(1, cell->Object().Position());  // the play scene's score, if it has one
-    }
+    if (const Cell* cell = _cell.Get()) OnPirateScore.Raise(1, cell->Object().Position());
     _state = STATE::DYING;
   } else {
     Move();

@@ -11,7 +11,6 @@
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/volumes/BoxVolume.h"
-#include "game/ScoreCatcher.h"
 #include "herd/CellAI.h"
 #include "herd/PirateList.h"
 #include "tests/herd/CombatWorld.h"
@@ -331,8 +330,6 @@ TEST_F(CellAIWorld, BothHalvesOfASplitKeepTheDrawnSpeedAndStart) {
 TEST_F(CellAIWorld, DeathScoresOnePirateWhereTheCellFell) {
   std::vector<std::pair<int, engine::Vec3>> scores;
   const auto token = CellAI::OnPirateScore.Subscribe([&](int n, engine::Vec3 at) { scores.push_back({n, at}); });
-  auto* keeper = world.CreateObject("Score")->AddComponent<ScoreCatcher>();
-  const int before = keeper->Score;
   CellAI* ai = Enemy({});
   ai->SetBehaviour(CellAI::BEHAVIOUR::STATIONARY);
   Run(3);
@@ -343,7 +340,6 @@ TEST_F(CellAIWorld, DeathScoresOnePirateWhereTheCellFell) {
   EXPECT_EQ(scores[0].first, 1);
   EXPECT_NEAR(scores[0].second.x, X(ai), 0.05f);
   EXPECT_EQ(ai->State(), CellAI::STATE::DYING);
-  EXPECT_EQ(keeper->Score - before, ScoreCatcher::PIRATE_SCORE) << "the score keeper counts the pirate";
 }
 
 }  // namespace
