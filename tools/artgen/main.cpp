@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
   addBackgrounds(art);
   addProps(art);
   addInterface(art);
+  addPromoPanel(art);
   addEffects(art);
 
   // Folders first, so the drawing threads only write files.
