@@ -15,9 +15,9 @@ SpriteAnimationManager::STATE SpriteAnimationManager::_state = STATE::LIMBO;
 
 void SpriteAnimationManager::Describe(engine::FieldBuilder<SpriteAnimationManager>& f) {
   f.Field("AnimationSet", &SpriteAnimationManager::AnimationSet)
-      .Field("_total", &SpriteAnimationManager::_total)
-      .Field("_currentAnimation", &SpriteAnimationManager::_currentAnimation)
-      .Field("_nextState", &SpriteAnimationManager::_nextState);
+      .State("_total", &SpriteAnimationManager::_total)
+      .State("_currentAnimation", &SpriteAnimationManager::_currentAnimation)
+      .State("_nextState", &SpriteAnimationManager::_nextState);
 }
 
 std::array<std::string, kAnimationCount>& SpriteAnimationManager::PrefabName() {

@@ -13,16 +13,16 @@ void SpriteAnimator::Describe(engine::FieldBuilder<SpriteAnimator>& f) {
       .Field("AutoPlayAnimation", &SpriteAnimator::AutoPlayAnimation)
       .Field("AutoLoop", &SpriteAnimator::AutoLoop)
       .Field("Animations", &SpriteAnimator::Animations)
-      .Field("_newAnimation", &SpriteAnimator::_newAnimation)
-      .Field("_currentAnimation", &SpriteAnimator::_currentAnimation)
-      .Field("_previousAnimation", &SpriteAnimator::_previousAnimation)
-      .Field("_currentFrame", &SpriteAnimator::_currentFrame)
-      .Field("_timeForNextFrame", &SpriteAnimator::_timeForNextFrame)  // scene time
-      .Field("_play", &SpriteAnimator::_play)
-      .Field("_stop", &SpriteAnimator::_stop)
-      .Field("_returnToPreviousAnimation", &SpriteAnimator::_returnToPreviousAnimation)
-      .Field("_eventFrame", &SpriteAnimator::_eventFrame)
-      .Field("_state", &SpriteAnimator::_state);
+      .State("_newAnimation", &SpriteAnimator::_newAnimation)
+      .State("_currentAnimation", &SpriteAnimator::_currentAnimation)
+      .State("_previousAnimation", &SpriteAnimator::_previousAnimation)
+      .State("_currentFrame", &SpriteAnimator::_currentFrame)
+      .State("_timeForNextFrame", &SpriteAnimator::_timeForNextFrame)  // scene time
+      .State("_play", &SpriteAnimator::_play)
+      .State("_stop", &SpriteAnimator::_stop)
+      .State("_returnToPreviousAnimation", &SpriteAnimator::_returnToPreviousAnimation)
+      .State("_eventFrame", &SpriteAnimator::_eventFrame)
+      .State("_state", &SpriteAnimator::_state);
 }
 
 void SpriteAnimator::Play(int animation, bool returnToPreviousAnimation) {

@@ -8,7 +8,7 @@ void TestAnimationSetter::Describe(engine::FieldBuilder<TestAnimationSetter>& f)
   f.Field("_animator", &TestAnimationSetter::_animator)
       .Field("_coll", &TestAnimationSetter::_coll)
       .Field("_coll2", &TestAnimationSetter::_coll2)
-      .Field("_attack", &TestAnimationSetter::_attack);
+      .State("_attack", &TestAnimationSetter::_attack);
 }
 
 void TestAnimationSetter::Subscribe(Orvane::CellEngine::CellCollider* collider) {

@@ -11,17 +11,17 @@ constexpr float kRealGravityScale = 0.1f;  // REAL cells fall under a tenth of t
 
 void CellBase::Describe(engine::FieldBuilder<CellBase>& f) {
   f.Field("_gravityMode", &CellBase::_gravityMode)
-      .Field("_state", &CellBase::_state)
-      .Field("_verticalState", &CellBase::_verticalState)
+      .State("_state", &CellBase::_state)
+      .State("_verticalState", &CellBase::_verticalState)
       .Field("ImmediateControl", &CellBase::ImmediateControl)
-      .Field("_pushUp", &CellBase::_pushUp)
-      .Field("_stopPushingUp", &CellBase::_stopPushingUp)
-      .Field("_pushDown", &CellBase::_pushDown)
-      .Field("_stopPushingDown", &CellBase::_stopPushingDown)
-      .Field("_sleep", &CellBase::_sleep)
-      .Field("_wakeUp", &CellBase::_wakeUp)
+      .State("_pushUp", &CellBase::_pushUp)
+      .State("_stopPushingUp", &CellBase::_stopPushingUp)
+      .State("_pushDown", &CellBase::_pushDown)
+      .State("_stopPushingDown", &CellBase::_stopPushingDown)
+      .State("_sleep", &CellBase::_sleep)
+      .State("_wakeUp", &CellBase::_wakeUp)
       .Field("WakeOnStart", &CellBase::WakeOnStart)
-      .Field("_awake", &CellBase::_awake)
+      .State("_awake", &CellBase::_awake)
       .Field("_body", &CellBase::_body)
       .Field("_mass", &CellBase::_mass)  // game units, not the body's kilograms
       .Field("_minMass", &CellBase::_minMass)
@@ -41,7 +41,7 @@ void CellBase::Describe(engine::FieldBuilder<CellBase>& f) {
       .Field("_fallSpeedMin", &CellBase::_fallSpeedMin)
       .Field("_fallSpeedMinMass", &CellBase::_fallSpeedMinMass)
       .Field("_pushForce", &CellBase::_pushForce)
-      .Field("Offset", &CellBase::Offset)  // units per physics step
+      .State("Offset", &CellBase::Offset)  // units per physics step
       .Field("Group", &CellBase::Group);
 }
 

@@ -10,8 +10,8 @@ namespace Orvane::CellEngine {
 
 void CellShape::Describe(engine::FieldBuilder<CellShape>& f) {
   f.Field("PrefabString", &CellShape::PrefabString)  // e.g. "Prefabs/BaseCells/Circle"
-      .Field("_shapeObject", &CellShape::_shapeObject)
-      .Field("_shapeCollider", &CellShape::_shapeCollider);
+      .State("_shapeObject", &CellShape::_shapeObject)
+      .State("_shapeCollider", &CellShape::_shapeCollider);
 }
 
 void CellShape::SetShape(bool /*randomShape*/, int skin) {

@@ -5,17 +5,17 @@
 namespace Orvane::Core {
 
 void CooldownTimer::Describe(engine::FieldBuilder<CooldownTimer>& f) {
-  f.Field("_state", &CooldownTimer::_state)
+  f.State("_state", &CooldownTimer::_state)
       .Field("_activeTime", &CooldownTimer::_activeTime)      // seconds
       .Field("_cooldownTime", &CooldownTimer::_cooldownTime)  // seconds
-      .Field("_timeToRevert", &CooldownTimer::_timeToRevert)  // scene time
-      .Field("_timeToUnFreeze", &CooldownTimer::_timeToUnFreeze)
-      .Field("_initialize", &CooldownTimer::_initialize)
-      .Field("_go", &CooldownTimer::_go)
-      .Field("_abort", &CooldownTimer::_abort)
-      .Field("Ready", &CooldownTimer::Ready)
-      .Field("Active", &CooldownTimer::Active)
-      .Field("CoolingDown", &CooldownTimer::CoolingDown);
+      .State("_timeToRevert", &CooldownTimer::_timeToRevert)  // scene time
+      .State("_timeToUnFreeze", &CooldownTimer::_timeToUnFreeze)
+      .State("_initialize", &CooldownTimer::_initialize)
+      .State("_go", &CooldownTimer::_go)
+      .State("_abort", &CooldownTimer::_abort)
+      .State("Ready", &CooldownTimer::Ready)
+      .State("Active", &CooldownTimer::Active)
+      .State("CoolingDown", &CooldownTimer::CoolingDown);
 }
 
 void CooldownTimer::Init(float activeTime, float cooldownTime) {

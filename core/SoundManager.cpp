@@ -8,7 +8,7 @@ namespace Orvane::Core {
 
 void SoundManager::Describe(engine::FieldBuilder<SoundManager>& f) {
   f.Field("_clips", &SoundManager::_clips)  // sound clips by number
-      .Field("_currentSource", &SoundManager::_currentSource);
+      .State("_currentSource", &SoundManager::_currentSource);
 }
 
 // Set up on creation rather than on the first frame, so components that play a sound on their

@@ -8,7 +8,7 @@ void SoundToggle::Describe(engine::FieldBuilder<SoundToggle>& f) {
   f.Field("_on", &SoundToggle::_on)  // renderers of the on look
       .Field("_off", &SoundToggle::_off)
       .Field("_toggle", &SoundToggle::_toggle)
-      .Field("_state", &SoundToggle::_state);
+      .State("_state", &SoundToggle::_state);
 }
 
 void SoundToggle::OnFrame() {

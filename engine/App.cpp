@@ -13,9 +13,12 @@
 #include "engine/Dump.h"
 #include "engine/DurableFile.h"
 #include "engine/Log.h"
+#include "engine/QuitSignal.h"
 #include "engine/Random.h"
+#include "engine/RegularFile.h"
 #include "engine/Replay.h"
 #include "engine/SettingsStore.h"
+#include "engine/SystemLocale.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/render/Screen.h"
@@ -56,10 +59,10 @@ int App::Run(const AppOptions& optionsIn) {
   std::optional<Replay> replay;
   if (!options.replayFile.empty()) {
     std::string error;
-    auto text = ReadWholeFile(options.replayFile);
+    auto text = ReadRegularFile(options.replayFile, error);
     if (text) replay = Replay::Parse(*text, &error);
     if (!replay) {
-      Log("Replay: cannot read \"" + options.replayFile + "\": " + (text ? error : "cannot open"));
+      Log("Replay: cannot read \"" + options.replayFile + "\": " + error);
       return 1;
     }
     if (replay->gameVersion != GameVersion() || replay->physicsVersion != PhysicsVersion())
@@ -84,6 +87,7 @@ int App::Run(const AppOptions& optionsIn) {
   std::filesystem::create_directories(dataFolder, ec);
   Settings::Open(dataFolder / "settings.json");
   Analytics::SetFolder(dataFolder);
+  SystemLocale::SetOverride(options.language);
 
   if (!options.seedGiven) options.seed = static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count());
   Random::Seed(options.seed);
@@ -92,6 +96,7 @@ int App::Run(const AppOptions& optionsIn) {
   Screen::Reset();
   if (options.windowWidth > 0 && options.windowHeight > 0) Screen::SetWindowSize(options.windowWidth, options.windowHeight);
 
+  QuitSignal quitSignal;  // before the backends, so SDL installs no handlers of its own
   PlatformBackends backends;
   if (Factory()) backends = Factory()(options);
   if (!options.headless && !backends.events) {
@@ -134,6 +139,10 @@ int App::Run(const AppOptions& optionsIn) {
       if (!options.recordFile.empty()) recorded.Add(frame, e);
     }
     if (signals.quit) break;
+    if (const int signal = QuitSignal::Received()) {
+      Log(std::string("Stopping on ") + QuitSignal::Name(signal) + " at frame " + std::to_string(frame));
+      break;
+    }
     if (signals.focusLost != signals.focusGained && signals.focusLost != paused) {
       paused = signals.focusLost;
       world.SetAppPaused(paused);

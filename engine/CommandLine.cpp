@@ -1,5 +1,6 @@
 #include "engine/CommandLine.h"
 
+#include <cctype>
 #include <charconv>
 
 namespace engine {
@@ -17,13 +18,26 @@ bool ParseFrameFile(const std::string& text, std::pair<long, std::string>& out) 
   out = {frame, text.substr(colon + 1)};
   return true;
 }
+// A language code or locale: two or three letters, then optional parts ("pt_BR", "zh-Hans",
+// "de_DE.UTF-8", "nl_BE@euro").
+bool IsLanguageCode(const std::string& text) {
+  std::size_t letters = 0;
+  while (letters < text.size() && std::isalpha(static_cast<unsigned char>(text[letters]))) ++letters;
+  if (letters < 2 || letters > 3) return false;
+  for (std::size_t i = letters; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (!std::isalnum(c) && c != '_' && c != '-' && c != '.' && c != '@') return false;
+  }
+  return true;
+}
 }  // namespace
 
 std::string CommandLine::Usage() {
   return "usage: bonetide [-h|--help] [-v|--version] [-f|--fullscreen] [-w|--window] [--headless]\n"
          "                [--frames N] [--seed S] [--scene NAME] [--script FILE] [--record FILE]\n"
          "                [--replay FILE] [--dump FRAME:FILE] [--screenshot FRAME:FILE]\n"
-         "                [--data-dir DIR] [--window-size WxH] [--bench [benchmark options]]\n";
+         "                [--data-dir DIR] [--window-size WxH] [--lang CODE]\n"
+         "                [--bench [benchmark options]]\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -73,6 +87,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       o.windowWidth = static_cast<int>(w);
       o.windowHeight = static_cast<int>(h);
     }
+    else if (a == "--lang") {
+      if (!value(v)) break;
+      if (!IsLanguageCode(v)) cl.error = "--lang takes a language code such as en, de or pt_BR";
+      o.language = v;
+    }
     else if (a == "--dump" || a == "--screenshot") {
       if (!value(v)) break;
       std::pair<long, std::string> ff;
@@ -83,6 +102,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     }
     if (!cl.error.empty()) break;
   }
+  // A dump or screenshot after the last frame would silently never happen.
+  if (cl.error.empty() && o.frames >= 0)
+    for (const auto* list : {&o.dumps, &o.screenshots})
+      for (const auto& [frame, file] : *list)
+        if (frame > o.frames && cl.error.empty())
+          cl.error = std::string(list == &o.dumps ? "--dump" : "--screenshot") + " at frame " + std::to_string(frame) +
+                     " is after the last frame (--frames " + std::to_string(o.frames) + ")";
   return cl;
 }
 

@@ -39,17 +39,32 @@ class Component : public Referable {
   virtual void OnDestroyed() {}
   virtual void OnAppPause(bool /*paused*/) {}
 
-  // 2D trigger overlaps (either collider a trigger) and solid collisions.
-  virtual void OnOverlapBegin2D(Collider2D& /*other*/) {}
-  virtual void OnOverlapStay2D(Collider2D& /*other*/) {}
-  virtual void OnOverlapEnd2D(Collider2D& /*other*/) {}
-  virtual void OnContactBegin2D(const Collision2D& /*collision*/) {}
-  virtual void OnContactStay2D(const Collision2D& /*collision*/) {}
-  virtual void OnContactEnd2D(const Collision2D& /*collision*/) {}
-  // 3D trigger volume overlaps.
-  virtual void OnVolumeBegin(TriggerVolume& /*other*/) {}
-  virtual void OnVolumeStay(TriggerVolume& /*other*/) {}
-  virtual void OnVolumeEnd(TriggerVolume& /*other*/) {}
+  // Contact hooks: 2D trigger overlaps (either collider a trigger), solid collisions, 3D
+  // trigger volume overlaps. The base versions do nothing but note that this component does
+  // not handle that message, which then no longer reaches it: an override never calls them.
+  enum Message : unsigned {
+    OVERLAP_BEGIN_2D = 1u << 0,
+    OVERLAP_STAY_2D = 1u << 1,
+    OVERLAP_END_2D = 1u << 2,
+    CONTACT_BEGIN_2D = 1u << 3,
+    CONTACT_STAY_2D = 1u << 4,
+    CONTACT_END_2D = 1u << 5,
+    VOLUME_BEGIN = 1u << 6,
+    VOLUME_STAY = 1u << 7,
+    VOLUME_END = 1u << 8,
+  };
+  // False once the component has shown it ignores the message.
+  bool Handles(Message message) const { return (_ignored & message) == 0; }
+
+  virtual void OnOverlapBegin2D(Collider2D& other);
+  virtual void OnOverlapStay2D(Collider2D& other);
+  virtual void OnOverlapEnd2D(Collider2D& other);
+  virtual void OnContactBegin2D(const Collision2D& collision);
+  virtual void OnContactStay2D(const Collision2D& collision);
+  virtual void OnContactEnd2D(const Collision2D& collision);
+  virtual void OnVolumeBegin(TriggerVolume& other);
+  virtual void OnVolumeStay(TriggerVolume& other);
+  virtual void OnVolumeEnd(TriggerVolume& other);
 
  private:
   friend class SceneObject;
@@ -60,6 +75,7 @@ class Component : public Referable {
   bool _liveEnabled = false;  // OnEnabled ran without a matching OnDisabled
   bool _started = false;     // OnFirstFrame ran
   bool _wantsStart = false;  // queued for OnFirstFrame
+  unsigned _ignored = 0;     // contact messages whose base version ran
 };
 
 }  // namespace engine

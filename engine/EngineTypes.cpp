@@ -2,6 +2,7 @@
 
 #include "engine/AudioSource.h"
 #include "engine/Reflection.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/anim/StateMachineAnimator.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ void RegisterEngineTypes() {
   auto& r = TypeRegistry::Instance();
   r.Register<AudioSource>("AudioSource");
   r.Register<StateMachineAnimator>("StateMachineAnimator");
+  r.Register<ClipPlayer>("ClipPlayer");
 }
 
 }  // namespace engine

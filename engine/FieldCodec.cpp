@@ -11,11 +11,10 @@ bool ReadFloats(const Json& j, float* out, std::size_t min, std::size_t max, Rea
     return false;
   }
   for (std::size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) {
-      ctx.Error("expected a number at index " + std::to_string(i));
-      return false;
-    }
-    out[i] = j[i].get<float>();
+    ReadContext::Scope scope(ctx, i);
+    double d = 0;
+    if (!ReadContentNumber(j[i], d, ctx)) return false;
+    out[i] = static_cast<float>(d);
   }
   return true;
 }
@@ -26,6 +25,20 @@ int HexDigit(char c) {
   return -1;
 }
 }  // namespace
+
+bool ReadContentNumber(const Json& j, double& out, ReadContext& ctx) {
+  if (!j.is_number()) {
+    ctx.Error("expected a number");
+    return false;
+  }
+  const double d = j.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > kMaxContentNumber) {
+    ctx.Error("number " + j.dump() + " is out of range (-1e6 to 1e6)");
+    return false;
+  }
+  out = d;
+  return true;
+}
 
 std::string ReadContext::JsonPath() const {
   std::string out;

@@ -99,14 +99,19 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
   static Json Write(T v) { return v; }
 };
 
+// The largest magnitude a number from content may have: far beyond any position, speed, mass
+// or time the game uses, and small enough that sums and squares of it stay finite.
+inline constexpr double kMaxContentNumber = 1e6;
+// A finite number within kMaxContentNumber, or an error at the current path.
+bool ReadContentNumber(const Json& j, double& out, ReadContext& ctx);
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static void Read(const Json& j, T& v, ReadContext& ctx) {
-    if (j.is_number()) v = j.get<T>();
-    else if (j == "inf" || j == "infinity") v = std::numeric_limits<T>::infinity();
-    else if (j == "-inf" || j == "-infinity") v = -std::numeric_limits<T>::infinity();
-    else ctx.Error("expected a number");
+    double d = 0;
+    if (ReadContentNumber(j, d, ctx)) v = static_cast<T>(d);
   }
+  // Non-finite values are written by name so a dump stays valid JSON; content cannot use them.
   static Json Write(T v) {
     if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
     if (std::isnan(v)) return "nan";
@@ -153,7 +158,14 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
       if (auto found = EnumFromName<E>(j.get<std::string>())) v = *found;
       else ctx.Error("unknown value \"" + j.get<std::string>() + "\"");
     } else if (j.is_number_integer()) {
-      v = static_cast<E>(j.get<long long>());
+      // Only a value the enumeration names: code switches and indexes on these.
+      const auto raw = j.get<long long>();
+      const auto& names = EnumNames<E>::Values();
+      bool named = names.empty();
+      for (const auto& entry : names)
+        if (static_cast<long long>(entry.first) == raw) named = true;
+      if (named) v = static_cast<E>(raw);
+      else ctx.Error("unknown value " + std::to_string(raw));
     } else {
       ctx.Error("expected an enumeration name");
     }

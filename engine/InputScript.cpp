@@ -1,7 +1,9 @@
 #include "engine/InputScript.h"
 
-#include <fstream>
+#include <cmath>
 #include <sstream>
+
+#include "engine/RegularFile.h"
 
 namespace engine {
 
@@ -23,7 +25,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
     try {
       std::size_t used = 0;
       frame = std::stol(first, &used);
-      if (used != first.size() || frame < 0) return fail("bad frame number \"" + first + "\"");
+      if (used != first.size() || frame < 0 || frame > kMaxFrame)
+        return fail("bad frame number \"" + first + "\" (0 to " + std::to_string(kMaxFrame) + ")");
     } catch (...) {
       return fail("bad frame number \"" + first + "\"");
     }
@@ -40,7 +43,9 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
       if (verb == "key_press") script.Add(frame + 1, {InputEvent::Kind::KeyUp, {}, e.key});
     } else if (verb == "tap" || verb == "pointer_down" || verb == "pointer_up" || verb == "pointer_move") {
       float x = 0, y = 0;
-      if (!(words >> x >> y)) return fail("expected a position x y");
+      if (!(words >> x >> y) || !std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > kMaxPosition ||
+          std::fabs(y) > kMaxPosition)
+        return fail("expected a position x y (each -1000 to 1000)");
       e.position = {x, y};
       e.kind = verb == "pointer_up"     ? InputEvent::Kind::PointerUp
                : verb == "pointer_move" ? InputEvent::Kind::PointerMove
@@ -73,14 +78,13 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
 }
 
 std::optional<InputScript> InputScript::LoadFile(const std::string& file, std::string* error) {
-  std::ifstream in(file);
-  if (!in) {
-    if (error) *error = "cannot open \"" + file + "\"";
+  std::string why;
+  const auto text = ReadRegularFile(file, why);
+  if (!text) {
+    if (error) *error = "cannot read \"" + file + "\": " + why;
     return std::nullopt;
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return Parse(buffer.str(), error);
+  return Parse(*text, error);
 }
 
 const std::vector<InputEvent>& InputScript::EventsAt(long frame) const {

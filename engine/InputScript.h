@@ -5,6 +5,7 @@
 //   210 pointer_down 0.5 0.75   230 pointer_move 0.6 0.7   240 pointer_up 0.6 0.7
 //   300 pad_down A   310 pad_up A   320 pad_press Start   330 pad_axis lefty -0.8  (gamepad; +y up)
 // Blank lines and lines starting with '#' are ignored. Positions are viewport coordinates.
+// Frames run from 0 to kMaxFrame; each verb reads its own words, so new verbs can be added.
 #include <map>
 #include <optional>
 #include <string>
@@ -16,6 +17,10 @@ namespace engine {
 
 class InputScript {
  public:
+  // Beyond a year of play at 50 frames a second, and far from overflowing a frame + 1.
+  static constexpr long kMaxFrame = 2'000'000'000;
+  // Viewport positions are 0 to 1 on screen; this allows points well outside but finite.
+  static constexpr float kMaxPosition = 1000;
   // None, with the line number and reason in error, when a line is malformed.
   static std::optional<InputScript> Parse(const std::string& text, std::string* error = nullptr);
   static std::optional<InputScript> LoadFile(const std::string& file, std::string* error = nullptr);

@@ -28,6 +28,7 @@ struct AppOptions {
   std::vector<std::pair<long, std::string>> dumps;        // frame, file
   std::vector<std::pair<long, std::string>> screenshots;  // frame, file
   std::string dataDir;
+  std::string language;  // --lang: a language code that wins over the stored choice for this run
   bool bench = false;
   std::vector<std::string> benchArgs;
 };

@@ -1,6 +1,31 @@
 #include "engine/Reflection.h"
 
+#include <sstream>
+
 namespace engine {
+namespace {
+std::string Number(double d) {
+  std::ostringstream out;
+  out << d;
+  return out.str();
+}
+// The field's own range for a number or a list of numbers; other shapes are the codec's to judge.
+bool InRange(const FieldInfo& field, const Json& json, ReadContext& ctx) {
+  auto check = [&](const Json& j) {
+    if (!j.is_number()) return true;
+    const double d = j.get<double>();
+    if (d >= field.min && d <= field.max) return true;
+    ctx.Error("number " + j.dump() + " is out of range (" + Number(field.min) + " to " + Number(field.max) + ")");
+    return false;
+  };
+  if (!json.is_array()) return check(json);
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    ReadContext::Scope scope(ctx, i);
+    if (!check(json[i])) return false;
+  }
+  return true;
+}
+}  // namespace
 
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
   for (const TypeInfo* t = this; t; t = t->base)
@@ -60,7 +85,12 @@ void ReadComponentFields(const TypeInfo& type, Component& component, const Json&
       ctx.Error("unknown field \"" + it.key() + "\" of component " + type.name);
       continue;
     }
-    field->read(component, it.value(), ctx);
+    if (field->observed) {
+      ctx.Error("field \"" + it.key() + "\" of component " + type.name +
+                " is state the component keeps; a template cannot set it");
+      continue;
+    }
+    if (InRange(*field, it.value(), ctx)) field->read(component, it.value(), ctx);
   }
 }
 

@@ -1,9 +1,12 @@
 #pragma once
-// The registry of component types and their configurable fields. One declaration per field
-// drives template loading, the --dump inspection and the editors.
+// The registry of component types and their fields. One declaration per field drives template
+// loading, the --dump inspection and the editors. A field is either configured (a template may
+// set it) or observed state (what the component keeps while it runs: shown in --dump, never
+// loaded, so content cannot put a component into a state its code never reaches).
 //
 //   void Mover::Describe(engine::FieldBuilder<Mover>& f) {
-//     f.Field("_speed", &Mover::_speed);  // units per second
+//     f.Field("_speed", &Mover::_speed)        // configured: units per second
+//         .State("_travelled", &Mover::_travelled);  // observed: units so far
 //   }
 //   engine::TypeRegistry::Instance().Register<Mover>("Mover");
 #include <functional>
@@ -21,7 +24,10 @@ namespace engine {
 
 struct FieldInfo {
   std::string name;
-  std::function<void(Component&, const Json&, ReadContext&)> read;
+  bool observed = false;  // state the component keeps: written, never read from content
+  // Every number in the field's JSON (a number or a list of them) must lie in [min, max].
+  double min = -kMaxContentNumber, max = kMaxContentNumber;
+  std::function<void(Component&, const Json&, ReadContext&)> read;  // empty when observed
   std::function<Json(const Component&)> write;
 };
 
@@ -42,19 +48,36 @@ template <class T>
 class FieldBuilder {
  public:
   explicit FieldBuilder(TypeInfo& info) : _info(info) {}
-  // A field of T or of one of its bases.
+  // A configured field of T or of one of its bases: templates may set it.
   template <class M, class C>
   FieldBuilder& Field(const char* name, M C::*member) {
     _info.fields.push_back(FieldInfo{
-        name,
+        name, false, -kMaxContentNumber, kMaxContentNumber,
         [member](Component& c, const Json& j, ReadContext& ctx) {
           FieldCodec<M>::Read(j, static_cast<T&>(c).*member, ctx);
         },
-        [member](const Component& c) { return FieldCodec<M>::Write(static_cast<const T&>(c).*member); }});
+        Writer(member)});
+    return *this;
+  }
+  // Observed state of T: shown in --dump; a template that sets it fails to load.
+  template <class M, class C>
+  FieldBuilder& State(const char* name, M C::*member) {
+    _info.fields.push_back(FieldInfo{name, true, -kMaxContentNumber, kMaxContentNumber, nullptr, Writer(member)});
+    return *this;
+  }
+  // Narrows the numbers the field just declared may take, for values that would break the
+  // component outside it (a camera of size 0, a view angle of 180 degrees).
+  FieldBuilder& Range(double min, double max) {
+    _info.fields.back().min = min;
+    _info.fields.back().max = max;
     return *this;
   }
 
  private:
+  template <class M, class C>
+  static std::function<Json(const Component&)> Writer(M C::*member) {
+    return [member](const Component& c) { return FieldCodec<M>::Write(static_cast<const T&>(c).*member); };
+  }
   TypeInfo& _info;
 };
 
@@ -93,7 +116,7 @@ class TypeRegistry {
 };
 
 // Reads every field named in json into component (keys "type" and "enabled" are skipped);
-// an unknown field is an error at its JSON path.
+// an unknown field or one that is observed state is an error at its JSON path.
 void ReadComponentFields(const TypeInfo& type, Component& component, const Json& json, ReadContext& ctx);
 // All registered fields of the component as a JSON object.
 Json WriteComponentFields(const Component& component);

@@ -2,6 +2,7 @@
 
 #include <box2d/b2_common.h>
 
+#include <charconv>
 #include <sstream>
 
 namespace engine {
@@ -22,7 +23,12 @@ std::string Replay::ToText() const {
 }
 
 std::optional<Replay> Replay::Parse(const std::string& text, std::string* error) {
-  std::istringstream in(text);
+  // Lines may end in CRLF (a file edited on another system), as scripts may.
+  std::string unix;
+  unix.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) unix += text[i];
+  std::istringstream in(unix);
   std::string line;
   Replay r;
   auto fail = [&](const std::string& why) -> std::optional<Replay> {
@@ -36,11 +42,12 @@ std::optional<Replay> Replay::Parse(const std::string& text, std::string* error)
     words >> key;
     std::getline(words >> std::ws, value);
     if (key == "seed") {
-      try {
-        r.seed = static_cast<unsigned>(std::stoul(value));
-      } catch (...) {
-        return fail("bad seed \"" + value + "\"");
-      }
+      // Digits only, within the range a seed has: no sign, no trailing junk, no wrapping.
+      unsigned long long seed = 0;
+      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+      if (value.empty() || ec != std::errc() || end != value.data() + value.size() || seed > 0xFFFFFFFFull)
+        return fail("bad seed \"" + value + "\" (0 to 4294967295)");
+      r.seed = static_cast<unsigned>(seed);
     } else if (key == "game") r.gameVersion = value;
     else if (key == "physics") r.physicsVersion = value;
     else if (key == "scene") r.scene = value;

@@ -4,7 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/JsonParse.h"
 #include "engine/Log.h"
+#include "engine/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -43,13 +45,14 @@ struct JsonResource {
       Resources::ReportMissing(path, ".json");
       return nullptr;
     }
-    std::ifstream in(*file);
-    auto json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded()) {
-      Log("Resources: \"" + file->string() + "\" is not valid JSON");
+    std::string error;
+    auto text = ReadRegularFile(*file, error);
+    auto json = text ? ParseJson(*text, error) : std::nullopt;
+    if (!json) {
+      Log("Resources: \"" + file->string() + "\" cannot be loaded: " + error);
       return nullptr;
     }
-    return std::make_shared<const nlohmann::json>(std::move(json));
+    return std::make_shared<const nlohmann::json>(std::move(*json));
   }
 };
 struct BytesResource {
@@ -59,8 +62,13 @@ struct BytesResource {
       Resources::ReportMissing(path, ".bytes");
       return nullptr;
     }
-    std::ifstream in(*file, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    auto text = ReadRegularFile(*file, error);
+    if (!text) {
+      Log("Resources: \"" + file->string() + "\" cannot be loaded: " + error);
+      return nullptr;
+    }
+    std::vector<std::uint8_t> bytes(text->begin(), text->end());
     return std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
   }
 };

@@ -1,13 +1,16 @@
 #include "engine/SettingsStore.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/DurableFile.h"
+#include "engine/JsonParse.h"
 #include "engine/Log.h"
+#include "engine/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -17,12 +20,28 @@ Json FloatToJson(float v) {
   if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
   return v;
 }
+// A value the store can hold; "inf", "-inf" and "nan" name the floats JSON has no number for.
 bool FloatFromJson(const Json& j, float& out) {
-  if (j.is_number()) out = j.get<float>();
-  else if (j == "inf") out = std::numeric_limits<float>::infinity();
+  if (j.is_number()) {
+    const double d = j.get<double>();
+    if (std::fabs(d) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(d);
+  } else if (j == "inf") out = std::numeric_limits<float>::infinity();
   else if (j == "-inf") out = -std::numeric_limits<float>::infinity();
   else if (j == "nan") out = std::numeric_limits<float>::quiet_NaN();
   else return false;
+  return true;
+}
+bool IntFromJson(const Json& j, int& out) {
+  if (!j.is_number_integer()) return false;
+  // Unsigned values above the signed range read back as negative; compare as what they are.
+  if (j.is_number_unsigned()) {
+    if (j.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
+  } else {
+    const auto v = j.get<std::int64_t>();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
+  }
+  out = j.get<int>();
   return true;
 }
 }  // namespace
@@ -33,50 +52,70 @@ SettingsStore::~SettingsStore() { Flush(); }
 
 void SettingsStore::Load() {
   std::error_code ec;
-  const bool exists = std::filesystem::exists(_file, ec);
+  const bool exists = std::filesystem::exists(std::filesystem::symlink_status(_file, ec));
   if (exists) {
-    auto text = ReadWholeFile(_file);
-    if (text && LoadFrom(*text)) return;
+    std::string why;
+    auto text = ReadRegularFile(_file, why, kMaxSettingsBytes);
+    if (text && LoadFrom(*text, _file.string())) return;
+    if (text) why = "not a settings file";
     const auto aside = SetAside(_file);
     const auto backup = BackupPathOf(_file);
-    auto backupText = ReadWholeFile(backup);
-    const bool restored = backupText && LoadFrom(*backupText);
-    Log("Settings: \"" + _file.string() + "\" is unreadable or corrupt; kept as \"" + aside.string() + "\", " +
+    std::string backupWhy;
+    auto backupText = ReadRegularFile(backup, backupWhy, kMaxSettingsBytes);
+    const bool restored = backupText && LoadFrom(*backupText, backup.string());
+    Log("Settings: \"" + _file.string() + "\" cannot be used (" + why + "); " +
+        (aside.empty() ? std::string("it could not be set aside") : "kept as \"" + aside.string() + "\"") + ", " +
         (restored ? "using the backup" : "using defaults"));
     _dirty = restored;  // write the restored copy back as the main file
     return;
   }
   // The main file can only be missing after a crash between writes: fall back to the backup.
-  if (auto backupText = ReadWholeFile(BackupPathOf(_file)); backupText && LoadFrom(*backupText)) _dirty = true;
+  std::string why;
+  const auto backup = BackupPathOf(_file);
+  if (auto backupText = ReadRegularFile(backup, why, kMaxSettingsBytes);
+      backupText && LoadFrom(*backupText, backup.string()))
+    _dirty = true;
 }
 
-bool SettingsStore::LoadFrom(const std::string& text) {
-  Json json = Json::parse(text, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) return false;
+// False when the text is not a settings file at all. A single value of the wrong type or out of
+// range is logged and left out, so only that key falls back to its default.
+bool SettingsStore::LoadFrom(const std::string& text, const std::string& name) {
+  std::string error;
+  auto parsed = ParseJson(text, error);
+  if (!parsed || !parsed->is_object()) return false;
+  const Json& json = *parsed;
   std::map<std::string, Value> values;
-  auto section = [&](const char* name) -> const Json* {
-    if (!json.contains(name)) return nullptr;
-    return json[name].is_object() ? &json[name] : nullptr;
+  auto section = [&](const char* section) -> const Json* {
+    if (!json.contains(section)) return nullptr;
+    return json[section].is_object() ? &json[section] : nullptr;
   };
-  for (const char* name : {"ints", "floats", "strings"})
-    if (json.contains(name) && !section(name)) return false;
+  for (const char* section : {"ints", "floats", "strings"})
+    if (json.contains(section) && !json[section].is_object()) return false;
+  bool reset = false;
+  auto skip = [&](const char* section, const std::string& key, const char* expected) {
+    Log("Settings: \"" + name + "\" at /" + section + "/" + key + ": expected " + expected +
+        "; the key keeps its default");
+    reset = true;
+  };
   if (const Json* ints = section("ints"))
     for (auto it = ints->begin(); it != ints->end(); ++it) {
-      if (!it.value().is_number_integer()) return false;
-      values[it.key()] = it.value().get<int>();
+      int v = 0;
+      if (IntFromJson(it.value(), v)) values[it.key()] = v;
+      else skip("ints", it.key(), "an integer from -2147483648 to 2147483647");
     }
   if (const Json* floats = section("floats"))
     for (auto it = floats->begin(); it != floats->end(); ++it) {
       float v = 0;
-      if (!FloatFromJson(it.value(), v)) return false;
-      values[it.key()] = v;
+      if (FloatFromJson(it.value(), v)) values[it.key()] = v;
+      else skip("floats", it.key(), "a number in the range of a float");
     }
   if (const Json* strings = section("strings"))
     for (auto it = strings->begin(); it != strings->end(); ++it) {
-      if (!it.value().is_string()) return false;
-      values[it.key()] = it.value().get<std::string>();
+      if (it.value().is_string()) values[it.key()] = it.value().get<std::string>();
+      else skip("strings", it.key(), "a string");
     }
   _values = std::move(values);
+  if (reset) _dirty = true;  // the next write leaves the bad keys out
   return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The persistent settings store: int, float and string values by key, kept in one JSON file in
 // the data folder. Set values are written by Flush (and when the store closes). A file that
-// cannot be read is logged in one line, set aside, and the backup or the defaults are used.
+// cannot be read is logged in one line, set aside, and the backup or the defaults are used; a
+// single key of the wrong type or out of range is logged and only that key takes its default.
 #include <filesystem>
 #include <map>
 #include <string>
@@ -33,7 +34,9 @@ class SettingsStore {
 
  private:
   using Value = std::variant<int, float, std::string>;
-  bool LoadFrom(const std::string& text);
+  // Settings are a few keys; a file of more than this is not one the game wrote.
+  static constexpr std::size_t kMaxSettingsBytes = std::size_t{4} << 20;
+  bool LoadFrom(const std::string& text, const std::string& name);
   void Load();
   std::filesystem::path _file;
   std::map<std::string, Value> _values;

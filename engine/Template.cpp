@@ -24,14 +24,20 @@ std::shared_ptr<const Template> Template::LoadResource(const std::string& path) 
   loading.insert(path);
   std::vector<std::string> errors;
   const auto file = Resources::Find(path, kExtension);
-  auto result = FromJson(*json, file ? file->string() : path + kExtension, &errors);
+  auto result = Check(json, file ? file->string() : path + kExtension, &errors);
   loading.erase(path);
   for (const auto& e : errors) Log("Template " + e);
   return result;
 }
 
-std::shared_ptr<const Template> Template::FromJson(nlohmann::json json, const std::string& file,
+std::shared_ptr<const Template> Template::FromJson(const nlohmann::json& json, const std::string& file,
                                                    std::vector<std::string>* errors) {
+  return Check(std::make_shared<const nlohmann::json>(json), file, errors);
+}
+
+std::shared_ptr<const Template> Template::Check(std::shared_ptr<const nlohmann::json> shared, const std::string& file,
+                                                std::vector<std::string>* errors) {
+  const nlohmann::json& json = *shared;
   if (!json.is_object()) {
     if (errors) errors->push_back("\"" + file + "\" at /: expected an object");
     return nullptr;
@@ -42,11 +48,11 @@ std::shared_ptr<const Template> Template::FromJson(nlohmann::json json, const st
     if (errors) *errors = std::move(check.errors);
     return nullptr;
   }
-  return std::shared_ptr<const Template>(new Template(std::move(json), file));
+  return std::shared_ptr<const Template>(new Template(std::move(shared), file));
 }
 
 SceneObject* Template::InstantiateIn(World& world, SceneObject* parent, const Vec3* position, float rotation) const {
-  BuiltTrees built = BuildTrees(_json, _file);
+  BuiltTrees built = BuildTrees(*_json, _file);
   for (const auto& e : built.errors) Log("Template " + e);
   if (built.roots.empty()) return nullptr;
   World::Pose pose{position ? *position : Vec3{}, rotation};
@@ -64,13 +70,13 @@ SceneObject* Template::Instantiate(SceneObject* parent) const {
 }
 
 void Template::InstantiateScene(World& world) const {
-  BuiltTrees built = BuildTrees(_json, _file);
+  BuiltTrees built = BuildTrees(*_json, _file);
   for (const auto& e : built.errors) Log("Template " + e);
   if (!built.roots.empty()) world.Adopt(std::move(built.owned), built.roots, nullptr);
 }
 
 std::shared_ptr<SceneObject> Template::BuildDetached() const {
-  BuiltTrees built = BuildTrees(_json, _file);
+  BuiltTrees built = BuildTrees(*_json, _file);
   for (const auto& e : built.errors) Log("Template " + e);
   if (built.roots.empty()) return nullptr;
   // The root's deleter owns every object of the tree; children are destroyed before it.

@@ -31,12 +31,12 @@ class Template {
   static std::shared_ptr<const Template> Load(const std::string& path);
   static std::shared_ptr<const Template> LoadResource(const std::string& path);
   // Checks and wraps JSON already in memory; none when invalid, with the messages in errors.
-  static std::shared_ptr<const Template> FromJson(nlohmann::json json, const std::string& file,
+  static std::shared_ptr<const Template> FromJson(const nlohmann::json& json, const std::string& file,
                                                   std::vector<std::string>* errors = nullptr);
 
   const std::string& File() const { return _file; }
-  const nlohmann::json& Source() const { return _json; }
-  bool IsScene() const { return _json.contains("objects"); }
+  const nlohmann::json& Source() const { return *_json; }
+  bool IsScene() const { return _json->contains("objects"); }
 
   // A fresh tree in the current world, its root at a world position and rotation.
   SceneObject* Instantiate(Vec3 position, float rotation = 0, SceneObject* parent = nullptr) const;
@@ -50,8 +50,12 @@ class Template {
   std::shared_ptr<SceneObject> BuildDetached() const;
 
  private:
-  Template(nlohmann::json json, std::string file) : _json(std::move(json)), _file(std::move(file)) {}
-  nlohmann::json _json;
+  // The parsed text is shared with the resource cache, never copied.
+  Template(std::shared_ptr<const nlohmann::json> json, std::string file)
+      : _json(std::move(json)), _file(std::move(file)) {}
+  static std::shared_ptr<const Template> Check(std::shared_ptr<const nlohmann::json> json, const std::string& file,
+                                               std::vector<std::string>* errors);
+  std::shared_ptr<const nlohmann::json> _json;
   std::string _file;
 };
 

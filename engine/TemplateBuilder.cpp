@@ -1,5 +1,6 @@
 #include "engine/TemplateBuilder.h"
 
+#include <cmath>
 #include <set>
 
 #include "engine/Reflection.h"
@@ -10,14 +11,23 @@ namespace engine {
 namespace {
 
 constexpr int kMaxNesting = 16;
+// Children inside children; a file cannot go deeper anyway (its JSON depth is capped), JSON
+// built in memory is held to the same bound so the recursive build cannot exhaust the stack.
+constexpr int kMaxObjectDepth = 128;
+// An object's scale per axis: beyond this nothing of it fits on a screen or in the physics.
+constexpr double kMaxScale = 1e4;
 
 class TreeBuilder {
  public:
   TreeBuilder(ReadContext& ctx, BuiltTrees& out, int depth) : _ctx(ctx), _out(out), _depth(depth) {}
 
-  SceneObject* BuildNode(const Json& node, SceneObject* parent) {
+  SceneObject* BuildNode(const Json& node, SceneObject* parent, int level = 0) {
     if (!node.is_object()) {
       _ctx.Error("expected an object node");
+      return nullptr;
+    }
+    if (level >= kMaxObjectDepth) {
+      _ctx.Error("objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
       return nullptr;
     }
     SceneObject* object = nullptr;
@@ -46,7 +56,7 @@ class TreeBuilder {
       else
         for (std::size_t i = 0; i < list.size(); ++i) {
           ReadContext::Scope item(_ctx, i);
-          BuildNode(list[i], object);
+          BuildNode(list[i], object, level + 1);
         }
     }
     return object;
@@ -119,14 +129,21 @@ class TreeBuilder {
     if (node.contains("scale")) {
       ReadContext::Scope scope(_ctx, "scale");
       Vec3 scale = object.LocalScale();
+      bool ok = true;
       if (node["scale"].is_number()) {
-        const float s = node["scale"].get<float>();
+        float s = 1;
+        FieldCodec<float>::Read(node["scale"], s, _ctx);
         scale = {s, s, s};
       } else {
         scale.z = 1;
         FieldCodec<Vec3>::Read(node["scale"], scale, _ctx);
       }
-      object.SetLocalScale(scale);
+      for (float axis : {scale.x, scale.y, scale.z})
+        if (ok && std::fabs(axis) > kMaxScale) {
+          _ctx.Error("scale " + std::to_string(axis) + " is out of range (-1e4 to 1e4)");
+          ok = false;
+        }
+      if (ok) object.SetLocalScale(scale);
     }
   }
 

@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "engine/Log.h"
+
 BinaryReader::BinaryReader(std::span<const std::uint8_t> bytes, std::string source)
     : _bytes(bytes), _source(std::move(source)) {}
 
@@ -30,14 +32,13 @@ float BinaryReader::ReadFloat32(std::string_view what) {
   return std::bit_cast<float>(raw);
 }
 
-int BinaryReader::ReadCount(std::string_view what, std::size_t recordBytes) {
+int BinaryReader::ReadCount(std::string_view what, std::size_t recordBytes, std::int32_t* asStored) {
   const std::size_t at = _offset;
   const std::int32_t count = ReadInt32(what);
+  if (asStored) *asStored = count;
   if (Failed()) return 0;
-  if (count < 0) {
-    Fail(at, "the " + std::string(what) + " is " + std::to_string(count) + "; expected 0 or more");
-    return 0;
-  }
+  // A count of 0 or less means no records follow.
+  if (count <= 0) return 0;
   if (static_cast<std::size_t>(count) > Left() / recordBytes) {
     Fail(at, "the " + std::string(what) + " is " + std::to_string(count) + ", but the " + std::to_string(Left()) +
                  " bytes left hold at most " + std::to_string(Left() / recordBytes) + " records of " +
@@ -49,8 +50,9 @@ int BinaryReader::ReadCount(std::string_view what, std::size_t recordBytes) {
 
 void BinaryReader::ExpectEnd(std::string_view after) {
   if (Failed() || Left() == 0) return;
-  Fail(_offset, "expected the end of the file after " + std::string(after) + ", but " + std::to_string(Left()) +
-                    " more bytes follow");
+  // The records read are whole; stray bytes after them are reported and left unread.
+  engine::Log(_source + ", offset " + std::to_string(_offset) + ": " + std::to_string(Left()) +
+              " more bytes follow " + std::string(after) + "; they are ignored");
 }
 
 void BinaryReader::Fail(std::size_t offset, const std::string& problem) {

@@ -1,8 +1,9 @@
 #pragma once
 // Reads the little-endian records of the game's binary files (level, hazard-set and difficulty
-// files) and trusts none of them. A read past the end, a negative count, a count larger than
-// the bytes left could hold, or bytes left over at the end mark the reader failed, with the
-// file, the offset and what was expected; later reads give 0 and the first fault is kept.
+// files) and trusts none of them. A read past the end or a count larger than the bytes left
+// could hold mark the reader failed, with the file, the offset and what was expected; later
+// reads give 0 and the first fault is kept. A count of 0 or less reads as no records, and
+// bytes left over after the last record are logged and ignored.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -15,9 +16,10 @@ class BinaryReader {
 
   std::int32_t ReadInt32(std::string_view what);
   float ReadFloat32(std::string_view what);
-  // The count of an array whose records take at least recordBytes each; 0 once failed.
-  int ReadCount(std::string_view what, std::size_t recordBytes);
-  // Fails when bytes are left after the last record.
+  // The count of an array whose records take at least recordBytes each: 0 for a stored count
+  // of 0 or less, and 0 once failed. asStored, when given, receives the stored value.
+  int ReadCount(std::string_view what, std::size_t recordBytes, std::int32_t* asStored = nullptr);
+  // Logs one line when bytes are left after the last record; the reader stays good.
   void ExpectEnd(std::string_view after);
 
   bool Failed() const { return !_error.empty(); }

@@ -17,9 +17,12 @@ void Difficulty::Load() {
 }
 
 bool Difficulty::Load(BinaryReader& reader) {
-  auto durations = DifficultyFile::Read(reader);
+  int storedCount = 0;
+  auto durations = DifficultyFile::Read(reader, &storedCount);
   if (!durations) return false;
-  DifficultyLevels = static_cast<int>(durations->size());
+  // The count as stored, even when it is 0 or less and the table in use stays; the table
+  // itself is only ever sized by the durations read, so no size comes from this number.
+  DifficultyLevels = storedCount;
   if (!durations->empty()) _difficultyDuration = std::move(*durations);
   return true;
 }

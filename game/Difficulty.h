@@ -17,8 +17,8 @@ class Difficulty {
 
   // Reads the resource "difficulty"; a malformed file keeps the table in use.
   static void Load();
-  // Reads a difficulty file: DifficultyLevels = its count; the table is replaced when the
-  // count is 1 or more. False (nothing changed) when the file is malformed.
+  // Reads a difficulty file: DifficultyLevels = its count as stored (even 0 or less); the
+  // table is replaced when the count is 1 or more. False (nothing changed) when the file is malformed.
   static bool Load(BinaryReader& reader);
   // DifficultyLevels = the table's length, then the table in the file format.
   static void Save(BinaryWriter& writer);

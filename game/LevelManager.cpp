@@ -38,7 +38,7 @@ void LevelManager::SetLevelIndex() {
 }
 
 void LevelManager::SetLevel(int level) {
-  _currentLevel = level;
+  _currentLevel = std::clamp(level, -kMaxLevel, kMaxLevel);
   SetLevelIndex();
 }
 
@@ -55,7 +55,11 @@ void LevelManager::StartLevel() {
     engine::LogOnce("Levels: no catalogue entry " + std::to_string(_levelIndex) + " to start");
     return;
   }
-  Difficulty::SetDifficultyRange(level->DifficultyLevelStart - 1, level->DifficultyLevelFinal - 1);
+  // The file counts difficulty levels from 1; any int it holds must convert without overflow.
+  auto fromOne = [](int counted) {
+    return static_cast<int>(std::clamp(static_cast<long long>(counted) - 1, 0LL, 1LL << 30));
+  };
+  Difficulty::SetDifficultyRange(fromOne(level->DifficultyLevelStart), fromOne(level->DifficultyLevelFinal));
   Difficulty::ResetDifficulty();
   level->Start();
 }
@@ -86,7 +90,7 @@ bool LevelManager::CurrentLevelDone() {
 }
 
 void LevelManager::UnlockNextLevel() {
-  const int next = _currentLevel + 1;
+  const int next = std::min(_currentLevel, kMaxLevel - 1) + 1;
   Settings::SetInt(KEY_CURRENT_LEVEL, next);
   if (next >= Settings::GetInt(KEY_HIGHEST_LEVEL, next)) Settings::SetInt(KEY_HIGHEST_LEVEL, next);
   engine::Analytics::CustomEvent("unlock.level", {{"level", next}});

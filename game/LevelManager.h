@@ -16,6 +16,10 @@ class LevelManager {
   static inline const std::string KEY_CURRENT_LEVEL = "BTD_CURRENT_LEVEL";
   static inline const std::string KEY_HIGHEST_LEVEL = "BTD_HIGHEST_LEVEL";
   static constexpr int kMaxTargetHerdSize = 30;
+  // Level numbers (from the settings store, which a player can edit) are held to
+  // -kMaxLevel..kMaxLevel, so the next level and the target herd size beyond the catalogue never
+  // overflow.
+  static constexpr int kMaxLevel = 1'000'000;
 
   static void Initialize() { Load(); }
   // Reads the resource "levels"; a level count of 0 or a malformed file keeps the catalogue.

@@ -11,3 +11,7 @@ void Loadout::SetSkin(int skin) {
   _skin = skin;
   engine::Settings::SetInt(SELECTED_SKIN, skin);
 }
+
+int Loadout::HerdStartSize() { return engine::Settings::GetInt(HERD_START_SIZE, 1); }
+
+void Loadout::SetHerdStartSize(int size) { engine::Settings::SetInt(HERD_START_SIZE, size); }

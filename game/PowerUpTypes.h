@@ -1,3 +1,3 @@
 #pragma once
-// Registers the component types of the power-ups.
+// Registers the component types of the power-ups, scoring and pick-ups.
 void RegisterPowerUpTypes();

@@ -11,10 +11,9 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/volumes/BoxVolume.h"
 #include "herd/Cell.h"
+#include "herd/GameLayers.h"
 
 namespace {
-constexpr int kEnemyLayer = 9;
-constexpr int kRemovalLayer = 20;
 constexpr int kAttackSlot = 2;
 constexpr int kAttackSound = 5;
 
@@ -22,29 +21,37 @@ float CutStep(float step, float maxStep) { return std::fabs(step) > maxStep ? st
 }  // namespace
 
 void AttackDrive::Describe(engine::FieldBuilder<AttackDrive>& f) {
-  f.Field("_state", &AttackDrive::_state)
-      .Field("_chaseState", &AttackDrive::_chaseState)
-      .Field("_attack", &AttackDrive::_attack)
-      .Field("_lastTarget", &AttackDrive::_lastTarget)
-      .Field("_newTarget", &AttackDrive::_newTarget)
-      .Field("_target", &AttackDrive::_target)
-      .Field("_newPos", &AttackDrive::_newPos)
+  f.State("_state", &AttackDrive::_state)
+      .State("_chaseState", &AttackDrive::_chaseState)
+      .State("_attack", &AttackDrive::_attack)
+      .State("_lastTarget", &AttackDrive::_lastTarget)
+      .State("_newTarget", &AttackDrive::_newTarget)
+      .State("_target", &AttackDrive::_target)
+      .State("_newPos", &AttackDrive::_newPos)
       .Field("_speed", &AttackDrive::_speed)      // fraction of the distance per second
       .Field("_maxStep", &AttackDrive::_maxStep)  // units per physics step, per axis
-      .Field("Offset", &AttackDrive::Offset)
+      .State("Offset", &AttackDrive::Offset)
       .Field("_scanner", &AttackDrive::_scanner)
       .Field("_spriteAnimator", &AttackDrive::_spriteAnimator)
       .Field("_collider", &AttackDrive::_collider)
       .Field("_attackFrequency", &AttackDrive::_attackFrequency)  // seconds
-      .Field("_timeToAttack", &AttackDrive::_timeToAttack);       // scene time
+      .State("_timeToAttack", &AttackDrive::_timeToAttack);       // scene time
 }
 
 void AttackDrive::OnOverlapStay2D(engine::Collider2D& other) {
   switch (other.Object().Layer()) {
-    case kRemovalLayer:
-      if (engine::SceneObject* zombie = Object().Parent()) engine::Destroy(zombie);
+    case GameLayers::REMOVAL_ZONE:
+      if (engine::SceneObject* zombie = Object().Parent()) {
+        // Through the cell, so that whoever keeps it hears that it left.
+        if (Cell* cell = zombie->GetComponent<Cell>())
+          cell->Remove();
+        else
+          engine::Destroy(zombie);
+      }
       break;
-    case kEnemyLayer:
+    case GameLayers::ENEMY:
+      // Only a playing zombie fights; a recruit still waiting at its spawn point does not.
+      if (!OwnerActive()) break;
       _attack = true;
       _newTarget = &other.Object();
       break;
@@ -54,8 +61,15 @@ void AttackDrive::OnOverlapStay2D(engine::Collider2D& other) {
 }
 
 void AttackDrive::OnFrame() {
+  if (!OwnerActive()) _attack = false;
   UpdateChase();
   UpdateAttack();
+}
+
+bool AttackDrive::OwnerActive() const {
+  const engine::SceneObject* zombie = Object().Parent();
+  const Cell* cell = zombie ? zombie->GetComponent<Cell>() : nullptr;
+  return !cell || cell->IsActive();
 }
 
 bool AttackDrive::TargetLost() const {

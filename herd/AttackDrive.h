@@ -46,6 +46,8 @@ class AttackDrive : public engine::Component {
   void SetWeapon(bool on);
   // The target is gone, not active, or not ahead of the drive.
   bool TargetLost() const;
+  // The zombie the drive belongs to is playing (ACTIVE); true when the drive has no cell above it.
+  bool OwnerActive() const;
 
   STATE _state = STATE::IDLE;
   CHASE_STATE _chaseState = CHASE_STATE::IDLE;

@@ -15,6 +15,7 @@
 #include "herd/AttackMode.h"
 #include "herd/CellColor.h"
 #include "herd/CellContacts.h"
+#include "herd/GameLayers.h"
 #include "herd/CellLooks.h"
 #include "herd/CellSplitter.h"
 #include "herd/Flammable.h"
@@ -35,6 +36,15 @@ constexpr int kEnemyDeathSound = 13;
 constexpr int kBonusDeathSound = 15;
 constexpr int kMoneySound = 17;
 
+// A corpse without a death animation lies this long, then fades out over kCorpseFade.
+constexpr float kCorpseRest = 1.0f;
+constexpr float kCorpseFade = 0.5f;
+// A death animation that never reports its end still ends the corpse after this long.
+constexpr float kCorpseLongest = 6.0f;
+// Drifting this far from where it fell takes a corpse out of the play area (the view is
+// under 20 units wide).
+constexpr float kCorpseDriftLimit = 25.0f;
+
 float Now() { return engine::Time::SceneTime(); }
 }  // namespace
 
@@ -48,8 +58,8 @@ void Cell::Describe(engine::FieldBuilder<Cell>& f) {
       .Field("_clawDamage", &Cell::_clawDamage)
       .Field("_swordDamage", &Cell::_swordDamage)
       .Field("_projectileDamage", &Cell::_projectileDamage)
-      .Field("DieAnmationDone", &Cell::DieAnmationDone)
-      .Field("_lastCollision", &Cell::_lastCollision)
+      .State("DieAnmationDone", &Cell::DieAnmationDone)
+      .State("_lastCollision", &Cell::_lastCollision)
       .Field("_percentageText", &Cell::_percentageText)
       .Field("_percentageTextShadow", &Cell::_percentageTextShadow)
       .Field("HerdContainer", &Cell::HerdContainer)
@@ -71,34 +81,34 @@ void Cell::Describe(engine::FieldBuilder<Cell>& f) {
       .Field("_maxSizeScale", &Cell::_maxSizeScale)
       .Field("_massToDragFactor", &Cell::_massToDragFactor)  // drag per unit of mass above 1
       .Field("_splitSpeed", &Cell::_splitSpeed)              // units per second
-      .Field("Eaten", &Cell::Eaten)
-      .Field("_die", &Cell::_die)
-      .Field("_doneDying", &Cell::_doneDying)
-      .Field("_split", &Cell::_split)
-      .Field("_destroy", &Cell::_destroy)
-      .Field("_refreshMass", &Cell::_refreshMass)
-      .Field("_resetShape", &Cell::_resetShape)
+      .State("Eaten", &Cell::Eaten)
+      .State("_die", &Cell::_die)
+      .State("_doneDying", &Cell::_doneDying)
+      .State("_split", &Cell::_split)
+      .State("_destroy", &Cell::_destroy)
+      .State("_refreshMass", &Cell::_refreshMass)
+      .State("_resetShape", &Cell::_resetShape)
       .Field("_scaleToMass", &Cell::_scaleToMass)
       .Field("_splitDistance", &Cell::_splitDistance)  // units
       .Field("_splitFactor", &Cell::_splitFactor)
-      .Field("_enteringCell", &Cell::_enteringCell)
+      .State("_enteringCell", &Cell::_enteringCell)
       .Field("_collider", &Cell::_collider)
-      .Field("_wakeOnDone", &Cell::_wakeOnDone)
-      .Field("_victimCell", &Cell::_victimCell)
-      .Field("_cellState", &Cell::_cellState)
+      .State("_wakeOnDone", &Cell::_wakeOnDone)
+      .State("_victimCell", &Cell::_victimCell)
+      .State("_cellState", &Cell::_cellState)
       .Field("_splitPrefab", &Cell::_splitPrefab)
-      .Field("_splitCell", &Cell::_splitCell)
+      .State("_splitCell", &Cell::_splitCell)
       .Field("_snoozeTime", &Cell::_snoozeTime)                  // seconds
-      .Field("_timeToStopSnoozing", &Cell::_timeToStopSnoozing)  // scene time
-      .Field("_hitBySword", &Cell::_hitBySword)
-      .Field("_hitByProjectile", &Cell::_hitByProjectile)
-      .Field("_hitByClaw", &Cell::_hitByClaw)
-      .Field("_invincible", &Cell::_invincible)
+      .State("_timeToStopSnoozing", &Cell::_timeToStopSnoozing)  // scene time
+      .State("_hitBySword", &Cell::_hitBySword)
+      .State("_hitByProjectile", &Cell::_hitByProjectile)
+      .State("_hitByClaw", &Cell::_hitByClaw)
+      .State("_invincible", &Cell::_invincible)
       .Field("_invincibleDuration", &Cell::_invincibleDuration)  // seconds
-      .Field("_timeToBeMortal", &Cell::_timeToBeMortal)          // scene time
+      .State("_timeToBeMortal", &Cell::_timeToBeMortal)          // scene time
       .Field("_blinkOnTime", &Cell::_blinkOnTime)                // seconds shown
       .Field("_blinkOffTime", &Cell::_blinkOffTime)              // seconds hidden
-      .Field("_timeToToggleBlink", &Cell::_timeToToggleBlink)    // scene time
+      .State("_timeToToggleBlink", &Cell::_timeToToggleBlink)    // scene time
       .Field("_renderer", &Cell::_renderer)
       .Field("_pumpkinFlame", &Cell::_pumpkinFlame)
       .Field("_attackMode", &Cell::_attackMode)
@@ -143,6 +153,14 @@ void Cell::Sleep() {
 void Cell::WakeOnDone(Cell* other) {
   _wakeOnDone = true;
   _victimCell = other;
+  if (other) other->_awaited = true;
+}
+
+void Cell::Remove() {
+  if (_startedDying || _cellState == STATE::DESTROYED || IsDestroyed()) return;
+  OnRemoved.Raise(this);
+  _cellState = STATE::DESTROYED;
+  engine::Destroy(&Object());
 }
 
 void Cell::Taunt() {
@@ -173,7 +191,7 @@ void Cell::OnCellEnter(engine::SceneObject* other) { HitBySomething(other); }
 
 void Cell::OnCellStay(engine::SceneObject* other) {
   HitBySomething(other);
-  if (other && other->Layer() == CellContacts::kFireLayer) Burn();
+  if (other && other->Layer() == GameLayers::FIRE) Burn();
 }
 
 void Cell::HitBySomething(engine::SceneObject* other) {
@@ -231,7 +249,12 @@ void Cell::UpdateLimbo() {
   if (SetShapeOnWake) CellLooks::ApplyShape(*this);
   if (engine::SceneObject* container = _shieldContainer.Get())
     _shield = container->GetComponentInChildren<engine::Body2D>(true);
-  if (Flammable* fire = _ignitable.Get()) _burnedToken = fire->OnBurned.Subscribe([this] { _die = true; });
+  if (Flammable* fire = _ignitable.Get())
+    _burnedToken = fire->OnBurned.Subscribe([this] {
+      _die = true;
+      // A burn death is never lost: while invincible it waits for mortality.
+      _burnDeathPending = true;
+    });
   _cellState = STATE::INERT;
 }
 
@@ -278,9 +301,14 @@ void Cell::UpdateActive() {
       CellLooks::StopBlinking(*this);
       _invincible = false;
     } else {
-      // Hits during invincibility are lost, not deferred.
+      // Hits during invincibility are lost, not deferred; a burn death waits (below).
       _hitBySword = _die = _hitByProjectile = _hitByClaw = false;
     }
+  }
+  // The fire has burnt the cell up: it cannot burn again, so its death is taken once mortal.
+  if (_burnDeathPending && !_invincible) {
+    _burnDeathPending = false;
+    _die = true;
   }
   if (!HitResolver::Resolve(*this)) ActiveDecision();
   Steer();
@@ -316,9 +344,10 @@ void Cell::Steer() {
   if (const AttackDrive* drive = _attackDrive.Get()) Offset += drive->Offset;
 }
 
-// The corpse drifts with the world until it is told that dying is over.
+// The corpse drifts with the world until it is told that dying is over, or until it ends by
+// itself when no new zombie waits on it.
 void Cell::UpdateDying() {
-  if (_doneDying) {
+  if (_doneDying || (!_awaited && CorpseOver())) {
     _doneDying = false;
     _cellState = STATE::DEAD;
   } else {
@@ -330,6 +359,8 @@ void Cell::UpdateDying() {
 }
 
 void Cell::UpdateDead() {
+  // A removal request, not a death: whoever keeps the cell still hears that it left.
+  if (!_startedDying) OnRemoved.Raise(this);
   _cellState = STATE::DESTROYED;
   engine::Destroy(&Object());
 }
@@ -353,7 +384,27 @@ void Cell::EnterDying() {
   _cellState = STATE::DYING;
 }
 
+bool Cell::CorpseOver() {
+  const float since = Now() - _deathTime;
+  if (engine::Vec3::Distance(Object().Position(), _deathPosition) > kCorpseDriftLimit) return true;
+  if (HasDeathAnimation()) return DieAnmationDone || since >= kCorpseLongest;
+  // No death to play: the corpse falls over backwards, then fades out.
+  CellLooks::ShowCorpseFall(*this, std::min(since / kCorpseRest, 1.0f));
+  const float fade = (since - kCorpseRest) / kCorpseFade;
+  if (fade > 0) CellLooks::SetCorpseFade(*this, std::min(fade, 1.0f));
+  return fade >= 1;
+}
+
+bool Cell::HasDeathAnimation() const {
+  const Orvane::Animation::SpriteAnimator* animator = _spriteAnimator.Get();
+  return animator && static_cast<int>(animator->Animations.size()) > kDeathSlot &&
+         animator->Animations[kDeathSlot] != Orvane::Animation::ANIMATION_ID::NONE;
+}
+
 void Cell::StartDying() {
+  _startedDying = true;
+  _deathTime = Now();
+  _deathPosition = Object().Position();
   CellLooks::ShowPumpkinFlame(*this, false);
   Sleep();
   switch (Group) {

@@ -5,7 +5,9 @@
 // frame. The cell owns its shape (through CellShape and the catalogue), applies its mass to
 // scale, drag, tint, speeds and a percentage label, blinks invincible for a while after each
 // wake-up of a herd zombie, splits into two half-mass cells, and dies leaving a corpse that
-// drifts with the world until it is told that dying is over or a new zombie rises from it.
+// drifts with the world until it is told that dying is over or a new zombie rises from it. A
+// corpse nothing rises from ends by itself once its death animation is done (fading out when it
+// has none) or once it has drifted out of the play area.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -89,6 +91,9 @@ class Cell : public Orvane::CellEngine::CellBase {
   void DoneDying() { _doneDying = true; }
   // Waits on other's corpse until its death animation is done, snoozes, then rises from it.
   void WakeOnDone(Cell* other);
+  // Takes the cell out of the game at once without a death (a removal zone); OnRemoved tells
+  // whoever keeps it. Nothing happens to a cell that is dying or gone.
+  void Remove();
   void Taunt();
   void RunawayTaunt();
   void DestroyShield();
@@ -117,6 +122,7 @@ class Cell : public Orvane::CellEngine::CellBase {
 
   engine::Event<Cell*, Cell*> OnSplit;  // the two halves, before they wake
   engine::Event<Cell*> OnDie;           // this cell starts dying
+  engine::Event<Cell*> OnRemoved;       // this cell leaves the game without dying
   engine::Event<Cell*> OnMassChange;    // after every application of the mass
   engine::Event<Cell*> OnHerd;          // this herd zombie's weapon killed the victim
   engine::Event<float, int> OnGrow;     // a queued growth was applied
@@ -146,6 +152,9 @@ class Cell : public Orvane::CellEngine::CellBase {
   void EnterDying();
   void StartDying();
   void ForgetDeathAnimation();
+  // The end of a corpse that no new zombie waits on; true when it is over.
+  bool CorpseOver();
+  bool HasDeathAnimation() const;
 
   engine::Ref<Orvane::Animation::SpriteAnimator> _spriteAnimator;
   int _clawDamage = 100;
@@ -211,6 +220,11 @@ class Cell : public Orvane::CellEngine::CellBase {
   engine::Event<>::Token _burnedToken = 0;
   engine::Ref<Orvane::Animation::SpriteAnimator> _deathAnimator;
   std::uint64_t _deathToken = 0;
+  bool _startedDying = false;
+  bool _awaited = false;         // a new zombie will rise from this corpse
+  float _deathTime = 0;          // scene time the dying began
+  engine::Vec3 _deathPosition;   // where the corpse began to drift
+  bool _burnDeathPending = false;  // burnt up while invincible: dies once mortal
 };
 
 BT_ENUM_NAMES(Cell::STATE, "LIMBO", "INERT", "ACTIVE", "SPLITTING", "DYING", "DEAD", "SNOOZING", "DESTROYED");

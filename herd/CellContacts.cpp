@@ -4,6 +4,7 @@
 #include "engine/World.h"
 #include "herd/AttackDrive.h"
 #include "herd/Cell.h"
+#include "herd/GameLayers.h"
 #include "world/EffectManager.h"
 
 namespace {
@@ -13,19 +14,19 @@ constexpr float kDeathEffectX = 5.5f;        // the death puff always shows at t
 
 void CellContacts::Classify(Cell& cell, engine::SceneObject& other) {
   switch (other.Layer()) {
-    case kSwordLayer:
+    case GameLayers::SWORD:
       cell._hitBySword = true;
       RecordAttacker(cell, other);
       break;
-    case kProjectileLayer:
+    case GameLayers::PROJECTILE:
       if (cell.Group != 1) break;
       cell._hitByProjectile = true;
       if (!other.CompareTag(kBombTag)) engine::Destroy(&other);
       break;
-    case kEnemyDetectorLayer:
+    case GameLayers::ENEMY_DETECTOR:
       if (AttackDrive* drive = cell._attackDrive.Get()) drive->StartAttack();
       break;
-    case kClawLayer:
+    case GameLayers::CLAW:
       if (cell._hitByClaw || (cell.Group != 2 && cell.Group != 3)) break;
       cell._hitByClaw = true;
       RecordAttacker(cell, other);
@@ -45,11 +46,11 @@ void CellContacts::RecordAttacker(Cell& cell, engine::SceneObject& other) {
 
 void CellContacts::BodyTrigger(Cell& cell, const engine::SceneObject& other) {
   const int layer = other.Layer();
-  if (layer == kDeadlyZoneLayer && cell.Group == 1 && cell.IsActive() && !cell._invincible) {
+  if (layer == GameLayers::DEADLY_ZONE && cell.Group == 1 && cell.IsActive() && !cell._invincible) {
     cell._die = true;
     const engine::Vec3 at = cell.Object().Position();
     EffectManager::RequestSpawn(EffectManager::EFFECT::DEATH, {kDeathEffectX, at.y, at.z}, nullptr);
-  } else if (layer == kRemovalLayer || (layer == kEnemyRemovalLayer && cell.Group == 2)) {
+  } else if (layer == GameLayers::REMOVAL_ZONE || (layer == GameLayers::ENEMY_REMOVAL_ZONE && cell.Group == 2)) {
     cell._destroy = true;
   }
 }

@@ -9,15 +9,6 @@ class Cell;
 
 class CellContacts {
  public:
-  static constexpr int kSwordLayer = 13;
-  static constexpr int kProjectileLayer = 14;
-  static constexpr int kEnemyDetectorLayer = 15;
-  static constexpr int kDeadlyZoneLayer = 16;
-  static constexpr int kRemovalLayer = 20;
-  static constexpr int kClawLayer = 21;
-  static constexpr int kFireLayer = 28;
-  static constexpr int kEnemyRemovalLayer = 29;
-
   // A touch of the shape's volume, first matching layer only.
   static void Classify(Cell& cell, engine::SceneObject& other);
   // Remembers the cell above other as the attacker, unless other was recorded last.

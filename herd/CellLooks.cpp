@@ -57,13 +57,14 @@ void CellLooks::ApplyShape(Cell& cell) {
   }
   cell._spriteAnimator = cell.Object().GetComponentInChildren<Orvane::Animation::SpriteAnimator>();
   cell._attackMode = cell.Object().GetComponentInChildren<AttackMode>();
-  ShowZombieLook(cell, shape);
+  ShowAnimatedLook(cell, shape);
 }
 
-// A zombie cell whose animator sits beside its shape (not in it) plays the animations of the
-// shape's look: ZOMBIE_1_n the ZOMBIE1_n ones, the skins' first looks (ZOMBIE_1 to ZOMBIE_4)
-// look 1. The shape's still picture is hidden under the animated one; fire darkens that.
-void CellLooks::ShowZombieLook(Cell& cell, CellShapeList::SHAPE shape) {
+// A cell whose animator sits beside its shape (not in it) is drawn by the animator alone: the
+// shape's still picture is hidden, and blinking and fire act on the animated sprite. A zombie
+// plays the animations of its shape's look: ZOMBIE_1_n the ZOMBIE1_n ones, the skins' first
+// looks (ZOMBIE_1 to ZOMBIE_4) look 1.
+void CellLooks::ShowAnimatedLook(Cell& cell, CellShapeList::SHAPE shape) {
   using Orvane::Animation::ANIMATION_ID;
   Orvane::Animation::SpriteAnimator* animator = cell._spriteAnimator.Get();
   Orvane::CellEngine::CellShape* holder = cell._cellShape.Get();
@@ -75,18 +76,34 @@ void CellLooks::ShowZombieLook(Cell& cell, CellShapeList::SHAPE shape) {
   std::string look;
   if (name.size() == 10 && name.rfind("ZOMBIE_1_", 0) == 0) look = name.substr(9);
   else if (name.size() == 8 && name.rfind("ZOMBIE_", 0) == 0) look = "1";
-  if (look.empty()) return;
-  animator->Animations.clear();
-  for (const char* kind : {"IDLE", "WALK", "ATTACK", "DIE"}) {
-    const auto id = engine::EnumFromName<ANIMATION_ID>("ZOMBIE1_" + look + "_" + kind);
-    animator->Animations.push_back(id.value_or(ANIMATION_ID::NONE));  // looks 7 and 8 have no death
+  if (!look.empty()) {
+    animator->Animations.clear();
+    for (const char* kind : {"IDLE", "WALK", "ATTACK", "DIE"}) {
+      const auto id = engine::EnumFromName<ANIMATION_ID>("ZOMBIE1_" + look + "_" + kind);
+      animator->Animations.push_back(id.value_or(ANIMATION_ID::NONE));
+    }
+    animator->Load();
   }
-  animator->Load();
   auto* animated = animator->Object().GetComponent<engine::SpriteRenderer>();
-  auto* still = shapeObject->GetComponent<engine::SpriteRenderer>();
-  if (!animated || !still) return;
-  still->SetEnabled(false);
+  if (!animated) return;
+  if (auto* still = shapeObject->GetComponent<engine::SpriteRenderer>()) still->SetEnabled(false);
+  cell._renderer = animated;
   if (Flammable* fire = cell._ignitable.Get()) fire->Renderer = animated;
+}
+
+void CellLooks::ShowCorpseFall(Cell& cell, float fall) {
+  // Characters face -x, so falling backwards turns the sprite clockwise (negative degrees).
+  constexpr float kLyingDegrees = -90;
+  if (engine::SpriteRenderer* renderer = cell._renderer.Get())
+    renderer->Object().SetLocalRotation(kLyingDegrees * std::clamp(fall, 0.0f, 1.0f));
+}
+
+void CellLooks::SetCorpseFade(Cell& cell, float fade) {
+  engine::SpriteRenderer* renderer = cell._renderer.Get();
+  if (!renderer) return;
+  engine::Color colour = renderer->GetColor();
+  colour.a = std::clamp(1 - fade, 0.0f, 1.0f);
+  renderer->SetColor(colour);
 }
 
 void CellLooks::RefreshLabels(const Cell& cell) {

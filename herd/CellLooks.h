@@ -20,8 +20,12 @@ class CellLooks {
   static void UpdateBlinking(Cell& cell);
   static void StopBlinking(Cell& cell);
   static void ShowPumpkinFlame(Cell& cell, bool show);
+  // The death of a look without a death animation: the sprite tips over backwards (0 upright,
+  // 1 lying), then fades (0 shows it whole, 1 hides it).
+  static void ShowCorpseFall(Cell& cell, float fall);
+  static void SetCorpseFade(Cell& cell, float fade);
 
  private:
   static void ShowPumpkinFlameForSkin(Cell& cell);
-  static void ShowZombieLook(Cell& cell, CellShapeList::SHAPE shape);
+  static void ShowAnimatedLook(Cell& cell, CellShapeList::SHAPE shape);
 };

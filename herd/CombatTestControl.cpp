@@ -11,8 +11,8 @@ CombatTestControl::~CombatTestControl() = default;
 void CombatTestControl::Describe(engine::FieldBuilder<CombatTestControl>& f) {
   f.Field("_cells", &CombatTestControl::_cells)
       .Field("_worldSpeed", &CombatTestControl::_worldSpeed)
-      .Field("_herded", &CombatTestControl::_herded)
-      .Field("_died", &CombatTestControl::_died);
+      .State("_herded", &CombatTestControl::_herded)
+      .State("_died", &CombatTestControl::_died);
 }
 
 void CombatTestControl::OnFirstFrame() {

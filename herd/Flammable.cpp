@@ -6,16 +6,22 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 
+namespace {
+// The darkest a burning sprite is drawn: charred, its features still readable, never a flat
+// black silhouette.
+constexpr float kCharred = 0.35f;
+}  // namespace
+
 void Flammable::Describe(engine::FieldBuilder<Flammable>& f) {
   f.Field("Renderer", &Flammable::Renderer)
       .Field("FireResistantTime", &Flammable::FireResistantTime)  // seconds
       .Field("_burnPrefab", &Flammable::_burnPrefab)
-      .Field("_timeToBurnUp", &Flammable::_timeToBurnUp)  // scene time
-      .Field("_state", &Flammable::_state)
-      .Field("_burn", &Flammable::_burn)
-      .Field("_flame", &Flammable::_flame)
-      .Field("_burnColorStep", &Flammable::_burnColorStep)  // per second
-      .Field("_burnColor", &Flammable::_burnColor);
+      .State("_timeToBurnUp", &Flammable::_timeToBurnUp)  // scene time
+      .State("_state", &Flammable::_state)
+      .State("_burn", &Flammable::_burn)
+      .State("_flame", &Flammable::_flame)
+      .State("_burnColorStep", &Flammable::_burnColorStep)  // per second
+      .State("_burnColor", &Flammable::_burnColor);
 }
 
 void Flammable::OnFrame() {
@@ -52,7 +58,8 @@ void Flammable::Darken() {
   if (!renderer) return;
   const float c = std::max(0.0f, _burnColor.r - engine::Time::FrameTime() * _burnColorStep);
   _burnColor = {c, c, c, _burnColor.a};
-  renderer->SetColor(_burnColor);
+  const float shown = std::max(c, kCharred);
+  renderer->SetColor({shown, shown, shown, _burnColor.a});
 }
 
 void Flammable::BurnUp() {

@@ -7,14 +7,13 @@
 #include "engine/Template.h"
 #include "engine/World.h"
 #include "herd/Cell.h"
+#include "herd/GameLayers.h"
 #include "herd/HerdInstinct.h"
 #include "herd/HerdNode.h"
 #include "herd/PirateList.h"
 #include "herd/Player.h"
 
 namespace {
-constexpr int kFollowerLayer = 11;
-constexpr int kLeaderLayer = 12;
 constexpr float kRowStep = 0.7f;  // how far the leader steps forward per row beyond the second
 }  // namespace
 
@@ -22,16 +21,16 @@ Herd::Herd() = default;
 Herd::~Herd() = default;
 
 void Herd::Describe(engine::FieldBuilder<Herd>& f) {
-  f.Field("_nextState", &Herd::_nextState)
-      .Field("_state", &Herd::_state)
+  f.State("_nextState", &Herd::_nextState)
+      .State("_state", &Herd::_state)
       .Field("Formation", &Herd::Formation)
-      .Field("_nodeNumber", &Herd::_nodeNumber)  // zombies created so far
+      .State("_nodeNumber", &Herd::_nodeNumber)  // zombies created so far
       .Field("_maxWidth", &Herd::_maxWidth)      // slots per row
       .Field("_maxNodes", &Herd::_maxNodes)      // slots in the herd
       .Field("_offset", &Herd::_offset)          // units: x behind the parent, y between rows
       .Field("RootStartX", &Herd::RootStartX)
       .Field("RootGrow", &Herd::RootGrow)
-      .Field("RootTargetPos", &Herd::RootTargetPos)
+      .State("RootTargetPos", &Herd::RootTargetPos)
       .Field("_spawnPoint", &Herd::_spawnPoint);
 }
 
@@ -61,7 +60,7 @@ Cell* Herd::AddNode(CellShapeList::SHAPE shape) {
   HerdNode* hole = FindEmptyNode();
   if (!hole && static_cast<float>(_nodes.size()) >= _maxNodes) return nullptr;
 
-  const engine::Template* prefab = PirateList::ZombiePrefab.get();
+  const engine::Template* prefab = PirateList::Need(PirateList::ZombiePrefab);
   engine::SceneObject* object = engine::Instantiate(prefab, Object().Position(), 0, &Object());
   Cell* zombie = object ? object->GetComponent<Cell>() : nullptr;
   if (!zombie) {
@@ -187,12 +186,12 @@ void Herd::SetTargetPos(HerdNode* node, bool resetPos) {
   engine::SceneObject& object = zombie->Object();
   HerdInstinct* instinct = object.GetComponent<HerdInstinct>();
   if (node == _root) {
-    object.SetLayer(kLeaderLayer);
+    object.SetLayer(GameLayers::HERD_LEADER);
     if (instinct) instinct->SetTarget(nullptr, RootTargetPos.x, RootTargetPos.y);
   } else {
     engine::SceneObject* target = node->GetParentTrackTransform(Formation, _offset, _maxWidth);
     if (instinct) instinct->SetTarget(target, node->Offset.x, node->Offset.y);
-    object.SetLayer(kFollowerLayer);
+    object.SetLayer(GameLayers::HERD_FOLLOWER);
   }
   if (resetPos)
     if (const engine::SceneObject* spawn = _spawnPoint.Get()) object.SetPosition(spawn->Position());

@@ -47,6 +47,9 @@ class Herd : public engine::Component {
   // Rows holding at least one zombie.
   int Depth() const;
   bool IsReady() const { return _state == STATE::READY; }
+  // Skips waiting for the pirate list and its first zombie: from the next frame the herd keeps
+  // its formation. For a herd that is given its zombies by hand (tests, tools).
+  void StartReady() { _nextState = STATE::READY; }
   void StandStill();
   void ResumeWalking();
 

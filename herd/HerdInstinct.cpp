@@ -7,14 +7,14 @@
 #include "engine/Time.h"
 
 void HerdInstinct::Describe(engine::FieldBuilder<HerdInstinct>& f) {
-  f.Field("_target", &HerdInstinct::_target)
+  f.State("_target", &HerdInstinct::_target)
       .Field("_body", &HerdInstinct::_body)
       .Field("_wander", &HerdInstinct::_wander)
       .Field("_speed", &HerdInstinct::_speed)    // per second
       .Field("_offset", &HerdInstinct::_offset)  // units
-      .Field("_newPos", &HerdInstinct::_newPos)
-      .Field("_wanderOffset", &HerdInstinct::_wanderOffset)
-      .Field("Offset", &HerdInstinct::Offset)  // units per physics step
+      .State("_newPos", &HerdInstinct::_newPos)
+      .State("_wanderOffset", &HerdInstinct::_wanderOffset)
+      .State("Offset", &HerdInstinct::Offset)  // units per physics step
       .Field("_maxStepForward", &HerdInstinct::_maxStepForward)
       .Field("_maxStepBackward", &HerdInstinct::_maxStepBackward);
 }

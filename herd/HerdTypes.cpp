@@ -4,9 +4,12 @@
 #include "herd/AttackDrive.h"
 #include "herd/AttackMode.h"
 #include "herd/Cell.h"
+#include "herd/CellAI.h"
 #include "herd/CellColor.h"
+#include "herd/CellSpawner.h"
 #include "herd/CombatTestControl.h"
 #include "herd/DamageReceiver.h"
+#include "herd/EnemyLookout.h"
 #include "herd/Flammable.h"
 #include "herd/Herd.h"
 #include "herd/HerdInstinct.h"
@@ -27,6 +30,9 @@ void RegisterHerdTypes() {
   r.Register<HerdInstinct>("HerdInstinct");
   r.Register<WanderAroundPoint>("WanderAroundPoint");
   r.Register<PirateList>("PirateList");
+  r.Register<CellAI>("CellAI");
+  r.Register<CellSpawner>("CellSpawner");
+  r.Register<EnemyLookout>("EnemyLookout");
   r.Register<Herd>("Herd");
   r.Register<Player>("Player");
   r.Register<PlayerController>("PlayerController");

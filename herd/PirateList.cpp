@@ -1,19 +1,31 @@
 #include "herd/PirateList.h"
 
 #include <array>
+#include <map>
+#include <string>
 #include <utility>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
 
 namespace {
 constexpr int kLastLoadStep = 5;
+
+// The path each slot was last loaded from, to name it when it turns out to be missing.
+std::map<const PirateList::Prefab*, std::string>& SlotPaths() {
+  static std::map<const PirateList::Prefab*, std::string> paths;
+  return paths;
+}
 }  // namespace
 
 PirateList::PirateList() { _instance = this; }
 
 void PirateList::Describe(engine::FieldBuilder<PirateList>& f) {
-  f.Field("_go", &PirateList::_go)
-      .Field("_loadStep", &PirateList::_loadStep)  // next template to load, 0 to 5
-      .Field("_state", &PirateList::_state)
-      .Field("_nextState", &PirateList::_nextState);
+  f.State("_go", &PirateList::_go)
+      .State("_loadStep", &PirateList::_loadStep)  // next template to load, 0 to 5
+      .State("_state", &PirateList::_state)
+      .State("_nextState", &PirateList::_nextState)
+      .Field("_pirate", &PirateList::_pirate);  // the table of pirate kinds
 }
 
 void PirateList::Go() {
@@ -23,6 +35,23 @@ void PirateList::Go() {
 bool PirateList::IsReady() {
   const PirateList* list = _instance.Get();
   return list && list->_state == STATE::READY;
+}
+
+const PirateProperties* PirateList::PirateByName(PirateProperties::NAME name) {
+  const PirateList* list = _instance.Get();
+  return list ? list->GetPirate(name) : nullptr;
+}
+
+const PirateProperties* PirateList::GetPirate(PirateProperties::NAME name) const {
+  for (const PirateProperties& row : _pirate)
+    if (row.PirateName == name) return &row;
+  return nullptr;
+}
+
+const std::vector<PirateProperties>& PirateList::Pirate() {
+  static const std::vector<PirateProperties> none;
+  const PirateList* list = _instance.Get();
+  return list ? list->_pirate : none;
 }
 
 void PirateList::OnCreate() {
@@ -67,5 +96,15 @@ void PirateList::LoadStep(int step) {
   }};
   if (step < 0 || step > kLastLoadStep) return;
   const auto& [path, slot] = templates[static_cast<std::size_t>(step)];
-  *slot = engine::Template::Load(path);
+  SlotPaths()[slot] = path;
+  // Scenes that make no pirates, animals or projectiles do not ship their templates.
+  *slot = engine::Resources::Exists(path, ".json") ? engine::Template::Load(path) : nullptr;
+}
+
+const engine::Template* PirateList::Need(const Prefab& slot) {
+  if (slot) return slot.get();
+  const auto it = SlotPaths().find(&slot);
+  engine::LogOnce("PirateList: the template " + (it == SlotPaths().end() ? std::string("asked for") : it->second) +
+                  " is missing; nothing is made from it");
+  return nullptr;
 }

@@ -22,14 +22,14 @@ using GRAVITY_MODE = Orvane::CellEngine::CellBase::GRAVITY_MODE;
 void Player::Describe(engine::FieldBuilder<Player>& f) {
   f.Field("_herd", &Player::_herd)
       .Field("_cellGroup", &Player::_cellGroup)
-      .Field("_cells", &Player::_cells)
+      .State("_cells", &Player::_cells)
       .Field("_tracker", &Player::_tracker)
-      .Field("LargestMassCell", &Player::LargestMassCell)
-      .Field("_state", &Player::_state)
-      .Field("_targetMass", &Player::_targetMass)
-      .Field("_resetPos", &Player::_resetPos)
-      .Field("_newPos", &Player::_newPos)
-      .Field("_go", &Player::_go);
+      .State("LargestMassCell", &Player::LargestMassCell)
+      .State("_state", &Player::_state)
+      .State("_targetMass", &Player::_targetMass)
+      .State("_resetPos", &Player::_resetPos)
+      .State("_newPos", &Player::_newPos)
+      .State("_go", &Player::_go);
 }
 
 void Player::OnFrame() {
@@ -163,7 +163,13 @@ float Player::GetSpeed() {
   return cell ? cell->RiseSpeed() : 0;
 }
 
-bool Player::IsDead() const { return _cells.empty(); }
+bool Player::IsDead() const {
+  return std::none_of(_cells.begin(), _cells.end(), [](const engine::Ref<Cell>& c) {
+    const Cell* cell = c.Get();
+    return cell && cell->State() != Cell::STATE::DYING && cell->State() != Cell::STATE::DEAD &&
+           cell->State() != Cell::STATE::DESTROYED;
+  });
+}
 
 int Player::HerdSize() const {
   const Herd* herd = _herd.Get();
@@ -244,6 +250,10 @@ void Player::AttachCell(Cell* cell) {
   s.die = cell->OnDie.Subscribe([self](Cell* c) {
     if (Player* p = self.Get()) p->HandleDie(c);
   });
+  // A zombie taken out without dying leaves the herd the same way.
+  s.removed = cell->OnRemoved.Subscribe([self](Cell* c) {
+    if (Player* p = self.Get()) p->HandleDie(c);
+  });
   s.grow = cell->OnGrow.Subscribe([self](float amount, int group) {
     if (Player* p = self.Get()) p->HandleGrow(amount, group);
   });
@@ -288,6 +298,7 @@ void Player::Unsubscribe(Subscription& s) {
   if (!cell) return;
   cell->OnSplit.Unsubscribe(s.split);
   cell->OnDie.Unsubscribe(s.die);
+  cell->OnRemoved.Unsubscribe(s.removed);
   cell->OnGrow.Unsubscribe(s.grow);
   cell->OnHerd.Unsubscribe(s.herd);
 }

@@ -41,6 +41,7 @@ class Player : public engine::Component {
   float GetLargestMass() const;
   // Rise speed of the largest cell, 0 without one.
   float GetSpeed();
+  // True once no listed zombie is alive (every one dying, removed or gone).
   bool IsDead() const;
   int HerdSize() const;
   // Puts the leader at position now, or once the player is IDLE when it is not known yet.
@@ -67,6 +68,7 @@ class Player : public engine::Component {
     engine::Ref<Cell> cell;
     engine::Event<Cell*, Cell*>::Token split = 0;
     engine::Event<Cell*>::Token die = 0;
+    engine::Event<Cell*>::Token removed = 0;
     engine::Event<float, int>::Token grow = 0;
     engine::Event<Cell*>::Token herd = 0;
   };

@@ -18,6 +18,7 @@ ReincarnationList::ReincarnationList() {
 
 SHAPE ReincarnationList::Reincarnate(int set, SHAPE shape) {
   const int index = static_cast<int>(shape);
-  if (set < 0 || set >= SETS || index < 0 || index >= TOTAL_SHAPES) return SHAPE::CIRCLE;
-  return ReincarnatedShape[set][index];
+  if (set < 0 || set >= SETS || index < 0 || index >= TOTAL_SHAPES) return SHAPE::ZOMBIE_1_1;
+  const SHAPE look = ReincarnatedShape[set][index];
+  return look == SHAPE::CIRCLE ? SHAPE::ZOMBIE_1_1 : look;
 }

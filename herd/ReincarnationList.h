@@ -14,6 +14,8 @@ class ReincarnationList {
   ReincarnationList();
 
   static inline std::array<Set, SETS> ReincarnatedShape{};  // CIRCLE everywhere until filled
-  // The zombie shape of set for shape; CIRCLE for an index outside the table.
+  // The zombie look a herded shape rises as: the table's entry, except that where the table
+  // has no look (CIRCLE: animals, plain cells, indices outside the table) the herd's plain
+  // zombie look is used, since a bare circle has no animations and cannot fight.
   static CellShapeList::SHAPE Reincarnate(int set, CellShapeList::SHAPE shape);
 };

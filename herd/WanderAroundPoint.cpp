@@ -8,15 +8,15 @@ constexpr float kMaxPause = 2;  // seconds between two excursions, at most
 }  // namespace
 
 void WanderAroundPoint::Describe(engine::FieldBuilder<WanderAroundPoint>& f) {
-  f.Field("_state", &WanderAroundPoint::_state)
-      .Field("_direction", &WanderAroundPoint::_direction)
-      .Field("_distanceTraveled", &WanderAroundPoint::_distanceTraveled)  // units
-      .Field("_travelDistance", &WanderAroundPoint::_travelDistance)      // units, one leg
+  f.State("_state", &WanderAroundPoint::_state)
+      .State("_direction", &WanderAroundPoint::_direction)
+      .State("_distanceTraveled", &WanderAroundPoint::_distanceTraveled)  // units
+      .State("_travelDistance", &WanderAroundPoint::_travelDistance)      // units, one leg
       .Field("_minDistance", &WanderAroundPoint::_minDistance)
       .Field("_maxDistance", &WanderAroundPoint::_maxDistance)
       .Field("_speed", &WanderAroundPoint::_speed)                              // units per second
-      .Field("_timeToPickDirection", &WanderAroundPoint::_timeToPickDirection)  // scene time
-      .Field("Offset", &WanderAroundPoint::Offset);                             // units per physics step
+      .State("_timeToPickDirection", &WanderAroundPoint::_timeToPickDirection)  // scene time
+      .State("Offset", &WanderAroundPoint::Offset);                             // units per physics step
 }
 
 void WanderAroundPoint::OnCreate() { ScheduleNextExcursion(); }

@@ -38,13 +38,13 @@ void CrossPromoUi::Describe(engine::FieldBuilder<CrossPromoUi>& f) {
       .Field("imgOverlay", &CrossPromoUi::imgOverlay)
       .Field("imgFadeTransition", &CrossPromoUi::imgFadeTransition)
       .Field("button", &CrossPromoUi::button)
-      .Field("_itemApp", &CrossPromoUi::_itemApp)
-      .Field("_transition", &CrossPromoUi::_transition)
-      .Field("_scale", &CrossPromoUi::_scale)
-      .Field("_start", &CrossPromoUi::_start)
-      .Field("_change", &CrossPromoUi::_change)
-      .Field("_sliding", &CrossPromoUi::_sliding)
-      .Field("_waiting", &CrossPromoUi::_waiting);
+      .State("_itemApp", &CrossPromoUi::_itemApp)
+      .State("_transition", &CrossPromoUi::_transition)
+      .State("_scale", &CrossPromoUi::_scale)
+      .State("_start", &CrossPromoUi::_start)
+      .State("_change", &CrossPromoUi::_change)
+      .State("_sliding", &CrossPromoUi::_sliding)
+      .State("_waiting", &CrossPromoUi::_waiting);
 }
 
 void CrossPromoUi::OnCreate() {

@@ -12,16 +12,16 @@ constexpr float kBorderDepth = 10;  // depth in front of the camera at which the
 void KeepTargetInView::Describe(engine::FieldBuilder<KeepTargetInView>& f) {
   f.Field("_camera", &KeepTargetInView::_camera)
       .Field("_target", &KeepTargetInView::_target)
-      .Field("_targetPos", &KeepTargetInView::_targetPos)
+      .State("_targetPos", &KeepTargetInView::_targetPos)
       .Field("_top", &KeepTargetInView::_top)
       .Field("_bottom", &KeepTargetInView::_bottom)
       .Field("_maxY", &KeepTargetInView::_maxY)    // highest camera y
       .Field("_minY", &KeepTargetInView::_minY)    // lowest camera y
       .Field("_lag", &KeepTargetInView::_lag)      // units of dead zone above and below the camera
       .Field("_speed", &KeepTargetInView::_speed)  // tracking gain per second
-      .Field("TargetX", &KeepTargetInView::TargetX)
+      .State("TargetX", &KeepTargetInView::TargetX)
       .Field("_offsetX", &KeepTargetInView::_offsetX)
-      .Field("_state", &KeepTargetInView::_state);
+      .State("_state", &KeepTargetInView::_state);
 }
 
 void KeepTargetInView::OnPhysicsStep() {

@@ -17,6 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/volumes/SphereVolume.h"
 #include "engine/volumes/TriggerVolumeSystem.h"
+#include "herd/Player.h"
 
 namespace {
 
@@ -166,6 +167,38 @@ BENCHMARK(BM_HeadlessFrameOfCells)
     ->Args({1000, 60, 1})
     ->Args({1000, 600, 1})
     ->Unit(benchmark::kMicrosecond);
+
+// The prototype scene with a herd of range(0) zombies walking the beach and no enemies, so
+// the herd keeps its size: the herd's own cost per frame, and how it grows with the herd.
+void BM_PrototypeHerd(benchmark::State& state) {
+  BenchWorld bench;
+  engine::World& world = bench.world;
+  engine::Random::Seed(7);
+  if (!world.LoadSceneNow("prototype")) {
+    state.SkipWithError("no prototype scene");
+    return;
+  }
+  if (engine::SceneObject* spawner = world.FindObject("EnemySpawner")) spawner->SetActive(false);
+  engine::SceneObject* playerObject = world.FindObject("Player");
+  Player* player = playerObject ? playerObject->GetComponent<Player>() : nullptr;
+  if (!player) {
+    state.SkipWithError("no player");
+    return;
+  }
+  const int size = static_cast<int>(state.range(0));
+  for (int frame = 0; frame < 1000 && player->HerdSize() < 1; ++frame) world.RunFrame(0.02f);
+  while (player->HerdSize() < size) {
+    const int before = player->HerdSize();
+    player->IncreaseHerd();
+    if (player->HerdSize() == before) break;
+  }
+  for (int frame = 0; frame < 250; ++frame) world.RunFrame(0.02f);  // the new zombies walk into place
+  for (auto _ : state) world.RunFrame(0.02f);
+  state.counters["herd"] = player->HerdSize();
+  if (auto* physics = world.GetSystem<engine::Physics2DSystem>())
+    state.counters["pairs2D"] = static_cast<double>(physics->PairCount());
+}
+BENCHMARK(BM_PrototypeHerd)->ArgName("zombies")->Arg(1)->Arg(10)->Arg(30)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

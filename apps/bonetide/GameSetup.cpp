@@ -8,11 +8,15 @@
 #include "engine/render/RenderSetup.h"
 #include "engine/volumes/TriggerVolumeSetup.h"
 #include "engine/web/WebSetup.h"
+#include "game/GameTypes.h"
 #include "game/PowerUpTypes.h"
 #include "herd/HerdTypes.h"
+#include "language/LanguageTypes.h"
+#include "services/ServiceTypes.h"
 #include "services/TamberlynTypes.h"
 #include "tools/editors/LevelTypes.h"
 #include "tools/sandbox/SandboxTypes.h"
+#include "tools/tilepainter/TilePainterTypes.h"
 #include "ui/UiTypes.h"
 #include "world/WorldTypes.h"
 
@@ -30,9 +34,13 @@ void SetupGame() {
   Orvane::Animation::RegisterAnimationTypes();
   RegisterUiTypes();
   RegisterHerdTypes();
+  Orvane::Language::RegisterLanguageTypes();
   RegisterWorldTypes();
   RegisterPowerUpTypes();
+  RegisterServiceTypes();
+  RegisterGameTypes();
   RegisterLevelTypes();
   RegisterSandboxTypes();
   Tamberlyn::RegisterTamberlynTypes();
+  RegisterTilePainterTypes();
 }

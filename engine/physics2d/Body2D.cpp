@@ -14,6 +14,14 @@ namespace {
 constexpr float kMinMass = 1e-4f;  // kg; Box2D needs a positive mass for a dynamic body
 b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+// Box2D asserts on, or spreads, a non-finite value; such a value from code is refused here
+// with one line per setter and object, and the body keeps what it had.
+template <class V>
+bool Refused(const Body2D& body, const char* what, V value) {
+  if (IsFinite(value)) return false;
+  LogOnce("Body2D on \"" + body.Object().Path() + "\": " + what + " must be finite; ignored");
+  return true;
+}
 }  // namespace
 
 void Body2D::Describe(FieldBuilder<Body2D>& f) {
@@ -66,6 +74,7 @@ void Body2D::SetKinematic(bool kinematic) {
 }
 
 void Body2D::SetGravityScale(float scale) {
+  if (Refused(*this, "gravity scale", scale)) return;
   if (scale == _gravityScale) return;
   _gravityScale = scale;
   if (_body) {
@@ -75,16 +84,19 @@ void Body2D::SetGravityScale(float scale) {
 }
 
 void Body2D::SetDrag(float drag) {
+  if (Refused(*this, "drag", drag)) return;
   _drag = std::max(drag, 0.0f);
   if (_body) _body->SetLinearDamping(_drag);
 }
 
 void Body2D::SetAngularDrag(float drag) {
+  if (Refused(*this, "angular drag", drag)) return;
   _angularDrag = std::max(drag, 0.0f);
   if (_body) _body->SetAngularDamping(_angularDrag);
 }
 
 void Body2D::SetMass(float mass) {
+  if (Refused(*this, "mass", mass)) return;
   _mass = std::max(mass, kMinMass);
   ApplyMass();
 }
@@ -101,7 +113,12 @@ void Body2D::SetAllowSleep(bool allow) {
   if (_body) _body->SetSleepingAllowed(allow);
 }
 
+void Body2D::SetForce(Vec2 force) {
+  if (!Refused(*this, "force", force)) _force = force;
+}
+
 void Body2D::AddForce(Vec2 force) {
+  if (Refused(*this, "force", force)) return;
   _pendingForce += force;
   WakeUp();
 }
@@ -109,11 +126,13 @@ void Body2D::AddForce(Vec2 force) {
 Vec2 Body2D::Velocity() const { return _body ? FromB2(_body->GetLinearVelocity()) : _velocity; }
 
 void Body2D::SetVelocity(Vec2 velocity) {
+  if (Refused(*this, "velocity", velocity)) return;
   _velocity = velocity;
   if (_body) _body->SetLinearVelocity(ToB2(velocity));
 }
 
 void Body2D::MovePosition(Vec2 target) {
+  if (Refused(*this, "position", target)) return;
   _moveTarget = target;
   _hasMoveTarget = true;
 }

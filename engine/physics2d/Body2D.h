@@ -36,7 +36,7 @@ class Body2D : public Component {
 
   // A force applied at the centre of mass on every step, newtons.
   Vec2 Force() const { return _force; }
-  void SetForce(Vec2 force) { _force = force; }
+  void SetForce(Vec2 force);
   // A force for the next step only (added to the continuous one); wakes the body.
   void AddForce(Vec2 force);
 

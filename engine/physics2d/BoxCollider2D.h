@@ -9,7 +9,10 @@ class BoxCollider2D : public Collider2D {
   static void Describe(FieldBuilder<BoxCollider2D>& f);
 
   Vec2 Size() const { return _size; }
-  void SetSize(Vec2 size) { _size = {size.x < 0 ? 0 : size.x, size.y < 0 ? 0 : size.y}; }
+  // A negative side becomes 0; a non-finite size is ignored.
+  void SetSize(Vec2 size) {
+    if (IsFinite(size)) _size = {size.x < 0 ? 0 : size.x, size.y < 0 ? 0 : size.y};
+  }
 
   void OnCreate() override;
 

@@ -9,7 +9,10 @@ class CircleCollider2D : public Collider2D {
   static void Describe(FieldBuilder<CircleCollider2D>& f);
 
   float Radius() const { return _radius; }
-  void SetRadius(float radius) { _radius = radius < 0 ? 0 : radius; }
+  // A negative radius becomes 0; a non-finite one is ignored.
+  void SetRadius(float radius) {
+    if (IsFinite(radius)) _radius = radius < 0 ? 0 : radius;
+  }
 
   void OnCreate() override;
 

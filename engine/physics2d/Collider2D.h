@@ -26,7 +26,9 @@ class Collider2D : public Component {
   bool IsTrigger() const { return _trigger; }
   void SetTrigger(bool trigger) { _trigger = trigger; }
   Vec2 Offset() const { return _offset; }
-  void SetOffset(Vec2 offset) { _offset = offset; }
+  void SetOffset(Vec2 offset) {
+    if (IsFinite(offset)) _offset = offset;
+  }
   // The body this collider moves with, as of the last physics step; none when static.
   Body2D* AttachedBody() const;
 

@@ -11,12 +11,19 @@ namespace engine {
 
 // One side's components, the other side as argument. Components added by a handler wait for
 // the next message.
+// One side's components, the other side as argument. Components added by a handler wait for
+// the next message; components that ignore the message are skipped.
 void ContactTracker::Notify(SceneObject& receiver, Phase phase, bool trigger, Collider2D& other,
                             const Collision2D& collision) {
+  static constexpr Component::Message kOverlap[] = {Component::OVERLAP_BEGIN_2D, Component::OVERLAP_STAY_2D,
+                                                    Component::OVERLAP_END_2D};
+  static constexpr Component::Message kContact[] = {Component::CONTACT_BEGIN_2D, Component::CONTACT_STAY_2D,
+                                                    Component::CONTACT_END_2D};
+  const Component::Message message = (trigger ? kOverlap : kContact)[static_cast<int>(phase)];
   const std::size_t count = receiver.Components().size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = receiver.Components()[i].get();
-    if (!c->IsActiveAndEnabled()) continue;
+    if (!c->Handles(message) || !c->IsActiveAndEnabled()) continue;
     switch (phase) {
       case Phase::BEGIN:
         if (trigger)

@@ -14,6 +14,8 @@ class LayerMatrix {
   static constexpr const char* kResource = "Physics/LayerMatrix";
 
   bool Collides(int a, int b) const;
+  // The layers that layer meets, one bit each; none for a layer out of range.
+  std::uint32_t Mask(int layer) const { return layer >= 0 && layer < kLayers ? _masks[static_cast<std::size_t>(layer)] : 0; }
   void SetCollides(int a, int b, bool collide);
 
   // Reads the matrix from its JSON form; bad entries are logged (naming source) and skipped.

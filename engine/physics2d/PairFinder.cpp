@@ -110,11 +110,18 @@ void PairFinder::FromContacts(std::vector<ContactPair>& out) {
 }
 
 void PairFinder::KinematicOverlaps(const std::vector<Collider2D*>& colliders, std::vector<ContactPair>& out) {
+  // The layers of colliders on kinematic and static bodies: a kinematic collider whose layer
+  // meets none of them has nothing to find, and its search of the tree is skipped.
+  std::uint32_t present = 0;
+  for (const Collider2D* collider : colliders)
+    if (collider && collider->_fixture && collider->_fixture->GetBody()->GetType() != b2_dynamicBody &&
+        collider->_layer >= 0 && collider->_layer < LayerMatrix::kLayers)
+      present |= 1u << collider->_layer;
   for (const Collider2D* collider : colliders) {
     if (!collider || !collider->_fixture) continue;
     b2Fixture& fixture = *collider->_fixture;
     const b2Body* body = fixture.GetBody();
-    if (body->GetType() != b2_kinematicBody) continue;
+    if (body->GetType() != b2_kinematicBody || (_layers.Mask(collider->_layer) & present) == 0) continue;
     b2AABB box;
     fixture.GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
     OverlapQuery query(fixture, _layers, out);

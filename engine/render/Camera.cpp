@@ -17,7 +17,9 @@ Vec2 Rotated(Vec2 v, float degrees) {
 void Camera::Describe(FieldBuilder<Camera>& f) {
   f.Field("orthographic", &Camera::_orthographic)
       .Field("orthographicSize", &Camera::_orthographicSize)  // half the view's height, world units
-      .Field("fieldOfView", &Camera::_fieldOfView)            // vertical, degrees
+      .Range(1e-3, 1e6)
+      .Field("fieldOfView", &Camera::_fieldOfView)  // vertical, degrees
+      .Range(1, 179)
       .Field("aspect", &Camera::_aspect)                      // width / height; 0 follows the screen
       .Field("viewportRect", &Camera::_viewportRect)          // normalised, from the bottom-left
       .Field("depth", &Camera::_depth)                        // cameras draw in increasing depth

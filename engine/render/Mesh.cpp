@@ -1,8 +1,8 @@
 #include "engine/render/Mesh.h"
 
-#include <fstream>
-
+#include "engine/JsonParse.h"
 #include "engine/Log.h"
+#include "engine/RegularFile.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -13,9 +13,10 @@ std::shared_ptr<const Mesh> Mesh::LoadResource(const std::string& path) {
     Resources::ReportMissing(path, kExtension);
     return nullptr;
   }
-  std::ifstream in(*file);
-  const auto json = nlohmann::json::parse(in, nullptr, false);
   const std::string name = file->string();
+  std::string error;
+  const auto text = ReadRegularFile(*file, error);
+  const auto json = text ? ParseJson(*text, error).value_or(nlohmann::json()) : nlohmann::json();
   if (!json.is_object() || !json.contains("texture") || !json["texture"].is_string()) {
     Log("Mesh: \"" + name + "\" needs {\"texture\": \"sprite path\"}");
     return nullptr;

@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <tuple>
+#include <utility>
 
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/QuadClip.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -23,6 +26,9 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 
 // Text is rasterised at whole pixel sizes, coarser above 24 px, so a label that grows or
 // shrinks over time opens few font sizes and textures.
+// Quads up to this many times the view's larger side are drawn whole; larger ones are cut.
+constexpr float kMaxDirectQuad = 2;
+
 int TextPixelSize(float pixels) {
   const int exact = static_cast<int>(std::lround(std::min(pixels, 512.0f)));
   return exact <= 24 ? exact : (exact + 2) / 4 * 4;
@@ -35,6 +41,35 @@ SDL_Rect ClipRect(const Camera& camera) {
   const int top = static_cast<int>(std::lround(static_cast<float>(Screen::Height()) - (r.y + r.height)));
   const int bottom = static_cast<int>(std::lround(static_cast<float>(Screen::Height()) - r.y));
   return {x0, top, x1 - x0, bottom - top};
+}
+
+// Cuts an upright quad down to the texels that reach the view: src becomes those texels and
+// dst the rectangle they cover, which may pass the view by less than a texel (the clip
+// rectangle takes the rest), so nothing is stretched. False when nothing is in view.
+bool ClipToView(SDL_Texture* texture, const SDL_Rect& view, SDL_RendererFlip flip, SDL_FRect& dst, SDL_Rect& src) {
+  int tw = 0, th = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
+  if (!std::isfinite(dst.x) || !std::isfinite(dst.y) || !std::isfinite(dst.w) || !std::isfinite(dst.h)) return false;
+  src = {0, 0, tw, th};
+  const float x0 = std::max(dst.x, static_cast<float>(view.x)), x1 = std::min(dst.x + dst.w, static_cast<float>(view.x + view.w));
+  const float y0 = std::max(dst.y, static_cast<float>(view.y)), y1 = std::min(dst.y + dst.h, static_cast<float>(view.y + view.h));
+  if (x1 <= x0 || y1 <= y0) return false;
+  // One axis: the visible span [lo, hi) of [start, start + size) in texels, mirrored when flipped.
+  const auto cut = [](float start, float size, float lo, float hi, int texels, bool mirrored, float& outStart,
+                      float& outSize, int& first, int& count) {
+    const float perTexel = size / static_cast<float>(texels);
+    float a = (lo - start) / perTexel, b = (hi - start) / perTexel;  // texels along the screen
+    if (mirrored) std::tie(a, b) = std::pair(static_cast<float>(texels) - b, static_cast<float>(texels) - a);
+    first = std::clamp(static_cast<int>(std::floor(a)), 0, texels - 1);
+    const int last = std::clamp(static_cast<int>(std::ceil(b)), first + 1, texels);
+    count = last - first;
+    const int screenFirst = mirrored ? texels - last : first;
+    outStart = start + static_cast<float>(screenFirst) * perTexel;
+    outSize = static_cast<float>(count) * perTexel;
+  };
+  cut(dst.x, dst.w, x0, x1, tw, (flip & SDL_FLIP_HORIZONTAL) != 0, dst.x, dst.w, src.x, src.w);
+  cut(dst.y, dst.h, y0, y1, th, (flip & SDL_FLIP_VERTICAL) != 0, dst.y, dst.h, src.y, src.h);
+  return true;
 }
 }  // namespace
 
@@ -59,13 +94,18 @@ void SdlRenderBackend::Render(World& world) {
   if (logicalW != Screen::Width() || logicalH != Screen::Height()) SDL_RenderSetLogicalSize(r, Screen::Width(), Screen::Height());
 
   SDL_RenderSetClipRect(r, nullptr);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  RenderList* list = RenderList::Of(&world);
+  const std::vector<Camera*> cameras = list ? list->CamerasInDrawOrder() : std::vector<Camera*>{};
+  // The whole output is cleared to black for the letterbox bars, or, when there are none and
+  // the first camera fills the screen with its colour, to that colour: one pass, not two.
+  const bool firstFills = !cameras.empty() && FillsOutput(*cameras.front());
+  const Color clear = firstFills ? cameras.front()->BackgroundColor() : Color{0, 0, 0, 1};
+  SDL_SetRenderDrawColor(r, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
   SDL_RenderClear(r);
-  if (RenderList* list = RenderList::Of(&world))
-    for (Camera* camera : list->CamerasInDrawOrder()) {
-      list->DrawOrder(*camera, _order);
-      DrawCamera(*camera, _order);
-    }
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    list->DrawOrder(*cameras[i], _order);
+    DrawCamera(*cameras[i], _order, !(i == 0 && firstFills));
+  }
   SDL_RenderSetClipRect(r, nullptr);
   if (capture) {
     if (_captured) SDL_FreeSurface(_captured);
@@ -75,18 +115,50 @@ void SdlRenderBackend::Render(World& world) {
   _texts.Trim(_frame);
 }
 
-void SdlRenderBackend::DrawCamera(const Camera& camera, const std::vector<Drawable*>& order) {
+// A camera that clears its rectangle with a solid colour, its rectangle the whole logical
+// screen, and the screen the whole output (no letterbox bars).
+bool SdlRenderBackend::FillsOutput(const Camera& camera) const {
+  if (camera.ClearFlags() != Camera::Clear::SolidColor) return false;
+  const SDL_Rect clip = ClipRect(camera);
+  if (clip.x != 0 || clip.y != 0 || clip.w != Screen::Width() || clip.h != Screen::Height()) return false;
+  SDL_Renderer* r = _window->Renderer();
+  int outputW = 0, outputH = 0;
+  float scaleX = 1, scaleY = 1;
+  SDL_GetRendererOutputSize(r, &outputW, &outputH);
+  SDL_RenderGetScale(r, &scaleX, &scaleY);
+  return outputW == static_cast<int>(std::lround(static_cast<float>(Screen::Width()) * scaleX)) &&
+         outputH == static_cast<int>(std::lround(static_cast<float>(Screen::Height()) * scaleY));
+}
+
+void SdlRenderBackend::DrawCamera(const Camera& camera, const std::vector<Drawable*>& order, bool clear) {
   SDL_Renderer* r = _window->Renderer();
   const SDL_Rect clip = ClipRect(camera);
   if (clip.w <= 0 || clip.h <= 0) return;
   SDL_RenderSetClipRect(r, &clip);
-  if (camera.ClearFlags() == Camera::Clear::SolidColor) {
+  if (clear && camera.ClearFlags() == Camera::Clear::SolidColor) {
     const Color c = camera.BackgroundColor();
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, Channel(c.r), Channel(c.g), Channel(c.b), 255);
     SDL_RenderFillRect(r, &clip);
   }
+  PreloadPictures(order);
   for (const Drawable* d : order) Draw(*d, camera);
+}
+
+// The pictures a camera is about to draw for the first time are decoded together.
+void SdlRenderBackend::PreloadPictures(const std::vector<Drawable*>& order) {
+  _newFiles.clear();
+  for (const Drawable* d : order) {
+    const std::string* file = nullptr;
+    if (d->DrawKind() == Drawable::Kind::Sprite) {
+      if (const Sprite* image = static_cast<const SpriteRenderer*>(d)->GetSprite()) file = &image->File();
+    } else if (d->DrawKind() == Drawable::Kind::Mesh) {
+      const Mesh* mesh = static_cast<const MeshRenderer*>(d)->GetMesh();
+      if (mesh && mesh->Texture()) file = &mesh->Texture()->File();
+    }
+    if (file && !_textures.Has(*file)) _newFiles.push_back(*file);
+  }
+  if (!_newFiles.empty()) _textures.Preload(_newFiles);
 }
 
 void SdlRenderBackend::Draw(const Drawable& drawable, const Camera& camera) {
@@ -97,14 +169,16 @@ void SdlRenderBackend::Draw(const Drawable& drawable, const Camera& camera) {
       const Sprite* image = sprite.GetSprite();
       if (!image) return;
       const Vec2 mirror{sprite.FlipX() ? -1.0f : 1.0f, sprite.FlipY() ? -1.0f : 1.0f};
-      DrawQuad(_textures.Get(image->File()), object, image->Bounds(), mirror, sprite.GetColor(), camera);
+      const TextureCache::Picture& picture = _textures.Get(image->File());
+      DrawQuad(picture, &image->File(), object, image->Bounds(), mirror, sprite.GetColor(), camera);
       return;
     }
     case Drawable::Kind::Mesh: {
       const auto& renderer = static_cast<const MeshRenderer&>(drawable);
       const Mesh* mesh = renderer.GetMesh();
       if (!mesh || !mesh->Texture()) return;
-      DrawQuad(_textures.Get(mesh->Texture()->File()), object, mesh->Bounds(), {1, 1}, renderer.MaterialColor(), camera);
+      const TextureCache::Picture& picture = _textures.Get(mesh->Texture()->File());
+      DrawQuad(picture, &mesh->Texture()->File(), object, mesh->Bounds(), {1, 1}, renderer.MaterialColor(), camera);
       return;
     }
     case Drawable::Kind::Text: {
@@ -117,15 +191,15 @@ void SdlRenderBackend::Draw(const Drawable& drawable, const Camera& camera) {
       SDL_RenderGetScale(_window->Renderer(), &scaleX, &scaleY);
       const float pixels = layout.em * std::fabs(object.LossyScale().y) * camera.PixelsPerUnitAt(depth) * scaleY;
       if (pixels < 1) return;
-      DrawQuad(_texts.Get(label, TextPixelSize(pixels), _frame), object, layout.block, {1, 1}, label.GetColor(), camera);
+      DrawQuad({_texts.Get(label, TextPixelSize(pixels), _frame)}, nullptr, object, layout.block, {1, 1}, label.GetColor(), camera);
       return;
     }
   }
 }
 
-void SdlRenderBackend::DrawQuad(SDL_Texture* texture, const SceneObject& object, Rect local, Vec2 mirror, Color color,
-                                const Camera& camera) {
-  if (!texture || color.a <= 0) return;
+void SdlRenderBackend::DrawQuad(const TextureCache::Picture& picture, const std::string* file, const SceneObject& object,
+                                Rect local, Vec2 mirror, Color color, const Camera& camera) {
+  if (!picture.Usable() || color.a <= 0) return;
   const Vec3 origin = camera.WorldToScreen(object.Position());
   if (origin.z < camera.NearClip() || origin.z > camera.FarClip()) return;
   const float ppu = camera.PixelsPerUnitAt(origin.z);
@@ -143,20 +217,68 @@ void SdlRenderBackend::DrawQuad(SDL_Texture* texture, const SceneObject& object,
     std::swap(top, bottom);
     flip |= SDL_FLIP_VERTICAL;
   }
-  if (right - left <= 0 || top - bottom <= 0) return;
+  const float width = right - left, height = top - bottom;
+  if (!(width > 0) || !(height > 0) || !std::isfinite(width) || !std::isfinite(height)) return;
   const float originX = origin.x, originY = static_cast<float>(Screen::Height()) - origin.y;  // y down
   const float reach = std::hypot(std::max(-left, right), std::max(-bottom, top));
   const SDL_Rect clip = ClipRect(camera);
   if (originX + reach < static_cast<float>(clip.x) || originX - reach > static_cast<float>(clip.x + clip.w) ||
       originY + reach < static_cast<float>(clip.y) || originY - reach > static_cast<float>(clip.y + clip.h))
     return;
-  const SDL_FRect dst{originX + left, originY - top, right - left, top - bottom};
+  // A picture far larger than drawn is drawn from a copy at the drawn size in output pixels,
+  // its rectangle rounded to whole output pixels so the copy lands one to one.
+  SDL_Texture* texture = picture.texture;
+  SDL_FRect dst{originX + left, originY - top, right - left, top - bottom};
+  if (file) {
+    float outX = 1, outY = 1;
+    SDL_RenderGetScale(_window->Renderer(), &outX, &outY);
+    const int w = static_cast<int>(std::lround(dst.w * outX)), h = static_cast<int>(std::lround(dst.h * outY));
+    texture = _textures.At(*file, w, h);
+    if (!texture) return;
+    if (texture != picture.texture) {
+      dst.w = static_cast<float>(w) / outX;
+      dst.h = static_cast<float>(h) / outY;
+    }
+  }
   const SDL_FPoint pivot{-left, top};
   // Rotations turn counter-clockwise with y up; SDL turns clockwise with y down.
   const double angle = -(object.Rotation() - camera.Object().Rotation());
+  SDL_Rect src{0, 0, 0, 0};
+  const bool upright = std::fmod(angle, 360.0) == 0;
+  if (upright) {
+    if (!ClipToView(texture, clip, static_cast<SDL_RendererFlip>(flip), dst, src)) return;
+  } else if (std::max(dst.w, dst.h) > kMaxDirectQuad * static_cast<float>(std::max(clip.w, clip.h))) {
+    // A turned quad far larger than the view is cut to what can meet it, so the work stays that of the view.
+    DrawClipped(texture, {{dst.x, dst.y, dst.w, dst.h}, {pivot.x, pivot.y}, angle, (flip & SDL_FLIP_HORIZONTAL) != 0,
+                          (flip & SDL_FLIP_VERTICAL) != 0},
+                color, Rect{static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
+                            static_cast<float>(clip.h)});
+    return;
+  }
   SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
   SDL_SetTextureAlphaMod(texture, Channel(color.a));
-  SDL_RenderCopyExF(_window->Renderer(), texture, nullptr, &dst, angle, &pivot, static_cast<SDL_RendererFlip>(flip));
+  // An opaque picture drawn at full alpha covers what lies behind it: copying is enough.
+  SDL_SetTextureBlendMode(texture, picture.opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderCopyExF(_window->Renderer(), texture, upright ? &src : nullptr, &dst, angle, &pivot,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderBackend::DrawClipped(SDL_Texture* texture, const ScreenQuad& quad, Color color, const Rect& view) {
+  int texelsX = 0, texelsY = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &texelsX, &texelsY);
+  const auto corners =
+      ClipQuadToView(quad, view, {static_cast<float>(texelsX), static_cast<float>(texelsY)});
+  if (!corners) return;
+  const SDL_Color tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+  SDL_Vertex vertices[4];
+  for (std::size_t i = 0; i < 4; ++i) {
+    const ClippedVertex& c = (*corners)[i];
+    vertices[i] = {{c.position.x, c.position.y}, tint, {c.uv.x, c.uv.y}};
+  }
+  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_RenderGeometry(_window->Renderer(), texture, vertices, 4, kIndices, 6);
 }
 
 SDL_Surface* SdlRenderBackend::ReadPixels() const {

@@ -3,10 +3,12 @@
 // the logical screen, clearing it first when asked, then what it sees back to front. Keeps the
 // pixels of the frames whose screenshots were asked, so Screenshot saves exactly that frame.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Math.h"
 #include "engine/Platform.h"
+#include "engine/render/QuadClip.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextureCache.h"
 
@@ -30,11 +32,17 @@ class SdlRenderBackend : public RenderBackend {
   bool Screenshot(const std::string& file, std::string* error) override;
 
  private:
-  void DrawCamera(const Camera& camera, const std::vector<Drawable*>& order);
+  bool FillsOutput(const Camera& camera) const;
+  // clear false: the camera's colour is already on the screen.
+  void DrawCamera(const Camera& camera, const std::vector<Drawable*>& order, bool clear);
   void Draw(const Drawable& drawable, const Camera& camera);
-  // Draws a texture over a rectangle of an object's local space (scale < 0 mirrors it).
-  void DrawQuad(SDL_Texture* texture, const SceneObject& object, Rect local, Vec2 mirror, Color color,
-                const Camera& camera);
+  void PreloadPictures(const std::vector<Drawable*>& order);
+  // Draws a picture over a rectangle of an object's local space (scale < 0 mirrors it); an
+  // opaque one without blending. With its file, from a copy at the drawn size when far larger.
+  void DrawQuad(const TextureCache::Picture& picture, const std::string* file, const SceneObject& object, Rect local,
+                Vec2 mirror, Color color, const Camera& camera);
+  // A quad much larger than the view, cut to the part that can meet it and drawn as triangles.
+  void DrawClipped(SDL_Texture* texture, const ScreenQuad& quad, Color color, const Rect& view);
   SDL_Surface* ReadPixels() const;
 
   std::shared_ptr<SdlWindow> _window;  // first in, last out: the caches free textures before it goes
@@ -45,6 +53,7 @@ class SdlRenderBackend : public RenderBackend {
   long _frame = 0;
   SDL_Surface* _captured = nullptr;  // pixels of the last captured frame
   std::vector<Drawable*> _order;
+  std::vector<std::string> _newFiles;  // scratch space of PreloadPictures
 };
 
 }  // namespace engine

@@ -5,8 +5,13 @@
 #include <fstream>
 #include <unordered_map>
 
+#include "engine/JsonParse.h"
 #include "engine/Log.h"
+<<<<<<< HEAD
 #include "engine/web/PictureDecoder.h"
+=======
+#include "engine/RegularFile.h"
+>>>>>>> main
 
 namespace engine {
 namespace {
@@ -28,28 +33,37 @@ bool ReadPngSize(const std::string& file, int& width, int& height) {
   return true;
 }
 
+constexpr double kMinPixelsPerUnit = 1e-3;
+
 // Applies the optional sidecar; a malformed one is reported and the defaults stay.
 void ReadSidecar(const std::string& path, Vec2& pivot, float& pixelsPerUnit) {
   const auto file = Resources::Find(path, Sprite::kSidecarExtension);
   if (!file) return;
-  std::ifstream in(*file);
-  const auto json = nlohmann::json::parse(in, nullptr, false);
   const std::string name = file->string();
-  if (!json.is_object()) {
+  std::string error;
+  const auto text = ReadRegularFile(*file, error);
+  const auto parsed = text ? ParseJson(*text, error) : std::nullopt;
+  if (!parsed || !parsed->is_object()) {
     Log("Sprite: \"" + name + "\" is not a JSON object; default pivot and scale used");
     return;
   }
+  const nlohmann::json& json = *parsed;
+  // Numbers are finite and in the range content may use; a pixel size must leave a sprite a
+  // size a screen can show.
+  ReadContext ctx(name);
   if (auto it = json.find("pivot"); it != json.end()) {
-    if (it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number())
-      pivot = {(*it)[0].get<float>(), (*it)[1].get<float>()};
-    else
-      Log("Sprite: \"" + name + "\": pivot must be [x, y]; the centre is used");
+    Vec2 read = pivot;
+    FieldCodec<Vec2>::Read(*it, read, ctx);
+    if (ctx.Failed()) Log("Sprite: \"" + name + "\": pivot must be [x, y]; the centre is used");
+    else pivot = read;
   }
   if (auto it = json.find("pixelsPerUnit"); it != json.end()) {
-    if (it->is_number() && it->get<float>() > 0)
-      pixelsPerUnit = it->get<float>();
+    ReadContext ppuCtx(name);
+    double read = 0;
+    if (ReadContentNumber(*it, read, ppuCtx) && read >= kMinPixelsPerUnit)
+      pixelsPerUnit = static_cast<float>(read);
     else
-      Log("Sprite: \"" + name + "\": pixelsPerUnit must be a positive number; 128 is used");
+      Log("Sprite: \"" + name + "\": pixelsPerUnit must be a number from 0.001 to 1e6; 128 is used");
   }
 }
 // Live sprites made from pictures, by path; expired entries are dropped as new ones come.

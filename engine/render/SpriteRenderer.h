@@ -14,6 +14,7 @@ class SpriteRenderer : public Drawable {
   SpriteRenderer() : Drawable(Kind::Sprite) {}
 
   const Sprite* GetSprite() const { return _sprite.get(); }
+  std::shared_ptr<const Sprite> SharedSprite() const { return _sprite; }
   void SetSprite(std::shared_ptr<const Sprite> sprite) { _sprite = std::move(sprite); }
   void SetSprite(const ResourceRef<Sprite>& sprite) { _sprite = sprite.Shared(); }
   Color GetColor() const { return _color; }

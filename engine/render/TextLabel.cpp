@@ -10,7 +10,9 @@ void TextLabel::Describe(FieldBuilder<TextLabel>& f) {
   f.Field("text", &TextLabel::_text)  // '\n' breaks lines
       .Field("font", &TextLabel::_font)
       .Field("characterSize", &TextLabel::_characterSize)  // em = characterSize x fontSize / 10 world units
-      .Field("fontSize", &TextLabel::_fontSize)
+      .Range(0, 1000)
+      .Field("fontSize", &TextLabel::_fontSize)  // points the glyphs are made at
+      .Range(1, 500)
       .Field("lineSpacing", &TextLabel::_lineSpacing)  // multiple of the font's line height
       .Field("anchor", &TextLabel::_anchor)
       .Field("alignment", &TextLabel::_alignment)

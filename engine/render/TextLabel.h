@@ -42,6 +42,8 @@ class TextLabel : public Drawable {
   // The font set, else the default font (none when neither loads).
   const Font* GetFont() const;
   void SetFont(std::shared_ptr<const Font> font) { _font = std::move(font); }
+  // The font set on the label; none when it draws with the default font.
+  const std::shared_ptr<const Font>& FontResource() const { return _font; }
   float CharacterSize() const { return _characterSize; }
   void SetCharacterSize(float size) { _characterSize = size; }
   int FontSize() const { return _fontSize; }

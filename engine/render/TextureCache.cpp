@@ -3,56 +3,246 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "engine/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/web/PictureDecoder.h"
 
 namespace engine {
+namespace {
+// True when the surface has no alpha channel, or every pixel's alpha is full.
+bool Opaque(SDL_Surface* surface) {
+  if (!surface->format->Amask) return true;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  bool opaque = true;
+  const auto* bytes = static_cast<const Uint8*>(surface->pixels);
+  const int bpp = surface->format->BytesPerPixel;
+  for (int y = 0; y < surface->h && opaque; ++y)
+    for (int x = 0; x < surface->w; ++x) {
+      Uint32 pixel = 0;
+      SDL_memcpy(&pixel, bytes + y * surface->pitch + x * bpp, static_cast<std::size_t>(bpp));
+      Uint8 r, g, b, a;
+      SDL_GetRGBA(pixel, surface->format, &r, &g, &b, &a);
+      if (a != 255) {
+        opaque = false;
+        break;
+      }
+    }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return opaque;
+}
+
+bool IsPicturePath(const std::string& file) { return file.rfind(Sprite::kPicturePrefix, 0) == 0; }
+
+// A copy of the pixels of a live sprite made from a picture; none once the sprite is gone.
+SDL_Surface* PictureSurface(const std::string& path) {
+  const auto picture = Sprite::FindPicture(path);
+  if (!picture) return nullptr;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, picture->width, picture->height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  const std::size_t row = static_cast<std::size_t>(picture->width) * 4;
+  for (int y = 0; y < picture->height; ++y)
+    SDL_memcpy(static_cast<Uint8*>(surface->pixels) + y * surface->pitch, picture->rgba.data() + y * row, row);
+  return surface;
+}
+}  // namespace
 
 TextureCache::~TextureCache() {
-  for (auto& [file, texture] : _textures)
-    if (texture) SDL_DestroyTexture(texture);
+  for (auto& [file, copies] : _copies)
+    for (const Copy& copy : copies)
+      if (copy.texture) SDL_DestroyTexture(copy.texture);
+  for (auto& [file, picture] : _pictures) {
+    if (picture.texture) SDL_DestroyTexture(picture.texture);
+    if (picture.pixels) SDL_FreeSurface(picture.pixels);
+  }
 }
 
-SDL_Texture* TextureCache::Get(const std::string& file) {
-  if (auto it = _textures.find(file); it != _textures.end()) return it->second;
-  if (file.rfind(Sprite::kPicturePrefix, 0) == 0) return Upload(file);
-  SDL_Texture* texture = IMG_LoadTexture(_renderer, file.c_str());
-  if (texture)
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  else
-    Log("Render: cannot load \"" + file + "\": " + IMG_GetError());
-  _textures.emplace(file, texture);
-  return texture;
+// The format opaque pictures are kept in: the window's, so drawing them copies rows.
+unsigned TextureCache::OpaqueFormat() const {
+  if (SDL_Window* window = SDL_RenderGetWindow(_renderer)) {
+    const Uint32 windowFormat = SDL_GetWindowPixelFormat(window);
+    if (windowFormat != SDL_PIXELFORMAT_UNKNOWN && !SDL_ISPIXELFORMAT_INDEXED(windowFormat)) return windowFormat;
+  }
+  return SDL_PIXELFORMAT_ARGB8888;
 }
 
-SDL_Texture* TextureCache::Upload(const std::string& path) {
-  DropGonePictures();
-  const auto picture = Sprite::FindPicture(path);
-  if (!picture) return nullptr;  // the sprite is gone: nothing to draw, nothing to keep
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture->rgba.data()),
-                                                            picture->width, picture->height, 32, picture->width * 4,
-                                                            SDL_PIXELFORMAT_RGBA32);
-  SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(_renderer, surface) : nullptr;
-  if (surface) SDL_FreeSurface(surface);
-  if (texture)
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  else
-    Log("Render: cannot upload the picture \"" + path + "\": " + SDL_GetError());
-  _textures.emplace(path, texture);
-  return texture;
+// Decodes a file and converts it to the format its textures will have; safe on any thread.
+TextureCache::Decoded TextureCache::Decode(const std::string& file, unsigned opaqueFormat) const {
+  Decoded d;
+  d.surface = IsPicturePath(file) ? PictureSurface(file) : IMG_Load(file.c_str());
+  if (!d.surface) return d;
+  d.opaque = Opaque(d.surface);
+  const Uint32 format = d.opaque ? opaqueFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+  if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(d.surface, format, 0)) {
+    SDL_FreeSurface(d.surface);
+    d.surface = converted;
+  }
+  return d;
 }
 
-// Textures of pictures whose sprites are gone are never asked for again (paths are unique).
+const TextureCache::Picture& TextureCache::Get(const std::string& file) {
+  if (auto it = _pictures.find(file); it != _pictures.end()) return it->second;
+  if (IsPicturePath(file)) DropGonePictures();
+  return Add(file, Decode(file, OpaqueFormat()));
+}
+
+// Pictures whose sprites are gone are never asked for again (their paths are unique).
 void TextureCache::DropGonePictures() {
-  for (auto it = _textures.begin(); it != _textures.end();) {
-    if (it->first.rfind(Sprite::kPicturePrefix, 0) == 0 && !Sprite::FindPicture(it->first)) {
-      if (it->second) SDL_DestroyTexture(it->second);
-      it = _textures.erase(it);
-    } else {
+  for (auto it = _pictures.begin(); it != _pictures.end();) {
+    if (!IsPicturePath(it->first) || Sprite::FindPicture(it->first)) {
       ++it;
+      continue;
+    }
+    if (auto copies = _copies.find(it->first); copies != _copies.end()) {
+      for (const Copy& copy : copies->second)
+        if (copy.texture) SDL_DestroyTexture(copy.texture);
+      _copies.erase(copies);
+    }
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    if (it->second.pixels) SDL_FreeSurface(it->second.pixels);
+    it = _pictures.erase(it);
+  }
+}
+
+void TextureCache::Preload(const std::vector<std::string>& files) {
+  std::vector<std::string> missing;
+  for (const std::string& file : files)
+    if (!Has(file) && std::find(missing.begin(), missing.end(), file) == missing.end()) missing.push_back(file);
+  if (missing.size() < 2) return;
+  const unsigned opaqueFormat = OpaqueFormat();
+  std::vector<Decoded> decoded(missing.size());
+  std::atomic<std::size_t> next = 0;
+  const auto decode = [&] {
+    for (std::size_t i = next++; i < missing.size(); i = next++) decoded[i] = Decode(missing[i], opaqueFormat);
+  };
+  const std::size_t helpers = std::min<std::size_t>({missing.size(), kDecodeThreads, std::thread::hardware_concurrency()});
+  std::vector<std::thread> threads;
+  for (std::size_t i = 1; i < helpers; ++i) threads.emplace_back(decode);
+  decode();
+  for (std::thread& t : threads) t.join();
+  // Textures are made on this thread only; a file that failed is tried again by Get, which logs.
+  for (std::size_t i = 0; i < missing.size(); ++i)
+    if (decoded[i].surface) Add(missing[i], decoded[i]);
+}
+
+// Takes the surface over (none: the file could not be decoded). A large picture keeps its
+// pixels: it may only ever be drawn from smaller copies.
+const TextureCache::Picture& TextureCache::Add(const std::string& file, const Decoded& decoded) {
+  Picture picture;
+  if (SDL_Surface* surface = decoded.surface) {
+    picture.opaque = decoded.opaque;
+    picture.width = surface->w;
+    picture.height = surface->h;
+    picture.decoded = true;
+    if (surface->w * surface->h >= kLargePixels) {
+      picture.pixels = surface;
+    } else {
+      picture.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+      if (picture.texture) SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
+      SDL_FreeSurface(surface);
+      if (picture.texture)
+        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+      else
+        picture.decoded = false;
     }
   }
+  if (!picture.Usable()) Log("Render: cannot load \"" + file + "\": " + IMG_GetError());
+  return _pictures.emplace(file, picture).first->second;
+}
+
+// The picture at its own size, from the kept pixels or decoded again.
+SDL_Texture* TextureCache::Original(const std::string& file, Picture& picture) {
+  if (picture.texture || !picture.Usable()) return picture.texture;
+  SDL_Surface* pixels = picture.pixels ? picture.pixels : Decode(file, OpaqueFormat()).surface;
+  picture.pixels = nullptr;
+  if (!pixels) return nullptr;
+  picture.texture = SDL_CreateTextureFromSurface(_renderer, pixels);
+  if (picture.texture) SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
+  SDL_FreeSurface(pixels);
+  if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+  return picture.texture;
+}
+
+SDL_Texture* TextureCache::At(const std::string& file, int width, int height) {
+  auto it = _pictures.find(file);
+  if (it == _pictures.end()) return nullptr;
+  Picture& picture = it->second;
+  if (!picture.Usable()) return nullptr;
+  if (width <= 0 || height <= 0 || static_cast<float>(width) > kCopyBelow * static_cast<float>(picture.width) ||
+      static_cast<float>(height) > kCopyBelow * static_cast<float>(picture.height))
+    return Original(file, picture);
+  std::vector<Copy>& copies = _copies[file];
+  for (const Copy& copy : copies)
+    if (copy.width == width && copy.height == height) return copy.texture ? copy.texture : Original(file, picture);
+  // A picture whose drawn size keeps changing is drawn from the original past a few sizes.
+  if (copies.size() >= kCopiesPerPicture) return Original(file, picture);
+  SDL_Texture* texture = nullptr;
+  if (picture.pixels) {
+    texture = ScaledTexture(picture.pixels, width, height);
+    SDL_FreeSurface(picture.pixels);  // another size decodes the file again
+    picture.pixels = nullptr;
+  } else if (SDL_Texture* original = Original(file, picture)) {
+    texture = MakeCopy(original, picture.opaque, width, height);
+  }
+  copies.push_back({width, height, texture});
+  return texture ? texture : Original(file, picture);
+}
+
+// A texture of the pixels scaled to width x height with linear filtering, made on the CPU.
+SDL_Texture* TextureCache::ScaledTexture(SDL_Surface* pixels, int width, int height) {
+  if (pixels->format->BytesPerPixel != 4) return nullptr;
+  SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, pixels->format->format);
+  if (!scaled) return nullptr;
+  SDL_Texture* texture = nullptr;
+  if (SDL_SoftStretchLinear(pixels, nullptr, scaled, nullptr) == 0) texture = SDL_CreateTextureFromSurface(_renderer, scaled);
+  SDL_FreeSurface(scaled);
+  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+// Draws the original once into a target texture of the new size, alpha and all; the
+// renderer's target, drawing state and the original's modulation are put back after. An
+// opaque copy takes the window's pixel format, so drawing it is a plain copy of rows.
+SDL_Texture* TextureCache::MakeCopy(SDL_Texture* original, bool opaque, int width, int height) {
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  if (SDL_Window* window = SDL_RenderGetWindow(_renderer); opaque && window) {
+    const Uint32 windowFormat = SDL_GetWindowPixelFormat(window);
+    if (windowFormat != SDL_PIXELFORMAT_UNKNOWN && !SDL_ISPIXELFORMAT_INDEXED(windowFormat)) format = windowFormat;
+  }
+  SDL_Texture* copy = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!copy && format != SDL_PIXELFORMAT_ARGB8888)
+    copy = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!copy) return nullptr;
+  SDL_Texture* target = SDL_GetRenderTarget(_renderer);
+  SDL_BlendMode drawBlend = SDL_BLENDMODE_NONE, originalBlend = SDL_BLENDMODE_NONE;
+  Uint8 r, g, b, a;
+  SDL_GetRenderDrawBlendMode(_renderer, &drawBlend);
+  SDL_GetRenderDrawColor(_renderer, &r, &g, &b, &a);
+  SDL_GetTextureBlendMode(original, &originalBlend);
+  bool made = SDL_SetRenderTarget(_renderer, copy) == 0;
+  if (made) {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    SDL_SetTextureBlendMode(original, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(original, 255, 255, 255);
+    SDL_SetTextureAlphaMod(original, 255);
+    made = SDL_RenderCopy(_renderer, original, nullptr, nullptr) == 0;
+    SDL_SetRenderTarget(_renderer, target);
+  }
+  SDL_SetTextureBlendMode(original, originalBlend);
+  SDL_SetRenderDrawBlendMode(_renderer, drawBlend);
+  SDL_SetRenderDrawColor(_renderer, r, g, b, a);
+  if (!made) {
+    LogOnce(std::string("Render: cannot make a scaled copy of a picture: ") + SDL_GetError());
+    SDL_DestroyTexture(copy);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+  return copy;
 }
 
 }  // namespace engine

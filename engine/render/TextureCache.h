@@ -1,11 +1,16 @@
 #pragma once
-// Sprite images as SDL textures, loaded once per file and kept until the cache goes. Sprites
-// made from pictures at run time are uploaded from their pixels; their textures go once the
-// sprite is gone.
+// Sprite images as SDL textures, loaded once per file and kept until the cache goes. Each
+// notes whether every pixel is opaque: such a picture is drawn without blending. A picture
+// drawn far below its pixel size is drawn from a copy made once at that size, so each frame
+// copies pixels one to one instead of filtering the large original; a large picture becomes a
+// texture at its own size only when it is drawn near that size. Sprites made from pictures at
+// run time are taken from their pixels; their textures go once the sprite is gone.
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -17,16 +22,51 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  // The texture of a PNG file, or of a sprite made from a picture (by its path); null (reported
-  // once) when it cannot be decoded.
-  SDL_Texture* Get(const std::string& file);
+  struct Picture {
+    SDL_Texture* texture = nullptr;  // the original; made on first use for a large picture
+    SDL_Surface* pixels = nullptr;   // a large picture's decoded pixels until they are used
+    bool opaque = false;             // no pixel lets anything behind it show
+    int width = 0, height = 0;       // pixels of the original
+    bool decoded = false;            // false: the file cannot be decoded
+    bool Usable() const { return decoded; }
+  };
+  // A picture drawn at most this fraction of its pixel size, in both directions, is drawn
+  // from a copy at its drawn size; at most kCopiesPerPicture sizes are kept for each.
+  static constexpr float kCopyBelow = 0.75f;
+  static constexpr std::size_t kCopiesPerPicture = 4;
+  static constexpr std::size_t kDecodeThreads = 4;
+  static constexpr int kLargePixels = 512 * 512;  // from this size the original texture waits
+
+  // The picture of a PNG file, or of a sprite made from a picture in memory (by its path).
+  const Picture& Get(const std::string& file);
+  // Decodes the files not loaded yet side by side on a few threads, so a scene's first frame
+  // waits for its largest picture rather than for all of them in turn.
+  void Preload(const std::vector<std::string>& files);
+  bool Has(const std::string& file) const { return _pictures.contains(file); }
+  // The texture to draw a file's picture from at width x height output pixels: a copy made at
+  // that size when the picture is far larger, else the original; null when it cannot be had.
+  SDL_Texture* At(const std::string& file, int width, int height);
 
  private:
-  SDL_Texture* Upload(const std::string& path);
+  struct Copy {
+    int width, height;
+    SDL_Texture* texture;
+  };
+  struct Decoded {
+    SDL_Surface* surface = nullptr;
+    bool opaque = false;
+  };
+  Decoded Decode(const std::string& file, unsigned opaqueFormat) const;
+  unsigned OpaqueFormat() const;
+  const Picture& Add(const std::string& file, const Decoded& decoded);
+  SDL_Texture* Original(const std::string& file, Picture& picture);
+  SDL_Texture* MakeCopy(SDL_Texture* original, bool opaque, int width, int height);
+  SDL_Texture* ScaledTexture(SDL_Surface* pixels, int width, int height);
   void DropGonePictures();
 
   SDL_Renderer* _renderer;
-  std::unordered_map<std::string, SDL_Texture*> _textures;
+  std::unordered_map<std::string, Picture> _pictures;
+  std::unordered_map<std::string, std::vector<Copy>> _copies;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/Log.h"
@@ -10,6 +11,16 @@
 
 namespace engine {
 namespace {
+// A graphics device the kernel offers (a DRM render node, or the proprietary NVIDIA driver's
+// node). Without one OpenGL can only rasterise on the CPU, so the accelerated renderer is not
+// even created: loading the OpenGL libraries alone costs tens of megabytes and milliseconds.
+bool HasGraphicsDevice() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return std::filesystem::exists("/dev/nvidia0", ec);
+}
+
 // True when the renderer's OpenGL driver rasterises on the CPU (Mesa's llvmpipe and kin, as on
 // a virtual X server): SDL's own software renderer then costs a fraction of the CPU time.
 bool DrawsWithSoftwareGl(SDL_Renderer* renderer) {
@@ -45,8 +56,12 @@ std::shared_ptr<SdlWindow> SdlWindow::Open(Mode mode, bool fullscreen) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  SDL_Renderer* renderer = offscreen ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  if (renderer && DrawsWithSoftwareGl(renderer)) {
+  // A renderer asked for by name (SDL_RENDER_DRIVER) is SDL's to choose.
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool tryAccelerated = !offscreen && ((asked && *asked) || HasGraphicsDevice());
+  if (!offscreen && !tryAccelerated) Log("Video: no graphics device; SDL's software renderer is used");
+  SDL_Renderer* renderer = tryAccelerated ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+  if (renderer && !(asked && *asked) && DrawsWithSoftwareGl(renderer)) {
     Log("Video: OpenGL draws in software here; SDL's software renderer is used instead");
     SDL_DestroyRenderer(renderer);
     renderer = nullptr;

@@ -1,8 +1,9 @@
 #pragma once
 // The SDL window and its renderer, with the logical screen scaled into it. Windowed: resizable
 // to any shape, the screen's window size to start (960 x 540 unless set), or full screen
-// desktop; an accelerated renderer without vsync (software when that fails). Offscreen: SDL's
-// "offscreen" video driver and the software renderer, for screenshots without a display.
+// desktop; an accelerated renderer without vsync where the machine has a graphics device that
+// OpenGL draws on, else SDL's software renderer. Offscreen: SDL's "offscreen" video driver and
+// the software renderer, for screenshots without a display.
 #include <memory>
 
 struct SDL_Window;

@@ -22,8 +22,9 @@ std::unique_ptr<MixerBackend> MixerBackend::Open() {
     return nullptr;
   }
   if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kStereo, kChunkSize) != 0) {
+    // The audio system stays up: quitting it waits for SDL's device-watching thread to wake
+    // from its sleep, which held up the first frame by a tenth of a second.
     Log(std::string("Audio: cannot open the audio device (") + Mix_GetError() + "); sounds are not played");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   std::unique_ptr<MixerBackend> backend(new MixerBackend());

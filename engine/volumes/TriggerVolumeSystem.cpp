@@ -119,7 +119,9 @@ void TriggerVolumeSystem::Deliver(KIND kind, TriggerVolume& self, TriggerVolume&
   const std::size_t count = components.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = components[i].get();
-    if (!c->IsActiveAndEnabled()) continue;
+    static constexpr Component::Message kMessages[] = {Component::VOLUME_BEGIN, Component::VOLUME_STAY,
+                                                       Component::VOLUME_END};
+    if (!c->Handles(kMessages[static_cast<int>(kind)]) || !c->IsActiveAndEnabled()) continue;
     switch (kind) {
       case KIND::BEGIN: c->OnVolumeBegin(other); break;
       case KIND::STAY: c->OnVolumeStay(other); break;

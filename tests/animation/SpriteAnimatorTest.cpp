@@ -32,7 +32,8 @@ class AnimationFixture : public ::testing::Test {
     WriteAnimation("Campfire", "CAMPFIRE", {0.1f, 0.1f}, true, -1);           // slot 0: loops
     WriteAnimation("PigIdle", "PIG_IDLE", {0.2f}, false, -1);                 // one frame, 0.2 s
     WriteAnimation("ChickenWalk", "CHICKEN_WALK", {0.1f, 0.1f}, false, 1);    // event frame 1
-    WriteAnimation("Zombie2_1/Zombie1_1Idle", "ZOMBIE1_1_IDLE", {0.1f}, true, -1);
+    // Under a name no id uses by default, with timing of its own: only an override finds it.
+    WriteAnimation("Test/OverriddenIdle", "ZOMBIE1_1_IDLE", {0.37f, 0.41f}, true, -1);
     auto roots = previousRoots;
     roots.insert(roots.begin(), root);
     engine::Resources::SetRoots(roots);
@@ -111,9 +112,11 @@ TEST_F(AnimationFixture, LibraryLoadsOnePerFrameAndLogsMissingOnes) {
 }
 
 TEST_F(AnimationFixture, OverriddenNamesAreLoadedForTheirIds) {
-  SpriteAnimationManager::OverrideAnimation({ANIMATION_ID::ZOMBIE1_1_IDLE}, {"Zombie2_1/Zombie1_1Idle"});
+  SpriteAnimationManager::OverrideAnimation({ANIMATION_ID::ZOMBIE1_1_IDLE}, {"Test/OverriddenIdle"});
   LoadLibrary({ANIMATION_ID::ZOMBIE1_1_IDLE});
-  EXPECT_NE(SpriteAnimationManager::GetAnimation(ANIMATION_ID::ZOMBIE1_1_IDLE), nullptr);
+  const SpriteAnimation* idle = SpriteAnimationManager::GetAnimation(ANIMATION_ID::ZOMBIE1_1_IDLE);
+  ASSERT_NE(idle, nullptr);
+  EXPECT_EQ(idle->Duration, (std::vector<float>{0.37f, 0.41f})) << "the overriding file, not the default one";
 }
 
 TEST_F(AnimationFixture, OneFrameAnimationEndsAfterItsDuration) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <set>
 
 #include "tools/editors/ContentFile.h"
@@ -108,4 +109,20 @@ TEST(ContentValidatorTest, SequencesAfterAnEndlessOneNeedNoCandidatesExceptTheFi
   EXPECT_EQ(ContentValidator::Check({level}, sets, durations),
             std::vector<std::string>{
                 "levels at /levels/0/Sequences/2/_randomParts: a RANDOM sequence that can run has no candidates"});
+}
+
+// Difficulty levels at the ends of int (a hand-edited file) are reported, without overflowing.
+TEST(ContentValidatorTest, DifficultyLevelsAtTheEndsOfIntAreReported) {
+  const std::vector<float> durations = {60, 60};
+  const std::vector<HazardSet> sets = {HazardSet({HazardSpawnChance(Hazards::HAZARD::HAZARD_0, {1, 1})})};
+  Level level(5);
+  level.Sequences = {LevelSequence(LevelSequence::SEQUENCE::RANDOM, {}, {LevelPart(0, 0, {1, 1})}, -1)};
+  level.DifficultyLevelStart = std::numeric_limits<int>::min();
+  level.DifficultyLevelFinal = std::numeric_limits<int>::min();
+  EXPECT_EQ(ContentValidator::Check({level}, sets, durations),
+            std::vector<std::string>{
+                "levels at /levels/0/DifficultyLevelStart: is -2147483648; difficulty levels count from 1"});
+  level.DifficultyLevelStart = 1;
+  level.DifficultyLevelFinal = std::numeric_limits<int>::max();  // the ramp stops at the table's end
+  EXPECT_EQ(ContentValidator::Check({level}, sets, durations), std::vector<std::string>{});
 }

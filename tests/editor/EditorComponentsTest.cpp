@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "apps/bonetide/GameSetup.h"
 #include "engine/DurableFile.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
@@ -115,6 +116,7 @@ TEST_F(EditorComponentsTest, EditorFieldsTakeTheContentJsonForm) {
 }
 
 TEST_F(EditorComponentsTest, LevelEditorStartsThePlaySceneAtItsLevel) {
+  SetupGame();  // the play scene holds every kind of component
   LevelManager::SetLevel(0);
   ASSERT_TRUE(Make({{"type", "LevelEditor"}, {"_levelToLoad", 6}}));
   world.RunFrame(0.02f);

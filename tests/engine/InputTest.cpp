@@ -22,7 +22,11 @@ TEST(InputScript, ParsesTimelineAndRejectsBadLines) {
   const std::pair<const char*, const char*> bad[] = {
       {"x key_down Up", "line 1: bad frame number"}, {"5 key_down Hyper", "unknown key"},
       {"5 tap 0.5", "expected a position"},          {"5 jump", "unknown event"},
-      {"-3 key_down Up", "bad frame number"},        {"5 key_down Up Down", "unexpected"}};
+      {"-3 key_down Up", "bad frame number"},        {"5 key_down Up Down", "unexpected"},
+      // The event after a press or tap lands on frame + 1, which must not overflow.
+      {"9223372036854775807 key_press Up", "bad frame number"},
+      {"2000000001 tap 0.5 0.5", "bad frame number \"2000000001\" (0 to 2000000000)"},
+      {"5 pointer_move 5000 0.5", "expected a position x y (each -1000 to 1000)"}};
   for (const auto& [text, expected] : bad) {
     std::string error;
     EXPECT_FALSE(InputScript::Parse(text, &error)) << text;
@@ -66,6 +70,12 @@ TEST(CommandLine, OptionsAndErrors) {
            {"--seed", "-1"}}) {
     EXPECT_FALSE(CommandLine::Parse(args).error.empty()) << args[0];
   }
+  // A dump or screenshot after the last frame would never be written: said at once.
+  EXPECT_EQ(CommandLine::Parse({"--frames", "10", "--dump", "11:x.json"}).error,
+            "--dump at frame 11 is after the last frame (--frames 10)");
+  EXPECT_EQ(CommandLine::Parse({"--screenshot", "60:a.png", "--frames", "59"}).error,
+            "--screenshot at frame 60 is after the last frame (--frames 59)");
+  EXPECT_TRUE(CommandLine::Parse({"--dump", "600:x.json"}).error.empty());  // no --frames: runs until quit
 }
 
 TEST(Replay, RoundTripsThroughText) {
@@ -84,4 +94,18 @@ TEST(Replay, RoundTripsThroughText) {
   EXPECT_EQ(back->physicsVersion, PhysicsVersion());
   EXPECT_EQ(back->input.All(), r.input.All());
   EXPECT_FALSE(Replay::Parse("not a replay", &error));
+}
+
+TEST(Replay, AcceptsCrlfAndRefusesBadSeeds) {
+  std::string error;
+  auto crlf = Replay::Parse("bonetide-replay 1\r\nseed 7\r\nscene sandbox\r\ninput\r\n5 key_down Up\r\n", &error);
+  ASSERT_TRUE(crlf) << error;
+  EXPECT_EQ(crlf->seed, 7u);
+  EXPECT_EQ(crlf->scene, "sandbox");
+  EXPECT_EQ(crlf->input.EventsAt(5).size(), 1u);
+  for (const char* seed : {"12abc", "-1", "4294967296", "99999999999999999999", "", "+5"}) {
+    const std::string text = std::string("bonetide-replay 1\nseed ") + seed + "\ninput\n";
+    EXPECT_FALSE(Replay::Parse(text, &error)) << seed;
+    EXPECT_NE(error.find("bad seed"), std::string::npos) << seed << ": " << error;
+  }
 }

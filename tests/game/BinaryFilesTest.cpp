@@ -1,6 +1,7 @@
 // The level, hazard-set and difficulty files: the exact record layout, writing back what was
-// read byte for byte, and malformed files refused with the offset and what was expected
-// while the previous catalogue stays.
+// read byte for byte, counts of 0 or less and stray trailing bytes read as the format allows,
+// and malformed files refused with the offset and what was expected while the previous
+// catalogue stays.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -133,11 +134,8 @@ TEST_F(BinaryFilesTest, MalformedLevelFilesAreRefusedAndTheCatalogueStays) {
       {"truncated", kTruncated, "offset 60: expected the last difficulty level (int32), but only 2 bytes are left"},
       {"count beyond the bytes", Fields({3, 5, 0, 1, 5}),
        "offset 0: the level count is 3, but the 16 bytes left hold at most 1 records of 16 bytes or more"},
-      {"negative count", Fields({1, 5, -1, 1, 5}), "offset 8: the sequence count is -1; expected 0 or more"},
       {"absurd weight count", Fields({1, 5, 1, 0, -1.0f, 0, 1, 0x7fffffff, 0, 0, 1, 5}),
        "offset 28: the part weight count is 2147483647, but the 16 bytes left hold at most 4 records"},
-      {"trailing garbage", Concat(kOneLevel, {9, 9, 9}),
-       "offset 64: expected the end of the file after the last level, but 3 more bytes follow"},
   };
   for (const auto& c : cases) {
     logged.clear();
@@ -158,8 +156,7 @@ TEST_F(BinaryFilesTest, MalformedHazardSetAndDifficultyFilesKeepWhatIsLoaded) {
   };
   const std::vector<Case> sets = {
       {Fields({1, 1, 3, 2, 1.0f}), "offset 12: the hazard weight count is 2, but the 4 bytes left"},
-      {Fields({1, -3}), "offset 4: the hazard entry count is -3; expected 0 or more"},
-      {Fields({1, 0, 0}), "offset 8: expected the end of the file after the last hazard set, but 4 more bytes follow"},
+      {Fields({2, 0}), "offset 0: the hazard set count is 2, but the 4 bytes left hold at most 1"},
   };
   for (const auto& c : sets) {
     logged.clear();
@@ -172,8 +169,7 @@ TEST_F(BinaryFilesTest, MalformedHazardSetAndDifficultyFilesKeepWhatIsLoaded) {
 
   const std::vector<Case> tables = {
       {Fields({4, 30.0f, 45.0f}), "offset 0: the difficulty level count is 4, but the 8 bytes left hold at most 2"},
-      {Fields({-1}), "offset 0: the difficulty level count is -1; expected 0 or more"},
-      {Concat(Fields({1, 30.0f}), {0}), "offset 8: expected the end of the file after the last duration"},
+      {Bytes{1, 0, 0, 0, 0, 0}, "offset 0: the difficulty level count is 1, but the 2 bytes left hold at most 0"},
   };
   for (const auto& c : tables) {
     BinaryReader reader(c.bytes, "difficulty.bytes");
@@ -182,4 +178,51 @@ TEST_F(BinaryFilesTest, MalformedHazardSetAndDifficultyFilesKeepWhatIsLoaded) {
     EXPECT_EQ(Difficulty::DifficultyLevels, 5);
     EXPECT_EQ(Difficulty::Durations().size(), 5u);
   }
+}
+
+// Counts of 0 or less mean "none follow" at every level of nesting, and a stray byte after the
+// last record is reported once while the records before it are kept.
+TEST_F(BinaryFilesTest, NegativeCountsAndTrailingBytesStillLoad) {
+  ASSERT_TRUE(LevelManager::Load(kOneLevel, "levels.bytes"));
+  logged.clear();
+  EXPECT_TRUE(LevelManager::Load(Fields({-1}), "levels.bytes"));
+  EXPECT_TRUE(logged.empty()) << logged.front();
+  ASSERT_EQ(LevelManager::Levels().size(), 1u) << "a level count of -1 keeps the catalogue";
+
+  // One level whose sequence count is -1, then a second with a sequence of negative part counts.
+  ASSERT_TRUE(LevelManager::Load(Fields({2, 5, -1, 1, 5, 6, 1, 0, -1.0f, -7, -2, 2, 3}), "levels.bytes"));
+  ASSERT_EQ(LevelManager::Levels().size(), 2u);
+  EXPECT_TRUE(LevelManager::Levels()[0].Sequences.empty());
+  ASSERT_EQ(LevelManager::Levels()[1].Sequences.size(), 1u);
+  EXPECT_TRUE(LevelManager::Levels()[1].Sequences[0].PredefinedParts().empty());
+  EXPECT_TRUE(LevelManager::Levels()[1].Sequences[0].RandomParts().empty());
+  EXPECT_EQ(LevelManager::Levels()[1].DifficultyLevelFinal, 3);
+
+  logged.clear();
+  ASSERT_TRUE(LevelManager::Load(Concat(kOneLevel, {9}), "levels.bytes"));
+  ASSERT_EQ(LevelManager::Levels().size(), 1u);
+  EXPECT_EQ(LevelManager::Levels()[0].TargetHerdSize, 7);
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_NE(logged[0].find("levels.bytes, offset 64: 1 more bytes follow the last level; they are ignored"),
+            std::string::npos)
+      << logged[0];
+
+  ASSERT_TRUE(Hazards::Load(Fields({2, -3, 1, 4, -1}), "hazardsets.bytes"));
+  ASSERT_EQ(Hazards::Sets().size(), 2u);
+  EXPECT_TRUE(Hazards::Sets()[0].Hazard.empty());
+  ASSERT_EQ(Hazards::Sets()[1].Hazard.size(), 1u);
+  EXPECT_TRUE(Hazards::Sets()[1].Hazard[0].SpawnChance.empty());
+  ASSERT_TRUE(Hazards::Load(Concat(Fields({0}), {0, 0}), "hazardsets.bytes"));
+  EXPECT_EQ(Hazards::Sets().size(), 2u) << "a set count of 0 keeps the sets";
+
+  // A difficulty count below 1 keeps the table, while the level count reads as stored.
+  const Bytes negativeCount = Fields({-1});
+  BinaryReader negative(negativeCount, "difficulty.bytes");
+  ASSERT_TRUE(Difficulty::Load(negative)) << negative.Error();
+  EXPECT_EQ(Difficulty::DifficultyLevels, -1);
+  EXPECT_EQ(Difficulty::Durations().size(), 5u);
+  const Bytes strayByte = Concat(Fields({1, 30.0f}), {0});
+  BinaryReader trailing(strayByte, "difficulty.bytes");
+  ASSERT_TRUE(Difficulty::Load(trailing)) << trailing.Error();
+  EXPECT_EQ(Difficulty::Durations(), std::vector<float>{30.0f});
 }

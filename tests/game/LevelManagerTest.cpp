@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -155,6 +156,27 @@ TEST_F(LevelManagerTest, StartLevelConfinesTheRampAndStartsTheEntry) {
   EXPECT_FALSE(LevelManager::CurrentLevelDone());
   EXPECT_FALSE(LevelManager::GetNextPart(0));
   EXPECT_TRUE(LevelManager::CurrentLevelDone());
+}
+
+// Level numbers and difficulty levels at the ends of int (an edited settings store or content
+// file) are held in range rather than overflowing.
+TEST_F(LevelManagerTest, LevelNumbersAtTheEndsOfIntAreHeldInRange) {
+  for (const int level : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+    Settings::SetInt(LevelManager::KEY_CURRENT_LEVEL, level);
+    LevelManager::SetMostCurrentLevel();
+    const int expected = level > 0 ? LevelManager::kMaxLevel : -LevelManager::kMaxLevel;
+    EXPECT_EQ(LevelManager::CurrentLevel(), expected);
+    EXPECT_EQ(LevelManager::TargetHerdSize(), level > 0 ? 30 : 5);
+    LevelManager::UnlockNextLevel();
+    EXPECT_EQ(Settings::GetInt(LevelManager::KEY_CURRENT_LEVEL), level > 0 ? LevelManager::kMaxLevel : expected + 1);
+  }
+  std::vector<Level> levels = {Level(5)};
+  levels[0].DifficultyLevelStart = std::numeric_limits<int>::min();
+  levels[0].DifficultyLevelFinal = std::numeric_limits<int>::min();
+  ASSERT_TRUE(LevelManager::Load(CatalogueBytes(levels), "levels.bytes"));
+  LevelManager::SetLevel(0);
+  LevelManager::StartLevel();
+  EXPECT_EQ(Difficulty::CurrentDifficulty, 0);
 }
 
 TEST_F(LevelManagerTest, ZeroCountFileKeepsTheCatalogue) {

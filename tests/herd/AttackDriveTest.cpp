@@ -4,8 +4,10 @@
 
 #include "animation/SpriteAnimator.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/volumes/BoxVolume.h"
 #include "herd/AttackDrive.h"
+#include "herd/AttackMode.h"
 #include "herd/Cell.h"
 #include "tests/herd/CombatWorld.h"
 
@@ -35,13 +37,16 @@ class AttackDriveWorld : public CombatWorld {
 TEST_F(AttackDriveWorld, TheClawIsOutExactlyOnTheEventFramesAndEachStepOutHits) {
   Cell* zombie = Zombie();
   Cell* enemy = Enemy(-1);
-  auto* claw = zombie->Object().FindChild("Graphic/Claw")->GetComponent<engine::BoxVolume>();
-  auto* animator = zombie->Object().FindChild("Graphic")->GetComponent<Orvane::Animation::SpriteAnimator>();
+  Run(1);  // the cell makes its look
+  auto* claw = zombie->Object().FindChild("Zombie1_1/Claw")->GetComponent<engine::BoxVolume>();
+  auto* animator = zombie->Object().FindChild("Zombie1_1")->GetComponent<Orvane::Animation::SpriteAnimator>();
   int clawFrames = 0;
+  bool shownBefore = false;  // the look's animator updates after the drive: the claw follows its last frame
   for (int i = 0; i < 150; ++i) {
     Run(1);
     const bool striking = Drive(zombie).State() != AttackDrive::STATE::IDLE;
-    EXPECT_EQ(claw->Enabled(), striking && animator->IsEventFrame()) << i;
+    EXPECT_EQ(claw->Enabled(), striking && shownBefore) << i;
+    shownBefore = animator->IsEventFrame();
     clawFrames += claw->Enabled();
   }
   EXPECT_GT(clawFrames, 0);
@@ -55,6 +60,8 @@ struct ChaseCase {
   bool chased;
 };
 
+void PrintTo(const ChaseCase& c, std::ostream* os) { *os << c.name; }
+
 class AttackDriveChase : public AttackDriveWorld, public ::testing::WithParamInterface<ChaseCase> {};
 
 TEST_P(AttackDriveChase, AttacksWhatItDetectsAndChasesOnlyWhatIsAhead) {
@@ -62,7 +69,7 @@ TEST_P(AttackDriveChase, AttacksWhatItDetectsAndChasesOnlyWhatIsAhead) {
   Cell* enemy = Enemy(c.enemyX);
   Run(2);  // active before it is seen
   Cell* zombie = Zombie();
-  Run(3);
+  Run(4);  // active, then it sees the enemy
   EXPECT_NE(Drive(zombie).State(), AttackDrive::STATE::IDLE);
   EXPECT_EQ(Drive(zombie).ChaseState() == AttackDrive::CHASE_STATE::CHASING, c.chased);
   if (c.chased) {
@@ -95,6 +102,31 @@ TEST_F(AttackDriveWorld, TheSameEnemyDetectedAgainIsNotChasedAgain) {
   EXPECT_EQ(Drive(zombie).ChaseState(), AttackDrive::CHASE_STATE::IDLE);
 }
 
+// A recruit waiting on its victim's corpse (INERT) beside an enemy neither strikes nor chases;
+// once it is playing it does.
+TEST_F(AttackDriveWorld, ARecruitStillWaitingNeverAttacks) {
+  Cell* enemy = Enemy(-1);
+  Cell* victim = MakeCell("Victim", {{"Group", 2}}, {4, 4});
+  Run(2);
+  victim->Die();
+  engine::SceneObject* o = engine::Template::Load("Prefabs/Bonetide/ZombieCell")->Instantiate(engine::Vec3{0, 0, 0});
+  Cell* recruit = o->GetComponent<Cell>();
+  recruit->WakeOnDone(victim);
+  for (int i = 0; i < 100; ++i) {
+    Run(1);
+    ASSERT_EQ(recruit->State(), Cell::STATE::INERT) << i;
+    ASSERT_EQ(Drive(recruit).State(), AttackDrive::STATE::IDLE) << i;
+    ASSERT_EQ(Drive(recruit).ChaseState(), AttackDrive::CHASE_STATE::IDLE) << i;
+  }
+  EXPECT_EQ(enemy->Health, 100000);
+  EXPECT_TRUE(enemy->IsActive());
+
+  engine::Destroy(&victim->Object());  // the corpse gone: the recruit wakes where it is
+  Run(6);
+  ASSERT_TRUE(recruit->IsActive());
+  EXPECT_NE(Drive(recruit).State(), AttackDrive::STATE::IDLE);
+}
+
 TEST_F(AttackDriveWorld, ARemovalZoneInDetectionRangeRemovesTheZombieAtOnce) {
   Cell* zombie = Zombie();
   // Within the detection radius, clear of the zombie's own body.
@@ -113,28 +145,42 @@ namespace {
 
 // The herd zombie's animator takes the look of its shape, and the shape's still picture hides
 // under it; looks without a death animation leave that slot empty.
-TEST_F(AttackDriveWorld, TheZombieAnimatesTheLookOfItsShape) {
+// Each look's shape carries its animations, its attack mode and its weapon: the sword looks
+// strike with a zombie sword, the others with a claw.
+TEST_F(AttackDriveWorld, EachLookAnimatesAndFightsAsItsShapeSays) {
   using Orvane::Animation::ANIMATION_ID;
-  const std::pair<Cell::SHAPE, std::vector<ANIMATION_ID>> cases[] = {
+  struct Case {
+    Cell::SHAPE shape;
+    std::vector<ANIMATION_ID> ids;
+    AttackMode::MODE mode;
+    const char* weapon;
+  };
+  const Case cases[] = {
       {Cell::SHAPE::ZOMBIE_1_3,
        {ANIMATION_ID::ZOMBIE1_3_IDLE, ANIMATION_ID::ZOMBIE1_3_WALK, ANIMATION_ID::ZOMBIE1_3_ATTACK,
-        ANIMATION_ID::ZOMBIE1_3_DIE}},
+        ANIMATION_ID::ZOMBIE1_3_DIE},
+       AttackMode::MODE::SWORD, "Sword"},
       {Cell::SHAPE::ZOMBIE_1_7,
-       {ANIMATION_ID::ZOMBIE1_7_IDLE, ANIMATION_ID::ZOMBIE1_7_WALK, ANIMATION_ID::ZOMBIE1_7_ATTACK, ANIMATION_ID::NONE}},
+       {ANIMATION_ID::ZOMBIE1_7_IDLE, ANIMATION_ID::ZOMBIE1_7_WALK, ANIMATION_ID::ZOMBIE1_7_ATTACK, ANIMATION_ID::NONE},
+       AttackMode::MODE::CLAW, "Claw"},
       {Cell::SHAPE::ZOMBIE_2,
        {ANIMATION_ID::ZOMBIE1_1_IDLE, ANIMATION_ID::ZOMBIE1_1_WALK, ANIMATION_ID::ZOMBIE1_1_ATTACK,
-        ANIMATION_ID::ZOMBIE1_1_DIE}},
+        ANIMATION_ID::ZOMBIE1_1_DIE},
+       AttackMode::MODE::CLAW, "Claw"},
   };
-  for (const auto& [shape, ids] : cases) {
+  for (const Case& c : cases) {
     Cell* zombie = Zombie();
-    zombie->SetShape(shape);
+    zombie->SetShape(c.shape);
     Run(3);
-    auto* animator = zombie->Object().FindChild("Graphic")->GetComponent<Orvane::Animation::SpriteAnimator>();
-    EXPECT_EQ(animator->Animations, ids) << engine::EnumName(shape);
-    const std::string shapeName = CellShapeList::ShapePrefab(shape).substr(std::string("Prefabs/BaseCells/").size());
-    engine::SceneObject* still = zombie->Object().FindChild(shapeName);
-    ASSERT_NE(still, nullptr) << shapeName;
-    EXPECT_FALSE(still->GetComponent<engine::SpriteRenderer>()->Enabled()) << shapeName;
+    const std::string shapeName = CellShapeList::ShapePrefab(c.shape).substr(std::string("Prefabs/BaseCells/").size());
+    engine::SceneObject* look = zombie->Object().FindChild(shapeName);
+    ASSERT_NE(look, nullptr) << shapeName;
+    EXPECT_EQ(look->GetComponent<Orvane::Animation::SpriteAnimator>()->Animations, c.ids) << shapeName;
+    EXPECT_TRUE(look->GetComponent<engine::SpriteRenderer>()->Enabled()) << shapeName;
+    EXPECT_EQ(look->GetComponent<AttackMode>()->Mode, c.mode) << shapeName;
+    engine::SceneObject* weapon = look->FindChild(c.weapon);
+    ASSERT_NE(weapon, nullptr) << shapeName;
+    EXPECT_EQ(weapon->CompareTag("ZOMBIE_SWORD"), c.mode == AttackMode::MODE::SWORD) << shapeName;
     engine::Destroy(&zombie->Object());
     Run(1);
   }

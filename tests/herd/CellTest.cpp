@@ -1,4 +1,5 @@
-// The cell's life: mass application, splitting, snoozing on a victim, burning and blinking.
+// The cell's life: mass application, splitting, snoozing on a victim, corpses that end by
+// themselves, burning and blinking.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,6 +24,8 @@ struct MassCase {
   const char* label;
 };
 
+void PrintTo(const MassCase& c, std::ostream* os) { *os << "mass " << c.mass << " shown as " << c.label; }
+
 class CellMass : public CombatWorld, public ::testing::WithParamInterface<MassCase> {};
 
 TEST_P(CellMass, AppliesBoundsScaleAndLabelAtTheNextActiveUpdate) {
@@ -46,7 +49,13 @@ TEST_P(CellMass, AppliesBoundsScaleAndLabelAtTheNextActiveUpdate) {
 INSTANTIATE_TEST_SUITE_P(Cells, CellMass,
                          ::testing::Values(MassCase{20000, 10000, 10, "1000.00%"}, MassCase{0.5f, 1, 0.1f, "0.10%"},
                                            MassCase{500, 500, std::sqrt(500.0f) * 0.1f, "50.00%"},
-                                           MassCase{200, 200, 1.4142135f, "20.00%"}));
+                                           MassCase{200, 200, 1.4142135f, "20.00%"}),
+                         [](const auto& info) {
+                           const MassCase& c = info.param;
+                           const char* bound = c.applied < c.mass ? "CutToMax" : c.applied > c.mass ? "RaisedToMin" : "";
+                           const std::string mass = c.mass >= 1 ? std::to_string(static_cast<int>(c.mass)) : "BelowOne";
+                           return "Mass" + mass + bound;
+                         });
 
 using CellLife = CombatWorld;
 
@@ -156,6 +165,82 @@ TEST_F(Snoozing, WakesWhereItIsWhenTheVictimDisappears) {
   Run(3);
   EXPECT_EQ(zombie->State(), STATE::ACTIVE);
   EXPECT_EQ(zombie->Object().Position(), (engine::Vec3{0, 0, 0}));
+}
+
+// A corpse nothing rises from ends by itself: after its death animation, after a fall and a
+// fade when its look has none, or once the world has carried it out of the play area.
+struct CorpseCase {
+  const char* name;
+  const char* deathAnimation;  // slot 3 of the look's animator
+  float worldSpeed;
+  float endsBy;  // seconds after the death
+};
+
+void PrintTo(const CorpseCase& c, std::ostream* os) { *os << c.name; }
+
+class Corpses : public CombatWorld, public ::testing::WithParamInterface<CorpseCase> {};
+
+TEST_P(Corpses, EndWithoutAnyoneCallingDoneDying) {
+  const CorpseCase& c = GetParam();
+  LoadZombieAnimations();
+  EnvironmentSettings::Speed = c.worldSpeed;
+  json look = {{"name", "Look"},
+               {"components",
+                {{{"type", "SpriteRenderer"}},
+                 {{"type", "SpriteAnimator"},
+                  {"Animations", {"ZOMBIE1_1_IDLE", "ZOMBIE1_1_WALK", "ZOMBIE1_1_ATTACK", c.deathAnimation}}}}}};
+  Cell* cell = MakeCell("Cell", {{"Group", 2}}, {0, 0}, 9, json::array(), {look});
+  auto* renderer = cell->Object().FindChild("Look")->GetComponent<engine::SpriteRenderer>();
+  Run(2);
+  cell->Die();
+  const engine::Ref<Cell> corpse(cell);
+  int frames = 0;
+  float alphaHalfway = 1;
+  while (corpse && frames < 500) {
+    Run(1);
+    ++frames;
+    if (corpse && frames * kFrame <= c.endsBy / 2) alphaHalfway = renderer->GetColor().a;
+  }
+  EXPECT_FALSE(corpse);
+  EXPECT_LE(frames * kFrame, c.endsBy) << frames << " frames";
+  EXPECT_GE(frames * kFrame, c.endsBy - 0.3f) << frames << " frames";
+  EXPECT_EQ(alphaHalfway, 1) << "whole until its end draws near";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, Corpses,
+                         ::testing::Values(CorpseCase{"AfterTheDeathAnimation", "ZOMBIE1_1_DIE", 0, 0.8f},
+                                           CorpseCase{"FallsAndFadesWithoutOne", "NONE", 0, 1.55f},
+                                           CorpseCase{"CarriedOutOfThePlayArea", "NONE", 40, 0.7f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CellLife, ACorpseWithoutADeathAnimationTipsOverAndFades) {
+  json look = {{"name", "Look"}, {"components", {{{"type", "SpriteRenderer"}}, {{"type", "SpriteAnimator"}}}}};
+  Cell* cell = MakeCell("Cell", {{"Group", 2}}, {0, 0}, 9, json::array(), {look});
+  engine::SceneObject* sprite = cell->Object().FindChild("Look");
+  Run(2);
+  cell->Die();
+  Run(52);  // over 1 s: lying
+  EXPECT_FLOAT_EQ(sprite->LocalRotation(), -90);
+  EXPECT_EQ(cell->State(), STATE::DYING);
+  Run(11);  // halfway through the fade
+  EXPECT_NEAR(sprite->GetComponent<engine::SpriteRenderer>()->GetColor().a, 0.5f, 0.06f);
+}
+
+// Burning up while invincible (the herd standing still, for instance) is a death that waits:
+// the cell can never burn again, so it dies once its invincibility is over.
+TEST_F(CellLife, ABurnDeathDuringInvincibilityIsTakenWhenItEnds) {
+  json fire = {{"type", "Flammable"}, {"FireResistantTime", 0}};
+  Cell* zombie = MakeCell("Zombie", {{"Group", 1}, {"_ignitable", {{"ref", ".:Flammable"}}}}, {}, 11, {fire});
+  Run(2);
+  ASSERT_TRUE(zombie->IsInvincible());
+  zombie->Burn();
+  Run(3);
+  EXPECT_EQ(zombie->Object().GetComponent<Flammable>()->State(), Flammable::STATE::BURNED);
+  EXPECT_EQ(zombie->State(), STATE::ACTIVE);
+  int frames = 0;
+  while (zombie->State() == STATE::ACTIVE && frames++ < 200) Run(1);
+  EXPECT_EQ(zombie->State(), STATE::DYING);
+  EXPECT_NEAR((frames + 5) * kFrame, 2.0f, 3 * kFrame) << "dies as the two seconds of invincibility end";
 }
 
 TEST_F(CellLife, AWokenHerdZombieBlinksForTwoSeconds) {

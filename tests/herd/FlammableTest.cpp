@@ -1,5 +1,5 @@
-// A flammable object: flames while burning, the sprite darkening to black over the fire
-// resistance time, one OnBurned at the end, and no second fire.
+// A flammable object: flames while burning, the sprite darkening towards black over the fire
+// resistance time (drawn no darker than charred), one OnBurned at the end, and no second fire.
 #include <gtest/gtest.h>
 
 #include "engine/render/SpriteRenderer.h"
@@ -38,7 +38,10 @@ TEST_F(FlammableWorld, DarkensOverItsResistanceTimeAndBurnsUpOnce) {
   EXPECT_EQ(renderer->GetColor().g, renderer->GetColor().r);
   EXPECT_EQ(renderer->GetColor().a, 1);
 
-  Run(30);
+  Run(20);
+  EXPECT_GE(renderer->GetColor().r, 0.3f) << "charred, never a black silhouette";
+  EXPECT_LE(renderer->GetColor().r, 0.4f);
+  Run(10);
   EXPECT_EQ(fire->State(), Flammable::STATE::BURNED);
   EXPECT_EQ(burned, 1);
   EXPECT_FALSE(flame);

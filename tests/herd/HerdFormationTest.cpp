@@ -54,10 +54,11 @@ class HerdFormationTest : public GameWorldTest {
     PirateList::ZombiePrefab = engine::Template::FromJson(zombie, "zombie.json", &errors);
     for (const std::string& e : errors) ADD_FAILURE() << e;
     const nlohmann::json player = {
-        {"name", "Player"}, {"position", {0, -1}}, {"components", {{{"type", "Herd"}, {"_nextState", "READY"}}}}};
+        {"name", "Player"}, {"position", {0, -1}}, {"components", {{{"type", "Herd"}}}}};
     player_ = engine::Template::FromJson(player, "player.json", &errors);
     for (const std::string& e : errors) ADD_FAILURE() << e;
     herd = player_->Instantiate(engine::Vec3{0, -1, 0})->GetComponent<Herd>();
+    herd->StartReady();
     herd->OnDepthChange.Subscribe([this](int depth) { depths.push_back(depth); });
     herd->OnSizeChance.Subscribe([this] { ++sizeChanges; });
   }

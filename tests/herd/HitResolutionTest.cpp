@@ -31,6 +31,8 @@ struct HitCase {
   int herded;    // OnHerd raised on the attacker
   int powerUps;  // power-ups requested
 };
+void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
+
 
 // clang-format off
 const HitCase kHitCases[] = {
@@ -168,6 +170,9 @@ struct RemovalCase {
   int group;
   bool removed;
 };
+void PrintTo(const RemovalCase& c, std::ostream* os) {
+  *os << "zone layer " << c.zoneLayer << ", group " << c.group << (c.removed ? ": removed" : ": stays");
+}
 
 class RemovalZones : public ZoneContacts, public ::testing::WithParamInterface<RemovalCase> {};
 
@@ -185,7 +190,12 @@ TEST_P(RemovalZones, RemoveByLayerAndGroup) {
 INSTANTIATE_TEST_SUITE_P(Cells, RemovalZones,
                          ::testing::Values(RemovalCase{20, 1, true}, RemovalCase{20, 2, true}, RemovalCase{29, 2, true},
                                            RemovalCase{29, 1, false}, RemovalCase{29, 3, false},
-                                           RemovalCase{16, 2, false}));
+                                           RemovalCase{16, 2, false}),
+                         [](const auto& info) {
+                           const RemovalCase& c = info.param;
+                           return "Layer" + std::to_string(c.zoneLayer) + "Group" + std::to_string(c.group) +
+                                  (c.removed ? "Removed" : "Stays");
+                         });
 
 TEST_F(ZoneContacts, ADyingCellIgnoresRemovalAndDriftsWithTheWorld) {
   EnvironmentSettings::Speed = 2;

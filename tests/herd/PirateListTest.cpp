@@ -1,5 +1,5 @@
-// The template cache: one template per frame after Go(), ready on the ninth update, and the
-// reincarnation table it fills when constructed.
+// The template cache: one template per frame after Go(), ready on the ninth update, missing
+// templates reported only when needed, and the reincarnation table it fills when constructed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,17 +21,33 @@ class PirateListTest : public GameWorldTest {
  protected:
   void SetUp() override {
     GameWorldTest::SetUp();
-    // Templates that do not exist yet are reported; the test does not read the lines.
-    previousSink = engine::SetLogSink([](std::string_view) {});
+    previousSink = engine::SetLogSink([this](std::string_view line) { logged.emplace_back(line); });
   }
   void TearDown() override {
     engine::SetLogSink(previousSink);
     GameWorldTest::TearDown();
   }
   engine::LogSink previousSink;
+  std::vector<std::string> logged;
 };
 
 }  // namespace
+
+TEST_F(PirateListTest, AMissingTemplateIsReportedOnceWhenNeededNotWhenLoading) {
+  world.CreateObject("Pirates")->AddComponent<PirateList>();
+  PirateList::Go();
+  for (int update = 0; update < 10; ++update) world.RunFrame(engine::Time::kPhysicsStep);
+  ASSERT_TRUE(PirateList::IsReady());
+  EXPECT_TRUE(logged.empty()) << logged.front();
+  EXPECT_EQ(PirateList::Need(PirateList::ZombiePrefab), PirateList::ZombiePrefab.get());
+  const PirateList::Prefab kept = PirateList::BombPrefab;
+  PirateList::BombPrefab.reset();
+  EXPECT_EQ(PirateList::Need(PirateList::BombPrefab), nullptr);
+  EXPECT_EQ(PirateList::Need(PirateList::BombPrefab), nullptr);
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_EQ(logged[0], "PirateList: the template Prefabs/Bonetide/Bomb is missing; nothing is made from it");
+  PirateList::BombPrefab = kept;
+}
 
 TEST_F(PirateListTest, GoWithoutALiveListDoesNothing) {
   PirateList::Go();
@@ -94,7 +110,10 @@ TEST(ReincarnationListTest, HerdedPiratesBecomeZombiesAndEverythingElseACircle) 
   }
   EXPECT_EQ(mapped, 9);
   EXPECT_EQ(ReincarnationList::Reincarnate(0, SHAPE::PIRATE_4), SHAPE::ZOMBIE_1_1);
-  EXPECT_EQ(ReincarnationList::Reincarnate(0, SHAPE::PIG), SHAPE::CIRCLE);
-  EXPECT_EQ(ReincarnationList::Reincarnate(0, static_cast<SHAPE>(64)), SHAPE::CIRCLE);
-  EXPECT_EQ(ReincarnationList::Reincarnate(2, SHAPE::PIRATE_4), SHAPE::CIRCLE);
+  // The table has no look for an animal; the herd gives it the plain zombie look.
+  EXPECT_EQ(ReincarnationList::ReincarnatedShape[0][static_cast<int>(SHAPE::PIG)], SHAPE::CIRCLE);
+  EXPECT_EQ(ReincarnationList::Reincarnate(0, SHAPE::PIG), SHAPE::ZOMBIE_1_1);
+  EXPECT_EQ(ReincarnationList::Reincarnate(0, SHAPE::CHICKEN), SHAPE::ZOMBIE_1_1);
+  EXPECT_EQ(ReincarnationList::Reincarnate(0, static_cast<SHAPE>(64)), SHAPE::ZOMBIE_1_1);
+  EXPECT_EQ(ReincarnationList::Reincarnate(2, SHAPE::PIRATE_4), SHAPE::ZOMBIE_1_1);
 }

@@ -16,6 +16,8 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "game/GameSettings.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "herd/AttackDrive.h"
 #include "herd/Cell.h"
 #include "herd/Herd.h"
 #include "herd/HerdNode.h"
@@ -250,6 +252,66 @@ TEST_F(PlayerTest, DeathsEmptyTheSlotAndTheListAndTheLastOneKillsThePlayer) {
   EXPECT_TRUE(player->IsDead());
   EXPECT_FALSE(other->IsDestroyed());
   EXPECT_EQ(player->HerdSize(), 0);
+}
+
+// Dead zombies nothing rises from end by themselves: after twenty deaths the world holds what
+// it held before they were recruited.
+TEST_F(PlayerTest, CorpsesOfTheHerdEndSoTwentyDeathsLeaveNoneBehind) {
+  UntilPlaying();
+  const std::size_t alone = world.ObjectCount();
+  for (int i = 0; i < 20; ++i) player->IncreaseHerd();
+  Frames(110);  // past the two seconds of invincibility
+  ASSERT_EQ(herd->Size(), 21);
+  ASSERT_GT(world.ObjectCount(), alone);
+  std::vector<Cell*> followers;
+  for (const auto& node : herd->Nodes())
+    if (node->Zombie && node->Zombie.Get() != Leader()) followers.push_back(node->Zombie.Get());
+  ASSERT_EQ(followers.size(), 20u);
+  for (Cell* zombie : followers) zombie->Die();
+  Frames(3);
+  EXPECT_EQ(herd->Size(), 1);
+  Frames(400);  // 8 s: long past any death animation
+  EXPECT_EQ(world.ObjectCount(), alone);
+  EXPECT_FALSE(player->IsDead());
+}
+
+// However a zombie leaves the herd (a death, a removal zone touching its body, a removal zone
+// seen by its attack drive), the herd shrinks, its size event fires and the player hears it;
+// the last one gone leaves the player dead.
+TEST_F(PlayerTest, EveryWayOutOfTheHerdUpdatesItsSize) {
+  UntilPlaying();
+  for (int i = 0; i < 2; ++i) player->IncreaseHerd();
+  Frames(3);
+  int sizeEvents = 0;
+  int died = 0;
+  herd->OnSizeChance.Subscribe([&] { ++sizeEvents; });
+  player->OnDie.Subscribe([&] { ++died; });
+  auto* zone = world.CreateObject("Removal");
+  zone->SetLayer(20);
+  zone->SetPosition({100, 100, 0});  // touching only what the test says it touches
+  auto& collider = *zone->AddComponent<engine::BoxCollider2D>();
+  std::vector<Cell*> zombies;
+  for (const auto& node : herd->Nodes())
+    if (node->Zombie) zombies.push_back(node->Zombie.Get());
+  ASSERT_EQ(zombies.size(), 3u);
+
+  zombies[0]->OnOverlapStay2D(collider);  // the body touches the removal zone
+  Frames(3);
+  EXPECT_EQ(player->HerdSize(), 2);
+  EXPECT_EQ(sizeEvents, 1);
+  EXPECT_EQ(died, 1);
+
+  zombies[1]->Object().FindChild("AttackDrive")->GetComponent<AttackDrive>()->OnOverlapStay2D(collider);
+  EXPECT_EQ(player->HerdSize(), 1);
+  EXPECT_EQ(sizeEvents, 2);
+  EXPECT_EQ(died, 2);
+  EXPECT_FALSE(player->IsDead());
+
+  zombies[2]->OnOverlapStay2D(collider);
+  Frames(3);
+  EXPECT_EQ(player->HerdSize(), 0);
+  EXPECT_EQ(sizeEvents, 3);
+  EXPECT_TRUE(player->IsDead());
 }
 
 TEST_F(PlayerTest, PositionSetBeforeTheLeaderIsKnownIsAppliedOnceIdle) {

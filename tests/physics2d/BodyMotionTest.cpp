@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "engine/SceneObject.h"
 #include "tests/physics2d/PhysicsWorld.h"
@@ -105,3 +106,27 @@ TEST_F(PhysicsWorld, MovedTransformsArePushed) {
 }
 
 }  // namespace
+
+// A non-finite value handed to a body by code is refused: the body keeps moving as before and
+// its object never takes a NaN position.
+TEST_F(PhysicsWorld, NonFiniteSettersAreIgnored) {
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::nanf("");
+  engine::SceneObject* o = Object("Body", {0, 10});
+  engine::Body2D* body = Body(o, false, 1);
+  Circle(o, 0.5f, false);
+  Step();
+  body->SetVelocity({nan, 0});
+  body->SetForce({inf, 0});
+  body->AddForce({0, -inf});
+  body->SetDrag(nan);
+  body->SetAngularDrag(nan);
+  body->SetMass(inf);
+  body->SetGravityScale(nan);
+  body->MovePosition({nan, nan});
+  for (int i = 0; i < 30; ++i) Step();
+  EXPECT_TRUE(engine::IsFinite(o->Position())) << o->Position().x << ", " << o->Position().y;
+  EXPECT_TRUE(engine::IsFinite(body->Velocity()));
+  EXPECT_EQ(body->Mass(), 1);
+  EXPECT_EQ(body->Drag(), 0);
+  EXPECT_LT(o->Position().y, 10);  // still falling under the old gravity scale
+}

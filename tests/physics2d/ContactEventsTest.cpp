@@ -3,6 +3,7 @@
 
 #include "engine/SceneObject.h"
 #include "tests/physics2d/PhysicsWorld.h"
+#include "tests/support/CaseName.h"
 
 using engine::Vec2;
 
@@ -19,6 +20,8 @@ struct PassCase {
   KIND zoneKind;
   bool zoneTrigger;
 };
+
+void PrintTo(const PassCase& c, std::ostream* os) { *os << c.what; }
 
 class ContactPass : public PhysicsWorld, public ::testing::WithParamInterface<PassCase> {};
 
@@ -68,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Physics2D, ContactPass,
                                            PassCase{"dynamic trigger flying through a static trigger", KIND::DYNAMIC,
                                                     MOVE::VELOCITY, true, KIND::STATIC, true},
                                            PassCase{"dynamic solid circle flying through a kinematic trigger",
-                                                    KIND::DYNAMIC, MOVE::VELOCITY, false, KIND::KINEMATIC, true}));
+                                                    KIND::DYNAMIC, MOVE::VELOCITY, false, KIND::KINEMATIC, true}),
+                         [](const auto& info) { return testcase::CaseName(info.param.what); });
 
 // A solid crate dropped on solid ground: one begin on each side with the impact, a stay on
 // every step while it rests (asleep too), no end.
@@ -111,6 +115,7 @@ struct LeaveCase {
   int visitorEnds;
   int staysBeforeLeaving;  // steps run before it is gone
 };
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.what; }
 class ContactLeave : public PhysicsWorld, public ::testing::WithParamInterface<LeaveCase> {};
 
 TEST_P(ContactLeave, TheOtherSideGetsOneEnd) {
@@ -159,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(Physics2D, ContactLeave,
                                            LeaveCase{"object destroyed a frame later", LEAVE::DESTROY_LATER, 0, 2},
                                            LeaveCase{"collider destroyed", LEAVE::DESTROY_COLLIDER, 1, 1},
                                            LeaveCase{"collider disabled", LEAVE::DISABLE_COLLIDER, 1, 1},
-                                           LeaveCase{"object deactivated", LEAVE::DEACTIVATE_OBJECT, 0, 1}));
+                                           LeaveCase{"object deactivated", LEAVE::DEACTIVATE_OBJECT, 0, 1}),
+                         [](const auto& info) { return testcase::CaseName(info.param.what); });
 
 // A begin handler destroys the visitor and creates a replacement in the same place: nothing
 // more reaches the destroyed one, the zone hears its end, the newcomer begins at the next step.
@@ -205,3 +211,32 @@ TEST_F(PhysicsWorld, ChildColliderJoinsTheAncestorsBody) {
 }
 
 }  // namespace
+
+namespace {
+// Handles overlap stays only, counting them.
+class StayCounter : public engine::Component {
+ public:
+  int stays = 0;
+  void OnOverlapStay2D(engine::Collider2D& /*other*/) override { ++stays; }
+};
+}  // namespace
+
+// Messages stop reaching the components that ignore them, and keep reaching those that handle
+// them, on every step, with the ignoring ones before and after them on the object.
+TEST_F(PhysicsWorld, ContactMessagesReachOnlyComponentsThatHandleThem) {
+  physics->SetGravity({0, 0});
+  engine::SceneObject* zone = Object("Zone", {0, 0});
+  Box(zone, {2, 2}, true);
+  engine::SceneObject* mover = world.CreateObject("Mover");
+  auto* before = mover->AddComponent<engine::Component>();
+  Body(mover, true);
+  Circle(mover, 0.25f, true);
+  auto* counter = mover->AddComponent<StayCounter>();
+  for (int n = 0; n < 5; ++n) Step();
+  EXPECT_EQ(counter->stays, 5);
+  EXPECT_TRUE(counter->Handles(engine::Component::OVERLAP_STAY_2D));
+  EXPECT_FALSE(counter->Handles(engine::Component::OVERLAP_BEGIN_2D));
+  EXPECT_FALSE(before->Handles(engine::Component::OVERLAP_STAY_2D));
+  EXPECT_FALSE(before->Handles(engine::Component::OVERLAP_BEGIN_2D));
+  EXPECT_TRUE(before->Handles(engine::Component::CONTACT_STAY_2D));  // no solid contact was sent
+}

@@ -69,4 +69,31 @@ TEST_F(PhysicsWorld, IgnoredLayersNeverPair) {
   }
 }
 
+// A kinematic trigger whose layer meets no other kinematic trigger's still finds the static
+// zone and the kinematic collider on layers it meets, and never the ones it does not.
+TEST_F(PhysicsWorld, KinematicTriggerFindsOnlyPartnersOnLayersItMeets) {
+  engine::LayerMatrix layers;
+  layers.SetCollides(10, 10, false);
+  layers.SetCollides(10, 11, false);
+  physics->SetLayerMatrix(layers);
+  physics->SetGravity({0, 0});
+  const auto place = [&](const char* name, int layer, bool body) {
+    engine::SceneObject* o = Object(name, {0, 0});
+    o->SetLayer(layer);
+    if (body) Body(o, true);
+    Circle(o, 1, true);
+  };
+  place("Drive", 10, true);
+  place("OtherDrive", 10, true);
+  place("Follower", 11, true);
+  place("Zone", 20, false);
+  place("Enemy", 9, true);
+  const Lines step = Step();
+  const Lines drive = Only(step, "Drive");
+  EXPECT_EQ(std::count(drive.begin(), drive.end(), "Drive begin Zone"), 1);
+  EXPECT_EQ(std::count(drive.begin(), drive.end(), "Drive begin Enemy"), 1);
+  EXPECT_EQ(std::count(drive.begin(), drive.end(), "Drive begin OtherDrive"), 0);
+  EXPECT_EQ(std::count(drive.begin(), drive.end(), "Drive begin Follower"), 0);
+}
+
 }  // namespace

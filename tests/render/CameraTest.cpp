@@ -20,6 +20,8 @@ struct CameraCase {
   float rotation;
 };
 
+void PrintTo(const CameraCase& c, std::ostream* os) { *os << c.name; }
+
 class CameraConversions : public testing::TestWithParam<CameraCase> {
  protected:
   void SetUp() override {

@@ -55,13 +55,13 @@ TEST(PictureSprite, TheTextureCacheUploadsThePixelsAndDropsTheTextureWithTheSpri
   {
     engine::TextureCache cache(renderer);
     auto sprite = engine::Sprite::FromPicture(Solid(8, 4, 250), 1);
-    SDL_Texture* texture = cache.Get(sprite->File());
+    const engine::TextureCache::Picture& picture = cache.Get(sprite->File());
+    ASSERT_TRUE(picture.Usable());
+    EXPECT_EQ(picture.width, 8);
+    EXPECT_EQ(picture.height, 4);
+    EXPECT_TRUE(picture.opaque);
+    SDL_Texture* texture = cache.At(sprite->File(), 64, 64);
     ASSERT_NE(texture, nullptr);
-    EXPECT_EQ(cache.Get(sprite->File()), texture);
-    int w = 0, h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    EXPECT_EQ(w, 8);
-    EXPECT_EQ(h, 4);
 
     SDL_RenderCopy(renderer, texture, nullptr, nullptr);  // its pixels, not a blank texture
     const auto* pixel = static_cast<const std::uint8_t*>(target->pixels) + 32 * target->pitch + 32 * 4;
@@ -70,8 +70,8 @@ TEST(PictureSprite, TheTextureCacheUploadsThePixelsAndDropsTheTextureWithTheSpri
     const std::string path = sprite->File();
     sprite.reset();
     auto next = engine::Sprite::FromPicture(Solid(2, 2, 9), 1);
-    ASSERT_NE(cache.Get(next->File()), nullptr);
-    EXPECT_EQ(cache.Get(path), nullptr);  // gone with its sprite, not kept
+    EXPECT_TRUE(cache.Get(next->File()).Usable());
+    EXPECT_FALSE(cache.Has(path));  // gone with its sprite, not kept
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);

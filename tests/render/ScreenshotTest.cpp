@@ -100,6 +100,71 @@ TEST_F(OffscreenScreenshot, PngOfTheLogicalScreenShowsWhatTheCamerasSee) {
   SDL_FreeSurface(image);
 }
 
+// Sprites cut by the edge of the view show the part that reaches it, mirrored or not, and
+// keep their size: the colour changes where the picture's halves meet.
+TEST_F(OffscreenScreenshot, SpritesCutByTheViewShowTheirVisiblePart) {
+  files.WritePng("Sprites/RedGreen", 128, 128, {255, 0, 0, 255}, {0, 255, 0, 255});
+  auto* cameraObject = world.CreateObject("Camera");
+  cameraObject->SetPosition({0, 0, -10});
+  cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor({0, 0, 0.5f, 1});
+  const float edge = -480.0f / 54;  // the left edge of the view, in units
+  const float quarter = 0.3f;       // a quarter of the sprite's width in view, in units
+  AddSprite("Sprites/RedGreen", {edge + quarter, 2, 0});                   // red, then green from its middle
+  AddSprite("Sprites/RedGreen", {edge + quarter, -2, 0})->SetFlipX(true);  // mirrored: green, then red
+  AddSprite("Sprites/RedGreen", {-edge - quarter, 0, 0});                  // at the right edge
+
+  auto window = engine::SdlWindow::Open(engine::SdlWindow::Mode::Offscreen, false);
+  ASSERT_TRUE(window);
+  engine::SdlRenderBackend backend(window, {1}, false);
+  backend.Render(world);
+  std::string error;
+  ASSERT_TRUE(backend.Screenshot(file, &error)) << error;
+  SDL_Surface* image = IMG_Load(file.c_str());
+  ASSERT_TRUE(image) << IMG_GetError();
+  const int seam = static_cast<int>(quarter * 54);  // pixels from the edge to the sprite's middle
+  ExpectColour(image, seam - 5, 270 - 108, {255, 0, 0});
+  ExpectColour(image, seam + 5, 270 - 108, {0, 255, 0});
+  ExpectColour(image, seam - 5, 270 + 108, {0, 255, 0});
+  ExpectColour(image, seam + 5, 270 + 108, {255, 0, 0});
+  ExpectColour(image, seam + 22, 270 - 108, {0, 255, 0});  // the whole visible part is drawn
+  ExpectColour(image, seam + 22, 270 + 108, {255, 0, 0});
+  ExpectColour(image, 959 - seam - 5, 270, {255, 0, 0});
+  ExpectColour(image, 959 - seam + 5, 270, {0, 255, 0});
+  SDL_FreeSurface(image);
+}
+
+// A sprite far larger than the view (scale 1500: millions of pixels across, one texel some 800
+// pixels) is drawn as the part the view shows: mirrored as asked, its two halves blending where
+// their texels meet, and a sprite on top of it still shows.
+TEST_F(OffscreenScreenshot, HugeSpritesShowTheirVisiblePart) {
+  files.WritePng("Sprites/RedGreen", 128, 128, {255, 0, 0, 255}, {0, 255, 0, 255});
+  files.WritePng("Sprites/White", 128, 128, {255, 255, 255, 255});
+  auto* cameraObject = world.CreateObject("Camera");
+  cameraObject->SetPosition({0, 0, -10});
+  cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor({0, 0, 0.5f, 1});
+  auto* huge = AddSprite("Sprites/RedGreen", {1, 0, 0});  // the halves meet 1 unit right of the centre
+  huge->Object().SetLocalScale({1500, 1500, 1});
+  huge->SetFlipX(true);  // mirrored: green on the left
+  AddSprite("Sprites/White", {-6, 3, 0})->SetSortingOrder(1);
+
+  auto window = engine::SdlWindow::Open(engine::SdlWindow::Mode::Offscreen, false);
+  ASSERT_TRUE(window);
+  engine::SdlRenderBackend backend(window, {1}, false);
+  backend.Render(world);
+  std::string error;
+  ASSERT_TRUE(backend.Screenshot(file, &error)) << error;
+  SDL_Surface* image = IMG_Load(file.c_str());
+  ASSERT_TRUE(image) << IMG_GetError();
+  ExpectColour(image, 20, 520, {0, 255, 0});  // a texel's width left of the meeting line at x 534
+  ExpectColour(image, 940, 20, {255, 0, 0});  // and right of it
+  const Rgb before = PixelAt(image, 534 - 40, 270), after = PixelAt(image, 534 + 40, 270);
+  EXPECT_LT(before.r, after.r);  // across the line green gives way to red
+  EXPECT_GT(before.g, after.g);
+  EXPECT_GT(before.r + before.g, 200);  // a blend of the two, not the background
+  ExpectColour(image, 480 - 324, 270 - 162, {255, 255, 255});  // the small sprite on top
+  SDL_FreeSurface(image);
+}
+
 TEST_F(OffscreenScreenshot, HeadlessRunDrawsOnlyTheFramesAsked) {
   auto window = engine::SdlWindow::Open(engine::SdlWindow::Mode::Offscreen, false);
   ASSERT_TRUE(window);

@@ -57,6 +57,9 @@ TEST_F(SpriteLoading, BadSidecarValuesAreReportedAndDefaulted) {
       {"not json at all", {0.5f, 0.5f}, 128},
       {R"({"pivot": [1], "pixelsPerUnit": 64})", {0.5f, 0.5f}, 64},
       {R"({"pivot": [0, 1], "pixelsPerUnit": -3})", {0, 1}, 128},
+      {R"({"pivot": [1e39, 0], "pixelsPerUnit": 64})", {0.5f, 0.5f}, 64},
+      {R"({"pivot": [0, 1], "pixelsPerUnit": 1e-30})", {0, 1}, 128},  // a sprite 1e32 units wide
+      {R"({"pivot": [0, 1], "pixelsPerUnit": 1e300})", {0, 1}, 128},
   };
   int i = 0;
   for (const Case& c : cases) {

@@ -1,7 +1,7 @@
 // A headless run of the real game binary on the combat test scene, built from the real zombie
 // and enemy templates: herd zombies strike an enemy of group 2 (taken over: OnHerd) and one of
 // group 3 (a power-up instead), and a herd zombie in a deadly zone dies once its invincibility
-// is over, asking for the death puff at x = 5.5.
+// is over, asking for the death puff at x = 5.5. Corpses nothing rises from end by themselves.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -26,7 +26,8 @@ using scenario::TempFolder;
 
 constexpr int kFirstWatched = 40;  // dumps of every frame from here ...
 constexpr int kLastWatched = 90;   // ... to here, around the first strike
-constexpr int kLastFrame = 160;    // the zone zombie's invincibility ends near frame 102
+constexpr int kZoneDeath = 112;    // the zone zombie's invincibility ends near frame 102
+constexpr int kLastFrame = 160;    // by now both corpses have played their deaths and gone
 
 // Each object of a dump by path: its components' fields by type, plus "enabled" per type.
 struct Seen {
@@ -61,10 +62,12 @@ class CombatScenario : public ::testing::Test {
                        " --seed 1 --data-dir " + (dir / "data").string();
     for (int f = kFirstWatched; f <= kLastWatched; ++f)
       args += " --dump " + std::to_string(f) + ":" + (dir / (std::to_string(f) + ".json")).string();
+    args += " --dump " + std::to_string(kZoneDeath) + ":" + (dir / "zone.json").string();
     args += " --dump " + std::to_string(kLastFrame) + ":" + (dir / "last.json").string();
     exitCode = RunGame(args, dir / "log");
     log = ReadFile(dir / "log");
     for (int f = kFirstWatched; f <= kLastWatched; ++f) frames[f] = ReadDump(dir / (std::to_string(f) + ".json"));
+    zone = ReadDump(dir / "zone.json");
     last = ReadDump(dir / "last.json");
   }
   static void TearDownTestSuite() { fs::remove_all(dir); }
@@ -78,19 +81,26 @@ class CombatScenario : public ::testing::Test {
   static inline int exitCode = -1;
   static inline std::string log;
   static inline std::map<int, Dump> frames;
+  static inline Dump zone;
   static inline Dump last;
 };
 
 TEST_F(CombatScenario, RunsCleanly) { EXPECT_EQ(log, ""); }
 
 TEST_F(CombatScenario, TheClawStrikesOnTheAttackEventFrameAndTheVictimIsHerded) {
+  // The look's animator updates after the drive (the shape is made after the drive's object),
+  // so the claw follows the event frame the animator showed in the frame before.
   int strike = 0;
+  bool shownBefore = false;
   for (const auto& [f, d] : frames) {
-    const json animator = d.at("Zombie/Graphic").fields.at("SpriteAnimator");
+    const json animator = d.at("Zombie/Zombie1_1").fields.at("SpriteAnimator");
     const bool onEventFrame = animator["_state"] == "PLAYING" && animator["_currentAnimation"] == 2 &&
                               animator["_currentFrame"] == animator["_eventFrame"];
-    EXPECT_EQ(d.at("Zombie/Graphic/Claw").enabled.at("BoxVolume"), onEventFrame) << "frame " << f;
-    if (onEventFrame && !strike) strike = f;
+    if (f > kFirstWatched) {
+      EXPECT_EQ(d.at("Zombie/Zombie1_1/Claw").enabled.at("BoxVolume"), shownBefore) << "frame " << f;
+      if (shownBefore && !strike) strike = f;
+    }
+    shownBefore = onEventFrame;
   }
   ASSERT_GT(strike, 0) << "no strike between frames " << kFirstWatched << " and " << kLastWatched;
   EXPECT_EQ(Cell(frames.at(strike), "Pirate")["_cellState"], "ACTIVE");
@@ -102,19 +112,26 @@ TEST_F(CombatScenario, TheClawStrikesOnTheAttackEventFrameAndTheVictimIsHerded) 
 }
 
 TEST_F(CombatScenario, AGroup3VictimRequestsAPowerUpInsteadOfJoiningTheHerd) {
-  EXPECT_EQ(Cell(last, "BonusPirate")["_cellState"], "DYING");
-  EXPECT_EQ(last.at("PowerUps").fields.at("PowerUpManager")["_powerUpRequest"], json::parse("[[-1, 3, 0]]"));
+  EXPECT_EQ(Cell(zone, "BonusPirate")["_cellState"], "DYING");
+  EXPECT_FALSE(last.contains("BonusPirate")) << "no zombie rises from it: the corpse ends after its death";
+  // The manager served the request by throwing a card; this scene has no card catcher, so the
+  // card never lands and the bar stays empty.
+  const json manager = last.at("PowerUps").fields.at("PowerUpManager");
+  EXPECT_EQ(manager["_state"], "WAITING_FOR_CARD");
+  EXPECT_EQ(manager["_powerUpRequest"], json::array());
+  EXPECT_EQ(manager["_powerUps"], json::array());
   EXPECT_EQ(last.at("Control").fields.at("CombatTestControl")["_herded"], json::array({"Zombie>Pirate"}));
 }
 
 TEST_F(CombatScenario, AZombieInADeadlyZoneDiesAfterItsInvincibilityWithTheDeathPuffAtFixedX) {
   EXPECT_EQ(Cell(frames.at(kLastWatched), "ZoneZombie")["_cellState"], "ACTIVE");
-  EXPECT_EQ(Cell(last, "ZoneZombie")["_cellState"], "DYING");
+  EXPECT_EQ(Cell(zone, "ZoneZombie")["_cellState"], "DYING");
   const json effects = last.at("Effects").fields.at("EffectManager");
   EXPECT_EQ(effects["_requestedEffects"], json::array({"DEATH"}));
   EXPECT_EQ(effects["_requestedPositions"], json::parse("[[5.5, -3, 0]]"));
-  // The corpse drifts with the world (speed 1 in this scene) towards +x.
-  EXPECT_GT(last.at("ZoneZombie").position[0].get<double>(), 0.5);
+  // The corpse drifts with the world (speed 1 in this scene) towards +x, then ends.
+  EXPECT_GT(zone.at("ZoneZombie").position[0].get<double>(), frames.at(kLastWatched).at("ZoneZombie").position[0].get<double>());
+  EXPECT_FALSE(last.contains("ZoneZombie"));
   for (const char* alive : {"Zombie", "BonusZombie"}) {
     EXPECT_EQ(Cell(last, alive)["_cellState"], "ACTIVE") << alive;
     EXPECT_EQ(Cell(last, alive)["Health"], 100) << alive;

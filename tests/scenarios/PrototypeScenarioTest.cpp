@@ -27,7 +27,9 @@ constexpr double kDt = 0.02;  // seconds per headless frame
 
 struct Seen {
   json position;
+  bool active = true;
   std::map<std::string, json> fields;
+  std::map<std::string, bool> enabled;
 };
 
 std::map<std::string, Seen> ReadDump(const fs::path& file) {
@@ -37,17 +39,21 @@ std::map<std::string, Seen> ReadDump(const fs::path& file) {
   for (const auto& o : dump["objects"]) {
     Seen& seen = out[o["path"].get<std::string>()];
     seen.position = o["position"];
-    for (const auto& c : o["components"]) seen.fields[c["type"].get<std::string>()] = c["fields"];
+    seen.active = o["active"].get<bool>();
+    for (const auto& c : o["components"]) {
+      seen.fields[c["type"].get<std::string>()] = c["fields"];
+      seen.enabled[c["type"].get<std::string>()] = c["enabled"].get<bool>();
+    }
   }
   return out;
 }
 
-// Lines of the log other than the templates that later parts of the game bring.
+// Lines of the log other than the text table's row counts, which its component writes.
 std::string UnexpectedLines(const std::string& log) {
   std::istringstream in(log);
   std::string line, out;
   while (std::getline(in, line))
-    if (line.rfind("Resources: missing \"Prefabs/", 0) != 0) out += line + "\n";
+    if (line != "strings: 107" && line != "size: 107" && line != "font: 107") out += line + "\n";
   return out;
 }
 
@@ -61,7 +67,7 @@ std::map<int, std::map<std::string, Seen>> RunScene(const fs::path& dir, const s
     args += " --dump " + std::to_string(frame) + ":" + (dir / (std::to_string(frame) + ".json")).string();
   std::map<int, std::map<std::string, Seen>> at;
   EXPECT_EQ(RunGame(args, dir / "log"), 0) << ReadFile(dir / "log");
-  EXPECT_EQ(UnexpectedLines(ReadFile(dir / "log")), "");
+  EXPECT_EQ(UnexpectedLines(ReadFile(dir / "log")), "") << "a clean run logs nothing else";
   for (int frame : frames) at[frame] = ReadDump(dir / (std::to_string(frame) + ".json"));
   return at;
 }
@@ -88,10 +94,33 @@ TEST(PrototypeScenario, HerdKillsAndRecruitsAtLeastFiveEnemies) {
     shapes.insert(zombie.fields.at("Cell")["_shape"].get<std::string>());
     EXPECT_EQ(zombie.fields.at("Cell")["Group"], 1);
   }
-  for (const std::string& shape : shapes)
-    EXPECT_TRUE(shape == "ZOMBIE_1_1" || shape == "ZOMBIE_1_2" || shape == "ZOMBIE_1_3") << shape;
+  // Pirates rise as one of the nine zombie looks, eaten animals as the plain one.
+  for (const std::string& shape : shapes) EXPECT_EQ(shape.rfind("ZOMBIE_1_", 0), 0u) << shape;
   EXPECT_GT(shapes.size(), 1u);
   EXPECT_EQ(end["Controls"].fields["PrototypeControls"]["_state"], "PLAYING");
+
+  // What a player meets: sound and the looping music, and each character, alive or dead, drawn
+  // by one sprite.
+  ASSERT_TRUE(end.count("SoundManager") && end.count("Music"));
+  EXPECT_TRUE(end["SoundManager"].fields.count("SoundManager"));
+  EXPECT_EQ(end["Music"].fields["AudioSource"]["loop"], true);
+  EXPECT_EQ(end["Music"].fields["AudioSource"]["playOnStart"], true);
+  int characters = 0;
+  for (const auto& [path, seen] : end) {
+    if (!seen.fields.count("Cell")) continue;
+    ++characters;
+    int drawn = 0;
+    for (const auto& [child, part] : end) {
+      const bool direct = child.rfind(path + "/", 0) == 0 && child.find('/', path.size() + 1) == std::string::npos;
+      if (direct && part.active && part.enabled.count("SpriteRenderer") && part.enabled.at("SpriteRenderer")) ++drawn;
+    }
+    // A newly risen zombie blinks while it is invincible: then it may be hidden for a moment.
+    if (seen.fields.at("Cell").value("_invincible", false))
+      EXPECT_LE(drawn, 1) << path << " is drawn by " << drawn << " sprites";
+    else
+      EXPECT_EQ(drawn, 1) << path << " is drawn by " << drawn << " sprites";
+  }
+  EXPECT_GT(characters, 6);
   fs::remove_all(dir);
 }
 

@@ -149,17 +149,21 @@ void drawPig(const Canvas& canvas, const AnimalPose& p) {
   }
 }
 
-void drawCampfire(const Canvas& canvas, int frame) {
+// The campfire's flames, frame by frame; with the stones and logs for the still prop. The
+// animation holds the flames alone, so that the same frames can burn on anything set alight.
+void drawCampfire(const Canvas& canvas, int frame, bool withLogs) {
   const double a = kTau * frame / 4;
   cairo_t* cr = canvas.cr();
   Canvas::Saved saved(canvas);
   cairo_translate(cr, 0, 0.25 * kPixelsPerUnit);
-  for (int i = 0; i < 6; ++i) {
-    const double x = -36 + i * 14.4;
-    canvas.part([&](cairo_t* c) { path::ellipse(c, x, -4 + (i % 2) * 2, 9, 6.5); }, kStone, 2, 3.5);
+  if (withLogs) {
+    for (int i = 0; i < 6; ++i) {
+      const double x = -36 + i * 14.4;
+      canvas.part([&](cairo_t* c) { path::ellipse(c, x, -4 + (i % 2) * 2, 9, 6.5); }, kStone, 2, 3.5);
+    }
+    canvas.part([&](cairo_t* c) { path::limb(c, {-30, -4}, {26, -16}, 6, 5); }, kWood, 3, 3.5);
+    canvas.part([&](cairo_t* c) { path::limb(c, {28, -4}, {-24, -17}, 6, 5); }, kDarkWood, 3, 3.5);
   }
-  canvas.part([&](cairo_t* c) { path::limb(c, {-30, -4}, {26, -16}, 6, 5); }, kWood, 3, 3.5);
-  canvas.part([&](cairo_t* c) { path::limb(c, {28, -4}, {-24, -17}, 6, 5); }, kDarkWood, 3, 3.5);
   auto flame = [&](double scale, double sway) {
     return std::vector<Point>{{-22 * scale, -14},
                               {-14 * scale + sway, -42 * scale},
@@ -203,7 +207,7 @@ void addAnimals(ArtSet& art) {
   campfire.id = "CAMPFIRE";
   for (int frame = 0; frame < 4; ++frame) {
     const std::string path = "Sprites/Anim/Campfire_" + std::to_string(frame);
-    art.addCropped(path, [frame](const Canvas& c) { drawCampfire(c, frame); });
+    art.addCropped(path, [frame](const Canvas& c) { drawCampfire(c, frame, false); });
     campfire.frames.push_back(path);
     campfire.durations.push_back(0.1);
   }
@@ -211,7 +215,7 @@ void addAnimals(ArtSet& art) {
 
   art.addCropped("Sprites/Shapes/Chicken", [](const Canvas& c) { drawChicken(c, {}); });
   art.addCropped("Sprites/Shapes/Pig", [](const Canvas& c) { drawPig(c, {}); });
-  art.addCropped("Sprites/Shapes/Fire", [](const Canvas& c) { drawCampfire(c, 0); });
+  art.addCropped("Sprites/Shapes/Fire", [](const Canvas& c) { drawCampfire(c, 0, true); });
 }
 
 }  // namespace artgen

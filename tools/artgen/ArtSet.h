@@ -24,6 +24,7 @@ struct SpriteJob {
   bool crop = false;       // trim transparent margins; the pivot stays on the origin
   std::optional<Point> pivot;  // normalised pivot from the bottom left; by default the origin's
   DrawFn draw;
+  bool tile = false;       // fills its picture edge to edge (backgrounds); others keep a clear border
 };
 
 struct ArtSet {
@@ -34,6 +35,8 @@ struct ArtSet {
   void addCentred(std::string path, int width, int height, DrawFn draw);
   // A picture of a fixed size drawn from its top left corner, pivot in the middle.
   void addTopLeft(std::string path, int width, int height, DrawFn draw);
+  // Like addTopLeft, for a tile that is meant to fill its picture to the edges.
+  void addTile(std::string path, int width, int height, DrawFn draw);
   // A character on a roomy canvas, cropped; drawn with the feet at (0, 0), pivot on the body centre.
   void addCharacter(std::string path, DrawFn draw);
   // A cropped picture whose pivot is the drawing's (0, 0).

@@ -45,7 +45,7 @@ void fire(const Canvas& canvas) {
 void oneMoreZombie(const Canvas& canvas) {
   cardFrame(canvas, Paint::hex(0x3F6E2E, 0x2B4E20));
   // A zombie hand reaching up out of the card, claws out.
-  canvas.part([](cairo_t* c) { path::limb(c, {0, 90}, {2, 30}, 17, 16); }, kZombieSkin, 5, 5);
+  canvas.part([](cairo_t* c) { path::limb(c, {0, 74}, {2, 30}, 17, 16); }, kZombieSkin, 5, 5);
   static constexpr double kFingers[][3] = {{-16, -8, 26}, {-5, -22, 30}, {7, -24, 30}, {18, -14, 26}};
   for (const auto& f : kFingers) {
     const Point base{f[0] * 0.8, 14}, tip{f[0], f[1]};

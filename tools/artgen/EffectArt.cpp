@@ -43,11 +43,36 @@ void blastRing(const Canvas& canvas, int frame) {
   canvas.stroke([&](cairo_t* c) { path::circle(c, 0, 0, r - width * 0.15); }, kFlameInner.base, width * 0.45);
 }
 
+// A curved shard of a pirate's round shield: wood with a steel rim.
+void shieldShard(const Canvas& canvas, int variant) {
+  const double a0 = variant * 1.2, a1 = a0 + 1.1;
+  auto shard = [&](cairo_t* c) {
+    cairo_move_to(c, 0, 0);
+    cairo_arc(c, 0, 0, 26, a0, a1);
+    cairo_close_path(c);
+  };
+  canvas.part(shard, kWood, 3, 3);
+  canvas.stroke([&](cairo_t* c) { cairo_arc(c, 0, 0, 24, a0 + 0.05, a1 - 0.05); }, kSteel.base, 5);
+}
+
+// A little cloud of sand and grit thrown up by a breaking rock.
+void dust(const Canvas& canvas) {
+  for (int i = 0; i < 6; ++i) {
+    const double a = i * M_PI / 3 + 0.3;
+    canvas.fill([&](cairo_t* c) { path::circle(c, 20 * std::cos(a), 14 * std::sin(a), 16 - i); },
+                kSand.shade.withAlpha(0.7));
+  }
+}
+
 }  // namespace
 
 void addEffects(ArtSet& art) {
+  for (int i = 0; i < 3; ++i)
+    art.addCentred("Sprites/Effects/ShieldShard_" + std::to_string(i), 64, 64,
+                   [i](const Canvas& c) { shieldShard(c, i); });
+  art.addCentred("Sprites/Effects/Dust", 96, 72, dust);
   for (int i = 0; i < kPuffFrames; ++i) {
-    art.addCentred("Sprites/Effects/Puff_" + std::to_string(i), 136, 136, [i](const Canvas& c) { puff(c, i); });
+    art.addCentred("Sprites/Effects/Puff_" + std::to_string(i), 160, 160, [i](const Canvas& c) { puff(c, i); });
   }
   for (int i = 0; i < kRingFrames; ++i) {
     art.addCentred("Sprites/Effects/BlastRing_" + std::to_string(i), 136, 136,

@@ -172,7 +172,7 @@ void addShapes(ArtSet& art) {
     art.addCentred("Sprites/Shapes/Virus0" + std::to_string(v), size, size, [v](const Canvas& c) { virus(c, v); });
   }
   for (int v = 1; v <= 6; ++v) {
-    art.addCentred("Sprites/Shapes/Fish" + std::to_string(v), size + 24, size, [v](const Canvas& c) { fish(c, v); });
+    art.addCentred("Sprites/Shapes/Fish" + std::to_string(v), size + 40, size + 8, [v](const Canvas& c) { fish(c, v); });
   }
   art.addCentred("Sprites/Shapes/Money", size, size, money);
   art.addCentred("Sprites/Shapes/SkinCircle", size, size, skinCircle);

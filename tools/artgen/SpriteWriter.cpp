@@ -36,6 +36,21 @@ bool opaqueBox(cairo_surface_t* surface, Box& box) {
   return true;
 }
 
+// True when a pixel on the picture's border is not fully transparent: the drawing was clipped.
+bool touchesEdge(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  const int w = cairo_image_surface_get_width(surface);
+  const int h = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  auto alpha = [&](int x, int y) { return reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] >> 24; };
+  for (int x = 0; x < w; ++x)
+    if (alpha(x, 0) || alpha(x, h - 1)) return true;
+  for (int y = 0; y < h; ++y)
+    if (alpha(0, y) || alpha(w - 1, y)) return true;
+  return false;
+}
+
 double rounded(double v) { return std::round(v * 1e6) / 1e6; }
 
 }  // namespace
@@ -56,6 +71,12 @@ bool SpriteWriter::write(const SpriteJob& job, std::string& error) const {
   if (job.crop && (box.x0 == 0 || box.y0 == 0 || box.x1 == job.width || box.y1 == job.height)) {
     cairo_surface_destroy(surface);
     error = job.path + ": the drawing runs off its canvas";
+    return false;
+  }
+  if (!job.crop && !job.tile && touchesEdge(surface)) {
+    cairo_surface_destroy(surface);
+    error = job.path + ": the drawing touches the edge of its " + std::to_string(job.width) + "x" +
+            std::to_string(job.height) + " picture and is clipped there";
     return false;
   }
   const int w = box.x1 - box.x0, h = box.y1 - box.y0;

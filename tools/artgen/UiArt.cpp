@@ -63,7 +63,7 @@ void bubble(const Canvas& canvas) {
   // Body and tail share one rim: the rim is stroked under both, then both are filled.
   auto shape = [](cairo_t* c) {
     path::roundedRect(c, -118, -80, 236, 128, 44);
-    path::polygon(c, {{-34, 20}, {-98, 84}, {-84, 20}});  // same turning sense as the body
+    path::polygon(c, {{-34, 20}, {-96, 76}, {-84, 20}});  // same turning sense as the body
   };
   canvas.stroke(shape, kOutline, 10);
   canvas.fill(shape, kCream.base);
@@ -124,7 +124,8 @@ void addInterface(ArtSet& art) {
   }
   art.addCentred("Sprites/UI/Coin", 64, 64, [](const Canvas& c) { drawCoin(c, 28); });
   art.addCentred("Sprites/UI/Block", 64, 64, [](const Canvas& c) {
-    cairo_translate(c.cr(), 0, 2);
+    // A touch smaller than the picture, so that its outline is not cut at the edges.
+    cairo_scale(c.cr(), 0.9, 0.9);
     block(c);
   });
   art.addCentred("Sprites/UI/ButtonRound", 128, 136, [](const Canvas& c) { roundButton(c, false); });

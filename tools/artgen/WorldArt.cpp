@@ -148,8 +148,9 @@ void drawRocks(const Canvas& canvas) {
   }
 }
 
+// A jetty reaching out over the sea, its land end resting on the shore line, not on dry sand.
 void drawJetty(const Canvas& canvas) {
-  const double bottom = kSandLine + 140, top = kHorizon + 90;
+  const double bottom = kShore + 36, top = kHorizon + 90;
   auto xAt = [&](double y, double side) {
     const double t = (y - top) / (bottom - top);
     return 330 + side * (44 + 30 * t);
@@ -199,7 +200,7 @@ void addBackgrounds(ArtSet& art) {
   using Extra = void (*)(const Canvas&);
   static constexpr Extra kExtras[] = {nullptr, drawPalms, drawWreck, drawRocks, drawJetty, drawDunes};
   for (int i = 0; i < 6; ++i) {
-    art.addTopLeft("Sprites/Background/Beach" + std::to_string(i), kWidth, kHeight, [i](const Canvas& canvas) {
+    art.addTile("Sprites/Background/Beach" + std::to_string(i), kWidth, kHeight, [i](const Canvas& canvas) {
       drawBeachBase(canvas, static_cast<std::uint32_t>(i + 1));
       if (kExtras[i]) kExtras[i](canvas);
     });

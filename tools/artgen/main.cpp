@@ -14,10 +14,12 @@
 #include "tools/artgen/AnimalArt.h"
 #include "tools/artgen/ArtSet.h"
 #include "tools/artgen/EffectArt.h"
+#include "tools/artgen/HazardArt.h"
 #include "tools/artgen/PirateArt.h"
 #include "tools/artgen/PropArt.h"
 #include "tools/artgen/ShapeArt.h"
 #include "tools/artgen/SpriteWriter.h"
+#include "tools/artgen/TileSetArt.h"
 #include "tools/artgen/UiArt.h"
 #include "tools/artgen/WorldArt.h"
 #include "tools/artgen/ZombieArt.h"
@@ -76,6 +78,8 @@ int main(int argc, char** argv) {
   addInterface(art);
   addPromoPanel(art);
   addEffects(art);
+  addTileSets(art);
+  addHazardArt(art);
 
   // Folders first, so the drawing threads only write files.
   std::set<std::string> paths;

@@ -67,7 +67,8 @@ std::vector<std::string> ContentValidator::Check(const std::vector<Level>& level
     const std::string levelPath = "/levels/" + std::to_string(li);
     if (level.Sequences.empty()) p.Add("levels", levelPath + "/Sequences", "the level has no sequence");
 
-    const int start = level.DifficultyLevelStart - 1;
+    // In 64 bits: a hand-edited file may hold any int, INT_MIN included.
+    const long long start = static_cast<long long>(level.DifficultyLevelStart) - 1;
     bool rampKnown = true;
     if (level.DifficultyLevelStart < 1) {
       p.Add("levels", levelPath + "/DifficultyLevelStart",
@@ -79,7 +80,8 @@ std::vector<std::string> ContentValidator::Check(const std::vector<Level>& level
                 " difficulty levels of the table");
       rampKnown = false;
     }
-    const int top = std::max(start, std::min(level.DifficultyLevelFinal - 1, tableSize - 1));
+    const long long finalLevel = static_cast<long long>(level.DifficultyLevelFinal) - 1;
+    const long long top = std::max(start, std::min(finalLevel, static_cast<long long>(tableSize) - 1));
 
     bool earlierEnd = true;  // every sequence before this one ends, so this one runs
     for (std::size_t si = 0; si < level.Sequences.size(); ++si) {
@@ -114,7 +116,7 @@ std::vector<std::string> ContentValidator::Check(const std::vector<Level>& level
                 "has " + WeightRange(part.SpawnChance.size()) + ", but the ramp of this level reaches difficulty " +
                     std::to_string(top));
         if (setExists && top > setReach[static_cast<std::size_t>(part.HazardSet)]) {
-          setReach[static_cast<std::size_t>(part.HazardSet)] = top;
+          setReach[static_cast<std::size_t>(part.HazardSet)] = static_cast<int>(top);
           setReachedBy[static_cast<std::size_t>(part.HazardSet)] = partPath;
         }
       }

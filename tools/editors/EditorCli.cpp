@@ -16,6 +16,7 @@
 #include "tools/editors/JsonText.h"
 #include "tools/editors/LevelEditor.h"
 #include "tools/editors/LevelTypes.h"
+#include "tools/tilepainter/TileEditor.h"
 
 namespace {
 using KIND = ContentFile::KIND;
@@ -36,13 +37,15 @@ std::optional<std::string> SourceOf(KIND kind, const std::map<KIND, std::string>
 }  // namespace
 
 std::string EditorCli::Usage() {
-  return "usage: bonetide-editor COMMAND [ARGS]\n"
-         "  dump FILE.bytes KIND           print a binary content file as JSON\n"
-         "  build KIND IN.json OUT.bytes   write a binary content file from its JSON source\n"
-         "  validate [--levels F] [--hazardsets F] [--difficulty F]\n"
-         "                                 check a catalogue against the rules the game needs;\n"
-         "                                 F is a .bytes or .json file, the shipped one when left out\n"
-         "  play LEVEL                     start the play scene at LEVEL (counted from 0)\n"
+  return std::string(
+             "usage: bonetide-editor COMMAND [ARGS]\n"
+             "  dump FILE.bytes KIND           print a binary content file as JSON\n"
+             "  build KIND IN.json OUT.bytes   write a binary content file from its JSON source\n"
+             "  validate [--levels F] [--hazardsets F] [--difficulty F]\n"
+             "                                 check a catalogue against the rules the game needs;\n"
+             "                                 F is a .bytes or .json file, the shipped one when left out\n"
+             "  play LEVEL                     start the play scene at LEVEL (counted from 0)\n") +
+         TileEditor::Usage() +
          "  -h, --help                     show this help\n"
          "KIND is levels, hazardsets or difficulty.\n";
 }
@@ -60,6 +63,7 @@ int EditorCli::Run(const std::vector<std::string>& args, std::ostream& out, std:
   if (command == "build") return Build(rest, out, err);
   if (command == "validate") return Validate(rest, out, err);
   if (command == "play") return Play(rest, out, err);
+  if (command == "tiles") return TileEditor::Run(rest, out, err);
   return UsageError("unknown command \"" + command + "\"", err);
 }
 

@@ -17,8 +17,8 @@ void PrototypeControls::Describe(engine::FieldBuilder<PrototypeControls>& f) {
       .Field("_downArea", &PrototypeControls::_downArea)
       .Field("_sizeLabel", &PrototypeControls::_sizeLabel)
       .Field("_worldSpeed", &PrototypeControls::_worldSpeed)
-      .Field("_boost", &PrototypeControls::_boost)
-      .Field("_state", &PrototypeControls::_state);
+      .State("_boost", &PrototypeControls::_boost)
+      .State("_state", &PrototypeControls::_state);
 }
 
 void PrototypeControls::OnFrame() {

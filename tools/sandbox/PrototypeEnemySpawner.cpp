@@ -11,7 +11,7 @@ void PrototypeEnemySpawner::Describe(engine::FieldBuilder<PrototypeEnemySpawner>
       .Field("_minY", &PrototypeEnemySpawner::_minY)
       .Field("_maxY", &PrototypeEnemySpawner::_maxY)
       .Field("_timeToSpawn", &PrototypeEnemySpawner::_timeToSpawn)
-      .Field("_spawned", &PrototypeEnemySpawner::_spawned);
+      .State("_spawned", &PrototypeEnemySpawner::_spawned);
 }
 
 void PrototypeEnemySpawner::OnFrame() {

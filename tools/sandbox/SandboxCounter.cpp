@@ -5,8 +5,8 @@
 
 void SandboxCounter::Describe(engine::FieldBuilder<SandboxCounter>& f) {
   f.Field("_spawner", &SandboxCounter::_spawner)
-      .Field("_count", &SandboxCounter::_count)
-      .Field("_lastSpawned", &SandboxCounter::_lastSpawned);
+      .State("_count", &SandboxCounter::_count)
+      .State("_lastSpawned", &SandboxCounter::_lastSpawned);
 }
 
 void SandboxCounter::OnEnabled() {

@@ -6,7 +6,7 @@
 void SandboxFollower::Describe(engine::FieldBuilder<SandboxFollower>& f) {
   f.Field("_target", &SandboxFollower::_target)
       .Field("_speed", &SandboxFollower::_speed)
-      .Field("_lostTarget", &SandboxFollower::_lostTarget);
+      .State("_lostTarget", &SandboxFollower::_lostTarget);
 }
 
 void SandboxFollower::OnFrame() {

@@ -8,8 +8,8 @@ void SandboxMover::Describe(engine::FieldBuilder<SandboxMover>& f) {
       .Field("_wrapMinX", &SandboxMover::_wrapMinX)
       .Field("_wrapMaxX", &SandboxMover::_wrapMaxX)
       .Field("_spin", &SandboxMover::_spin)
-      .Field("_travelled", &SandboxMover::_travelled)
-      .Field("_wraps", &SandboxMover::_wraps);
+      .State("_travelled", &SandboxMover::_travelled)
+      .State("_wraps", &SandboxMover::_wraps);
 }
 
 void SandboxMover::OnFrame() {

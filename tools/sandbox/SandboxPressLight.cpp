@@ -11,7 +11,7 @@ void SandboxPressLight::Describe(engine::FieldBuilder<SandboxPressLight>& f) {
       .Field("_renderer", &SandboxPressLight::_renderer)
       .Field("_idleColor", &SandboxPressLight::_idleColor)
       .Field("_litColor", &SandboxPressLight::_litColor)
-      .Field("_pressed", &SandboxPressLight::_pressed);
+      .State("_pressed", &SandboxPressLight::_pressed);
 }
 
 void SandboxPressLight::OnFrame() {

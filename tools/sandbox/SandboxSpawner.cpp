@@ -11,8 +11,8 @@ void SandboxSpawner::Describe(engine::FieldBuilder<SandboxSpawner>& f) {
       .Field("_interval", &SandboxSpawner::_interval)
       .Field("_lifetime", &SandboxSpawner::_lifetime)
       .Field("_offset", &SandboxSpawner::_offset)
-      .Field("_timeToSpawn", &SandboxSpawner::_timeToSpawn)
-      .Field("_spawned", &SandboxSpawner::_spawned);
+      .State("_timeToSpawn", &SandboxSpawner::_timeToSpawn)
+      .State("_spawned", &SandboxSpawner::_spawned);
 }
 
 void SandboxSpawner::OnFirstFrame() { _timeToSpawn = engine::Time::SceneTime() + _interval; }

@@ -5,11 +5,11 @@
 #include "engine/physics2d/Collider2D.h"
 
 void SandboxZoneLogger::Describe(engine::FieldBuilder<SandboxZoneLogger>& f) {
-  f.Field("_enters", &SandboxZoneLogger::_enters)
-      .Field("_exits", &SandboxZoneLogger::_exits)
-      .Field("_stays", &SandboxZoneLogger::_stays)
-      .Field("_inside", &SandboxZoneLogger::_inside)
-      .Field("_last", &SandboxZoneLogger::_last);
+  f.State("_enters", &SandboxZoneLogger::_enters)
+      .State("_exits", &SandboxZoneLogger::_exits)
+      .State("_stays", &SandboxZoneLogger::_stays)
+      .State("_inside", &SandboxZoneLogger::_inside)
+      .State("_last", &SandboxZoneLogger::_last);
 }
 
 void SandboxZoneLogger::OnOverlapBegin2D(engine::Collider2D& other) {

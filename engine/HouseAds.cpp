@@ -1,0 +1,144 @@
+#include "engine/HouseAds.h"
+
+#include <cmath>
+
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/ServiceCompletions.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kOrder = 200;  // above every screen of the game
+
+Camera* FirstCamera(World& world) {
+  for (SceneObject* root : world.Roots())
+    if (!root->IsDestroyed())
+      if (Camera* camera = root->GetComponentInChildren<Camera>()) return camera;
+  return nullptr;
+}
+
+TextLabel* AddLabel(SceneObject& parent, const char* name, Vec3 at, const std::string& text, float size,
+                    const std::string& font, Color color, TextLabel::Anchor anchor) {
+  SceneObject* object = CreateObject(name, &parent);
+  object->SetLocalPosition(at);
+  auto* label = object->AddComponent<TextLabel>();
+  label->SetText(text);
+  label->SetCharacterSize(size);
+  label->SetAnchor(anchor);
+  label->SetAlignment(TextLabel::Alignment::Center);
+  label->SetColor(color);
+  label->SetSortingOrder(kOrder + 2);
+  if (!font.empty()) label->SetFont(Resources::Load<Font>(font));
+  return label;
+}
+
+}  // namespace
+
+bool HouseAdsClient::IsReady(const std::string& /*placement*/) const {
+  World* world = World::Current();
+  if (!world || !FirstCamera(*world)) return false;
+  for (const HouseAd& ad : _settings.ads)
+    if (Resources::Load<Sprite>(ad.picture)) return true;
+  return false;
+}
+
+void HouseAdsClient::Show(const std::string& placement, Completion onResult) {
+  auto fail = [&] {
+    ServiceCompletions::Post([onResult = std::move(onResult)] {
+      if (onResult) onResult(AdResult::Failed);
+    });
+  };
+  World* world = World::Current();
+  Camera* camera = world ? FirstCamera(*world) : nullptr;
+  if (!camera || _settings.ads.empty()) return fail();
+  const HouseAd& ad = _settings.ads[_next++ % _settings.ads.size()];
+  auto picture = Resources::Load<Sprite>(ad.picture);
+  if (!picture) return fail();
+
+  // The card sits 10 units in front of the camera, filling its view.
+  const float depth = 10;
+  const float halfH = camera->HalfHeightAt(depth), halfW = halfH * camera->Aspect();
+  SceneObject* card = CreateObject("HouseAd");
+  card->SetPosition(camera->Object().Position() + Vec3(0, 0, depth));
+  SceneObject* backing = CreateObject("Backing", card);
+  backing->SetLocalScale({4 * halfW, 4 * halfH, 1});
+  auto* back = backing->AddComponent<SpriteRenderer>();
+  if (!_settings.backing.empty()) back->SetSprite(Resources::Load<Sprite>(_settings.backing));
+  back->SetColor({0.08f, 0.1f, 0.16f, 0.96f});
+  back->SetSortingOrder(kOrder);
+  SceneObject* art = CreateObject("Picture", card);
+  art->SetLocalPosition({0, 0.12f * halfH, 0});
+  const float artScale = 0.55f * halfH / std::max(0.01f, picture->PixelHeight() / picture->PixelsPerUnit() / 2);
+  art->SetLocalScale({artScale, artScale, 1});
+  auto* artRenderer = art->AddComponent<SpriteRenderer>();
+  artRenderer->SetSprite(picture);
+  artRenderer->SetSortingOrder(kOrder + 1);
+  const Color white{1, 1, 1, 1};
+  AddLabel(*card, "Caption", {0, -0.7f * halfH, 0}, ad.caption, 0.45f, _settings.font, {1, 0.92f, 0.02f, 1},
+           TextLabel::Anchor::MiddleCenter);
+  TextLabel* countdown = AddLabel(*card, "Countdown", {-halfW + 0.6f, halfH - 0.4f, 0}, "", 0.35f, _settings.font,
+                                  white, TextLabel::Anchor::UpperLeft);
+  TextLabel* skip = AddLabel(*card, "Skip", {halfW - 0.5f, -halfH + 0.5f, 0}, "Skip >", 0.4f, _settings.font, white,
+                             TextLabel::Anchor::LowerRight);
+  skip->Object().SetActive(false);
+  auto* component = card->AddComponent<HouseAdCard>();
+  component->Begin(placement, _settings.seconds, _settings.skippableAfter, std::move(onResult), countdown,
+                   &skip->Object());
+}
+
+void HouseAdCard::Describe(FieldBuilder<HouseAdCard>& f) {
+  f.Field("_placement", &HouseAdCard::_placement)
+      .Field("_timeToFinish", &HouseAdCard::_timeToFinish)
+      .Field("_timeToSkippable", &HouseAdCard::_timeToSkippable)
+      .Field("_state", &HouseAdCard::_state);
+}
+
+void HouseAdCard::Begin(std::string placement, float seconds, float skippableAfter, AdsClient::Completion onResult,
+                        Ref<TextLabel> countdown, Ref<SceneObject> skipButton) {
+  _placement = std::move(placement);
+  const float now = Time::UnscaledTime();
+  _timeToFinish = now + seconds;
+  _timeToSkippable = now + skippableAfter;
+  _onResult = std::move(onResult);
+  _countdown = countdown;
+  _skipButton = skipButton;
+}
+
+void HouseAdCard::OnFrame() {
+  if (_state != STATE::PLAYING) return;
+  const float now = Time::UnscaledTime();
+  if (TextLabel* label = _countdown.Get())
+    label->SetText("Ad ends in " + std::to_string(static_cast<int>(std::ceil(std::max(0.0f, _timeToFinish - now)))));
+  const bool skippable = now >= _timeToSkippable;
+  if (SceneObject* skip = _skipButton.Get()) skip->SetActive(skippable);
+  const bool skipPressed = Input::KeyPressed(Key::Escape) || (Input::PointerDown() && Input::PointerPosition().x > 0.75f &&
+                                                               Input::PointerPosition().y < 0.25f);
+  if (now >= _timeToFinish)
+    Answer(AdResult::Finished);
+  else if (skippable && skipPressed)
+    Answer(AdResult::Skipped);
+}
+
+void HouseAdCard::OnDestroyed() {
+  if (_state == STATE::PLAYING) Answer(AdResult::Failed);
+}
+
+void HouseAdCard::Answer(AdResult result) {
+  _state = STATE::ANSWERED;
+  ServiceCompletions::Post([onResult = std::move(_onResult), result] {
+    if (onResult) onResult(result);
+  });
+  _onResult = nullptr;
+  if (!Object().IsDestroyed()) Destroy(&Object());
+}
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/LocalGameServices.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/DurableFile.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/ServiceCompletions.h"
+#include "engine/SettingsStore.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+
+namespace engine {
+
+namespace {
+
+void Answer(GameServicesClient::Completion done, bool success) {
+  ServiceCompletions::Post([done = std::move(done), success] {
+    if (done) done(success);
+  });
+}
+
+constexpr std::size_t kMaxProfileBytes = 64 * 1024;
+
+}  // namespace
+
+std::filesystem::path LocalGameServices::File() const {
+  std::filesystem::path folder = _folder.empty() ? Settings::Store().File().parent_path() : _folder;
+  return folder.empty() ? folder : folder / "profile.json";
+}
+
+void LocalGameServices::Load() const {
+  if (_loaded) return;
+  _loaded = true;
+  const std::filesystem::path file = File();
+  std::error_code ec;
+  if (file.empty() || !std::filesystem::exists(file, ec)) return;
+  auto text = ReadWholeFile(file);
+  nlohmann::json json = text && text->size() <= kMaxProfileBytes ? nlohmann::json::parse(*text, nullptr, false)
+                                                                 : nlohmann::json(nlohmann::json::value_t::discarded);
+  bool good = json.is_object() && (!json.contains("signedIn") || json["signedIn"].is_boolean()) &&
+              (!json.contains("boards") || json["boards"].is_object());
+  std::map<std::string, std::vector<std::int64_t>> boards;
+  if (good && json.contains("boards"))
+    for (auto it = json["boards"].begin(); it != json["boards"].end() && good; ++it) {
+      if (!it.value().is_array()) good = false;
+      for (const auto& score : it.value())
+        if (score.is_number_integer())
+          boards[it.key()].push_back(score.get<std::int64_t>());
+        else
+          good = false;
+    }
+  if (!good) {
+    const auto aside = SetAside(file);
+    Log("GameServices: " + file.string() + " is not a profile; set aside as " + aside.string() + ", a new one is used");
+    return;
+  }
+  _signedIn = json.value("signedIn", false);
+  _boards = std::move(boards);
+}
+
+void LocalGameServices::Save() const {
+  const std::filesystem::path file = File();
+  if (file.empty()) return;
+  nlohmann::json json{{"signedIn", _signedIn}, {"boards", nlohmann::json::object()}};
+  for (const auto& [id, scores] : _boards) json["boards"][id] = scores;
+  if (!WriteFileDurably(file, json.dump(1) + "\n")) Log("GameServices: " + file.string() + " could not be written");
+}
+
+bool LocalGameServices::IsSignedIn() const {
+  Load();
+  return _signedIn;
+}
+
+void LocalGameServices::SignIn(Completion done) {
+  Load();
+  _signedIn = true;
+  Save();
+  Answer(std::move(done), true);
+}
+
+void LocalGameServices::ReportScore(const std::string& boardId, std::int64_t score, Completion done) {
+  Load();
+  if (!_signedIn || boardId.empty()) return Answer(std::move(done), false);
+  auto& board = _boards[boardId];
+  board.push_back(score);
+  std::sort(board.begin(), board.end(), std::greater<>());
+  if (board.size() > kKeptScores) board.resize(kKeptScores);
+  _lastBoard = boardId;
+  Save();
+  Answer(std::move(done), true);
+}
+
+const std::vector<std::int64_t>& LocalGameServices::Board(const std::string& boardId) const {
+  static const std::vector<std::int64_t> none;
+  Load();
+  auto it = _boards.find(boardId);
+  return it == _boards.end() ? none : it->second;
+}
+
+void LocalGameServices::ShowLeaderboard() {
+  Load();
+  World* world = World::Current();
+  if (!world) return;
+  Camera* camera = nullptr;
+  for (SceneObject* root : world->Roots())
+    if (!camera && !root->IsDestroyed()) camera = root->GetComponentInChildren<Camera>();
+  if (!camera) return;
+  std::string text = "Best scores\n\n";
+  const std::string board = _lastBoard.empty() && !_boards.empty() ? _boards.begin()->first : _lastBoard;
+  const auto& scores = Board(board);
+  for (std::size_t i = 0; i < scores.size(); ++i) text += std::to_string(i + 1) + ".  " + std::to_string(scores[i]) + "\n";
+  if (scores.empty()) text += "No scores yet\n";
+  text += "\nEsc or tap: close";
+  SceneObject* screen = CreateObject("LeaderboardScreen");
+  screen->SetPosition(camera->Object().Position() + Vec3(0, 0, 10));
+  auto* label = screen->AddComponent<TextLabel>();
+  label->SetText(text);
+  label->SetCharacterSize(0.4f);
+  label->SetAnchor(TextLabel::Anchor::MiddleCenter);
+  label->SetAlignment(TextLabel::Alignment::Center);
+  label->SetSortingOrder(210);
+  if (!_font.empty()) label->SetFont(Resources::Load<Font>(_font));
+  SceneObject* backing = CreateObject("Backing", screen);
+  const float halfH = camera->HalfHeightAt(10);
+  backing->SetLocalScale({4 * halfH * camera->Aspect(), 4 * halfH, 1});
+  auto* back = backing->AddComponent<SpriteRenderer>();
+  if (!_backing.empty()) back->SetSprite(Resources::Load<Sprite>(_backing));
+  back->SetColor({0.08f, 0.1f, 0.16f, 0.94f});
+  back->SetSortingOrder(209);
+  screen->AddComponent<LeaderboardScreen>();
+}
+
+void LeaderboardScreen::OnFrame() {
+  if (Input::KeyPressed(Key::Escape) || Input::PointerDown()) Destroy(&Object());
+}
+
+}  // namespace engine

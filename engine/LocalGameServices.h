@@ -1,0 +1,54 @@
+#pragma once
+// The desktop game-services provider: a local profile in "profile.json" in the data folder.
+// Signing in always succeeds and is remembered; a reported score goes into the profile's board
+// of that id (the ten best kept); showing the board puts a screen listing the best scores in
+// front of the first camera, closed by Escape or a tap. A profile that cannot be read is set
+// aside with one log line and a fresh one is used.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameServicesClient.h"
+#include "engine/Reflection.h"
+
+namespace engine {
+
+class LocalGameServices : public GameServicesClient {
+ public:
+  static constexpr int kKeptScores = 10;
+  // The folder of the profile; empty: the settings store's folder at first use.
+  // font and backing (a sprite stretched dark behind the list) are resources; either may be empty.
+  explicit LocalGameServices(std::string font, std::filesystem::path folder = {}, std::string backing = {})
+      : _font(std::move(font)), _backing(std::move(backing)), _folder(std::move(folder)) {}
+
+  bool IsSignedIn() const override;
+  void SignIn(Completion done) override;
+  void ReportScore(const std::string& boardId, std::int64_t score, Completion done) override;
+  void ShowLeaderboard() override;
+
+  const std::vector<std::int64_t>& Board(const std::string& boardId) const;
+
+ private:
+  std::filesystem::path File() const;
+  void Load() const;
+  void Save() const;
+
+  std::string _font;
+  std::string _backing;
+  std::filesystem::path _folder;
+  mutable bool _loaded = false;
+  mutable bool _signedIn = false;
+  mutable std::map<std::string, std::vector<std::int64_t>> _boards;
+  std::string _lastBoard;
+};
+
+// The leaderboard screen; Escape or a tap closes it.
+class LeaderboardScreen : public Component {
+ public:
+  void OnFrame() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// SIGTERM and SIGINT while the game runs: the handler only notes the signal; the main loop sees
+// it at the next frame and leaves the way it does on a quit, so the record and the settings
+// store are written in every mode (windowed, headless, with or without screenshots).
+namespace engine {
+
+class QuitSignal {
+ public:
+  // Installs the handlers (and tells SDL to leave the signals to us); the destructor puts the
+  // previous handlers back.
+  QuitSignal();
+  ~QuitSignal();
+  QuitSignal(const QuitSignal&) = delete;
+  QuitSignal& operator=(const QuitSignal&) = delete;
+
+  // The signal number received since the handlers were installed, or 0.
+  static int Received();
+  // The signal's name for the log, "SIGTERM" or "SIGINT".
+  static const char* Name(int signal);
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/RegularFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace engine {
+
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& file, std::string& error,
+                                           std::size_t maxBytes) {
+  // Non-blocking, so opening a pipe with no writer returns at once; the type check follows.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return std::nullopt;
+  }
+  struct FdCloser {
+    int fd;
+    ~FdCloser() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    error = std::strerror(errno);
+    return std::nullopt;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    error = "not a regular file";
+    return std::nullopt;
+  }
+  if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+    error = "larger than " + std::to_string(maxBytes) + " bytes";
+    return std::nullopt;
+  }
+  std::string text;
+  text.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[1 << 16];
+  while (true) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = std::strerror(errno);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    // A file that grows while it is read is held to the same cap.
+    if (text.size() + static_cast<std::size_t>(n) > maxBytes) {
+      error = "larger than " + std::to_string(maxBytes) + " bytes";
+      return std::nullopt;
+    }
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  return text;
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// The object catcher that flies coins to the money display. The blocks themselves are added
+// by whoever throws the coins; the flight only shows them.
+#include "game/ObjectCatcher.h"
+
+class CoinCatcher : public ObjectCatcher {
+ public:
+  // The running coin catcher queues coins throws; nothing without one.
+  static void ThrowCoins(int coins, engine::Vec3 position);
+  static CoinCatcher* Instance() { return _instance.Get(); }
+  void ThrowCoin() { ThrowObject(3, {}); }  // test operation
+
+  void OnCreate() override { _instance = this; }
+  void OnDestroyed() override;
+
+ private:
+  static inline engine::Ref<CoinCatcher> _instance;
+};

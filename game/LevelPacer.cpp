@@ -1,0 +1,77 @@
+#include "game/LevelPacer.h"
+
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "game/Difficulty.h"
+#include "game/Hazards.h"
+#include "game/LevelManager.h"
+#include "world/EnvironmentSettings.h"
+
+void LevelPacer::Describe(engine::FieldBuilder<LevelPacer>& f) {
+  f.Field("_intro", &LevelPacer::_intro)
+      .Field("_tiles", &LevelPacer::_tiles)
+      .Field("_wrapMinX", &LevelPacer::_wrapMinX)  // world x where a tile leaves ...
+      .Field("_wrapMaxX", &LevelPacer::_wrapMaxX)  // ... and comes back on the other side
+      .Field("_tileWidth", &LevelPacer::_tileWidth)  // world units per part
+      .Field("_tilesAhead", &LevelPacer::_tilesAhead)
+      .Field("_travelled", &LevelPacer::_travelled)
+      .Field("_partsPlaced", &LevelPacer::_partsPlaced)
+      .Field("_lastBackground", &LevelPacer::_lastBackground)
+      .Field("_initialize", &LevelPacer::_initialize)
+      .Field("_go", &LevelPacer::_go)
+      .Field("_running", &LevelPacer::_running);
+}
+
+void LevelPacer::OnFrame() {
+  if (_initialize) {
+    _initialize = false;
+    Hazards::Initialize();
+    LevelManager::Initialize();
+    // The first play scene of a run continues from the saved level; later ones keep the level
+    // the game moved to. (The main menu chooses the level once it is there.)
+    static bool levelChosen = false;
+    if (!levelChosen) LevelManager::SetMostCurrentLevel();
+    levelChosen = true;
+    OnInitialized.Raise();
+    return;
+  }
+  if (_go) {
+    _go = false;
+    LevelManager::StartLevel();
+    for (int i = 0; i < _tilesAhead; ++i) Place();
+    _running = true;
+    if (ILevelAnimation* intro = _intro.Get()) {
+      intro->SetActive(true);
+      OnIncomingAnimation.Raise(intro);
+    }
+    return;
+  }
+  if (!_running || _tileWidth <= 0) return;
+  const float distance = EnvironmentSettings::Speed * engine::Time::FrameTime();
+  MoveBackdrop(distance);
+  _travelled += distance;
+  while (_travelled >= _tileWidth) {
+    _travelled -= _tileWidth;
+    Place();
+  }
+}
+
+void LevelPacer::Place() {
+  if (auto part = LevelManager::GetNextPart(Difficulty::CurrentDifficulty)) {
+    ++_partsPlaced;
+    _lastBackground = part->BackgroundIndex;
+  }
+}
+
+void LevelPacer::MoveBackdrop(float distance) {
+  const float span = _wrapMaxX - _wrapMinX;
+  if (span <= 0) return;
+  for (const auto& tile : _tiles) {
+    engine::SceneObject* object = tile.Get();
+    if (!object) continue;
+    engine::Vec3 p = object->Position();
+    p.x += distance;
+    while (p.x > _wrapMaxX) p.x -= span;
+    object->SetPosition(p);
+  }
+}

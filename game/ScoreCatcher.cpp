@@ -1,0 +1,68 @@
+#include "game/ScoreCatcher.h"
+
+#include <string>
+
+#include "engine/World.h"
+#include "game/Points.h"
+#include "game/ScoreStore.h"
+#include "services/Leaderboards.h"
+
+void ScoreCatcher::Describe(engine::FieldBuilder<ScoreCatcher>& f) {
+  f.Field("Score", &ScoreCatcher::Score)
+      .Field("_animatingScore", &ScoreCatcher::_animatingScore)
+      .Field("_highScore", &ScoreCatcher::_highScore)
+      .Field("PointsText", &ScoreCatcher::PointsText)
+      .Field("HighScore", &ScoreCatcher::HighScore)
+      .Field("PointsPrefab", &ScoreCatcher::PointsPrefab);
+}
+
+void ScoreCatcher::OnCreate() {
+  _instance = this;
+  Score = _animatingScore = ScoreStore::SavedScore();
+  Show(PointsText.Get(), _animatingScore);
+  Leaderboards::Load();
+  if (HighScore) {
+    _highScore = Leaderboards::GetHighScore(0);
+    Show(HighScore.Get(), _highScore);
+  }
+}
+
+void ScoreCatcher::OnDestroyed() {
+  if (_instance.Get() == this) _instance.Reset();
+}
+
+void ScoreCatcher::OnFrame() {
+  if (_animatingScore < Score) {
+    Show(PointsText.Get(), ++_animatingScore);
+  } else if (HighScore && _highScore < Score) {
+    _highScore = Score;
+    Show(HighScore.Get(), _highScore);
+  }
+  if (Score < _animatingScore) {
+    _animatingScore = Score;
+    Show(PointsText.Get(), _animatingScore);
+  }
+}
+
+void ScoreCatcher::Show(engine::TextLabel* label, int value) {
+  if (label) label->SetText(std::to_string(value));
+}
+
+void ScoreCatcher::Award(int points, engine::Vec3 position) {
+  ScoreCatcher* catcher = _instance.Get();
+  if (!catcher) return;
+  catcher->Score += points;
+  if (!catcher->PointsPrefab) return;
+  engine::SceneObject* label = catcher->PointsPrefab->Instantiate(position);
+  if (!label) return;
+  if (Points* points_ = label->GetComponent<Points>()) points_->SetScore(points);
+  engine::Destroy(label, 1);
+}
+
+void ScoreCatcher::AddPirateScore(int pirates, engine::Vec3 position) { Award(pirates * PIRATE_SCORE, position); }
+void ScoreCatcher::AddCoinScore(int coins, engine::Vec3 position) { Award(coins * COIN_SCORE, position); }
+void ScoreCatcher::AddZombieScore(int zombies, engine::Vec3 position) { Award(zombies * ZOMBIE_SCORE, position); }
+
+void ScoreCatcher::SaveScore() {
+  if (ScoreCatcher* catcher = _instance.Get()) ScoreStore::SetSavedScore(catcher->Score);
+}

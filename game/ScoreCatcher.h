@@ -1,0 +1,47 @@
+#pragma once
+// The running score of the run: taken from ScoreStore.SavedScore when the play scene starts,
+// raised by kills, collected blocks and the surviving herd at the end of a level, and shown
+// counting up one point per frame. Every award shows a "+points" label where it was earned.
+// The best-score display follows the score once the count-up has caught up.
+#include "engine/Component.h"
+#include "engine/FieldCodec.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/Reflection.h"
+#include "engine/Template.h"
+#include "engine/render/TextLabel.h"
+
+class ScoreCatcher : public engine::Component {
+ public:
+  static inline int PIRATE_SCORE = 10;
+  static inline int COIN_SCORE = 1;
+  static inline int ZOMBIE_SCORE = 50;
+
+  static void Describe(engine::FieldBuilder<ScoreCatcher>& f);
+
+  static void AddPirateScore(int pirates, engine::Vec3 position);
+  static void AddCoinScore(int coins, engine::Vec3 position);
+  static void AddZombieScore(int zombies, engine::Vec3 position);
+  // ScoreStore.SavedScore = the running catcher's score; nothing without one.
+  static void SaveScore();
+  static ScoreCatcher* Instance() { return _instance.Get(); }
+
+  int Score = 0;
+  int AnimatingScore() const { return _animatingScore; }
+  int HighScoreShown() const { return _highScore; }
+
+  void OnCreate() override;
+  void OnFrame() override;
+  void OnDestroyed() override;
+
+ private:
+  static void Award(int points, engine::Vec3 position);
+  void Show(engine::TextLabel* label, int value);
+
+  static inline engine::Ref<ScoreCatcher> _instance;
+  int _animatingScore = 0;
+  int _highScore = 0;
+  engine::Ref<engine::TextLabel> PointsText;
+  engine::Ref<engine::TextLabel> HighScore;  // may be absent
+  engine::ResourceRef<engine::Template> PointsPrefab;
+};

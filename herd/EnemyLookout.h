@@ -1,0 +1,12 @@
+#pragma once
+// A wide trigger on its own body below an enemy: herd zombies and unblocking zones it overlaps
+// reach the enemy's behaviour as if its own trigger had seen them. Kept apart from the enemy's
+// body so that zones meant for the cell itself (removal, water) are felt only at the cell.
+#include "engine/Component.h"
+#include "engine/Reflection.h"
+
+class EnemyLookout : public engine::Component {
+ public:
+  static void Describe(engine::FieldBuilder<EnemyLookout>&) {}
+  void OnOverlapStay2D(engine::Collider2D& other) override;
+};

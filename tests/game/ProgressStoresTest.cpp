@@ -1,0 +1,147 @@
+// The progress stores in the settings store: defaults of a fresh install, values that survive
+// a restart of the program, best results that are never lowered, blocks and skin locks.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <limits>
+#include <vector>
+
+#include "engine/SettingsStore.h"
+#include "game/Loadout.h"
+#include "game/MoneyBlocks.h"
+#include "game/ScoreStore.h"
+#include "game/SkinLocker.h"
+
+namespace fs = std::filesystem;
+using engine::Settings;
+
+namespace {
+
+class ProgressStores : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("bt-progress-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    Settings::Open(folder / "settings.json");
+    Loadout::ForgetCache();
+  }
+  void TearDown() override {
+    Settings::Close();
+    Settings::Store().DeleteAll();
+    Loadout::ForgetCache();
+    fs::remove_all(folder);
+  }
+  // Closes the program's store and opens the file again, as a new run of the game does.
+  void Restart() {
+    Settings::Close();
+    Settings::Open(folder / "settings.json");
+    Loadout::ForgetCache();
+  }
+  fs::path folder;
+};
+
+TEST_F(ProgressStores, AFreshInstallHasTheStartingValues) {
+  EXPECT_EQ(MoneyBlocks::Blocks(), 25);
+  EXPECT_EQ(Loadout::Skin(), 0);
+  EXPECT_EQ(Loadout::HerdStartSize(), 1);
+  EXPECT_EQ(ScoreStore::SavedScore(), 0);
+  EXPECT_EQ(ScoreStore::MassScore(), 0);
+  EXPECT_EQ(ScoreStore::GigantusTime(), std::numeric_limits<float>::infinity());
+  EXPECT_EQ(ScoreStore::SurvivalTime(), 0);
+}
+
+TEST_F(ProgressStores, EveryStoreSurvivesARestart) {
+  MoneyBlocks::AddBlocks(75);
+  Loadout::SetSkin(3);
+  Loadout::SetHerdStartSize(4);
+  ScoreStore::SetSavedScore(420);
+  ScoreStore::SetMassScore(900);
+  ScoreStore::SetGigantusTime(80);
+  ScoreStore::SetSurvivalTime(33);
+  SkinLocker::Load(nlohmann::json::parse(R"({"Skins": [{"Cost": 0}, {"Cost": 100}]})"), "test");
+  SkinLocker::Unlocked[1] = true;
+  SkinLocker::Save();
+  Restart();
+  EXPECT_EQ(MoneyBlocks::Blocks(), 100);
+  EXPECT_EQ(Loadout::Skin(), 3);
+  EXPECT_EQ(Loadout::HerdStartSize(), 4);
+  EXPECT_EQ(ScoreStore::SavedScore(), 420);
+  EXPECT_EQ(ScoreStore::MassScore(), 900);
+  EXPECT_EQ(ScoreStore::GigantusTime(), 80);
+  EXPECT_EQ(ScoreStore::SurvivalTime(), 33);
+  SkinLocker::Load(nlohmann::json::parse(R"({"Skins": [{"Cost": 0}, {"Cost": 100}]})"), "test");
+  EXPECT_EQ(SkinLocker::Unlocked, (std::vector<bool>{true, true}));
+}
+
+TEST_F(ProgressStores, BestResultsAreOnlyEverImproved) {
+  ScoreStore::SetMassScore(300);
+  ScoreStore::SetMassScore(200);
+  ScoreStore::SetGigantusTime(90);
+  ScoreStore::SetGigantusTime(120);
+  ScoreStore::SetSurvivalTime(40);
+  ScoreStore::SetSurvivalTime(55);
+  EXPECT_EQ(ScoreStore::MassScore(), 300);
+  EXPECT_EQ(ScoreStore::GigantusTime(), 90);
+  EXPECT_EQ(ScoreStore::SurvivalTime(), 55);
+}
+
+TEST_F(ProgressStores, SpendingNeedsEnoughBlocksAndEveryChangeReportsTheNewTotal) {
+  std::vector<int> totals;
+  auto token = MoneyBlocks::OnChanged.Subscribe([&](int total) { totals.push_back(total); });
+  EXPECT_FALSE(MoneyBlocks::SpendBlocks(26));
+  EXPECT_TRUE(MoneyBlocks::SpendBlocks(25));
+  EXPECT_EQ(MoneyBlocks::Blocks(), 0);
+  MoneyBlocks::AddBlocks(7);
+  MoneyBlocks::OnChanged.Unsubscribe(token);
+  EXPECT_EQ(totals, (std::vector<int>{0, 7}));  // the failed spend raised nothing
+}
+
+TEST_F(ProgressStores, ResetPerksTakesTheStartSizeBack) {
+  Loadout::SetHerdStartSize(3);
+  Loadout::ResetPerks();
+  EXPECT_EQ(Loadout::HerdStartSize(), 1);
+}
+
+TEST_F(ProgressStores, FreeAndBoughtSkinsAreUnlockedOthersStayLocked) {
+  const auto catalogue = nlohmann::json::parse(R"({"Skins": [{"Cost": 100}, {"Cost": 0}, {"Cost": 250}]})");
+  SkinLocker::Load(catalogue, "test");
+  EXPECT_EQ(SkinLocker::Unlocked, (std::vector<bool>{true, true, false}));
+  Settings::SetInt("SKIN_UNLOCKED_2", 1);
+  SkinLocker::Load(catalogue, "test");
+  EXPECT_EQ(SkinLocker::Unlocked, (std::vector<bool>{true, true, true}));
+}
+
+TEST_F(ProgressStores, AMalformedCatalogueLeavesNoSkinsInsteadOfFailing) {
+  SkinLocker::Load(nlohmann::json::parse(R"({"Skins": 5})"), "test");
+  EXPECT_TRUE(SkinLocker::Skins.Skins.empty());
+  EXPECT_TRUE(SkinLocker::Unlocked.empty());
+}
+
+TEST_F(ProgressStores, TheShippedCatalogueLoads) {
+  SkinLocker::Load();
+  ASSERT_EQ(SkinLocker::Skins.Skins.size(), 8u);
+  EXPECT_EQ(SkinLocker::Skins.Skins[0].Cost, 0);
+}
+
+struct TimeCase {
+  const char* name;
+  float seconds;
+  const char* text;
+};
+
+class TimeToString : public ::testing::TestWithParam<TimeCase> {};
+
+TEST_P(TimeToString, FormatsHoursMinutesAndSeconds) {
+  EXPECT_EQ(ScoreStore::TimeToString(GetParam().seconds), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, TimeToString,
+                         ::testing::Values(TimeCase{"UnderTenSeconds", 7.5f, "00:00:07.50"},
+                                           TimeCase{"OverAMinute", 65.5f, "00:01:05.50"},
+                                           TimeCase{"OverAnHour", 3725.25f, "01:02:05.25"},
+                                           TimeCase{"NoBestTimeYet", std::numeric_limits<float>::infinity(), "--:--:--.--"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,189 @@
+// Checks over the whole text table: every text present, drawable in its font without boxes, and
+// narrow enough for the label that shows it.
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/EnumNames.h"
+#include "engine/Resources.h"
+#include "engine/render/Font.h"
+#include "language/TextFrames.h"
+#include "language/Texts.h"
+
+using Orvane::Language::TextFrames;
+using Orvane::Language::Texts;
+using LANGUAGE = Texts::LANGUAGE;
+using TEXTS = Texts::TEXTS;
+
+namespace {
+
+const char* const kFontFiles[] = {"Fonts/DejaVuSans-Bold", "Fonts/WqyMicroHei", "Fonts/ComicNeue-Bold"};
+
+std::shared_ptr<const engine::Font> FontOf(int index) {
+  return index >= 0 && index < 3 ? engine::Resources::Load<engine::Font>(kFontFiles[index]) : nullptr;
+}
+
+std::string Where(TEXTS text, LANGUAGE language) {
+  return engine::EnumName(text) + " in " + engine::EnumName(language);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find('\n', start);
+    out.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) return out;
+    start = end + 1;
+  }
+}
+
+// Code points of UTF-8 text; the table is written by hand, so a bad sequence is a failure.
+std::vector<char32_t> CodePoints(const std::string& s, bool& ok) {
+  std::vector<char32_t> out;
+  ok = true;
+  for (std::size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    const int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+    if (extra < 0 || i + extra >= s.size() + (extra == 0 ? 1 : 0)) {
+      ok = false;
+      return out;
+    }
+    char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    out.push_back(cp);
+    i += extra + 1;
+  }
+  return out;
+}
+
+template <class F>
+void ForEveryCell(F check) {
+  for (int id = 0; id < Texts::kTextCount; ++id)
+    for (int l = 0; l < Texts::kLanguageCount; ++l) check(static_cast<TEXTS>(id), static_cast<LANGUAGE>(l));
+}
+
+}  // namespace
+
+TEST(TextTable, EveryTextIsPresentInEveryLanguage) {
+  ForEveryCell([](TEXTS text, LANGUAGE language) {
+    // The title line exists only where the game's name is translated.
+    const bool titleOnly = language == LANGUAGE::RUSSIAN || language == LANGUAGE::CHINESE;
+    if (text == TEXTS::TITLE) {
+      EXPECT_EQ(Texts::Get(text, language).empty(), !titleOnly) << Where(text, language);
+      return;
+    }
+    EXPECT_FALSE(Texts::Get(text, language).empty()) << Where(text, language);
+    EXPECT_GT(Texts::GetSize(text, language), 0) << Where(text, language);
+  });
+}
+
+TEST(TextTable, EveryGlyphIsInTheFontThatDrawsIt) {
+  ForEveryCell([](TEXTS text, LANGUAGE language) {
+    const auto font = FontOf(Texts::GetFontIndex(text, language));
+    ASSERT_TRUE(font) << Where(text, language);
+    bool ok = true;
+    for (char32_t cp : CodePoints(Texts::Get(text, language), ok)) {
+      if (cp == U'\n') continue;
+      EXPECT_TRUE(TTF_GlyphIsProvided32(font->Face(64), cp))
+          << Where(text, language) << ": U+" << std::hex << static_cast<unsigned>(cp) << " missing from "
+          << font->Path();
+    }
+    EXPECT_TRUE(ok) << Where(text, language) << " is not valid UTF-8";
+  });
+}
+
+TEST(TextTable, EveryTextFitsTheLabelThatShowsIt) {
+  ForEveryCell([](TEXTS text, LANGUAGE language) {
+    const auto font = FontOf(Texts::GetFontIndex(text, language));
+    ASSERT_TRUE(font);
+    const auto& frame = TextFrames::For(text);
+    const float em = Texts::GetSize(text, language) * static_cast<float>(frame.fontSize) / 10.0f;
+    for (const std::string& line : Lines(Texts::Get(text, language)))
+      EXPECT_LE(font->LineWidth(line) * em, frame.width)
+          << Where(text, language) << ": \"" << line << "\" is too wide for " << frame.label << " (size "
+          << Texts::GetSize(text, language) << ", fits at "
+          << frame.width / (font->LineWidth(line) * static_cast<float>(frame.fontSize) / 10.0f) << ")";
+  });
+}
+
+// Line spacing per font index, as the game's Texts template sets it.
+std::vector<float> GameLineSpacing() {
+  std::vector<float> out;
+  if (auto tree = engine::Resources::LoadJson("Prefabs/Language/Texts"))
+    for (const auto& v : (*tree)["components"][0]["LineSpacing"]) out.push_back(v.get<float>());
+  return out;
+}
+
+TEST(TextTable, EveryTextsLinesFitTheHeightOfItsLabel) {
+  const std::vector<float> spacing = GameLineSpacing();
+  ASSERT_EQ(spacing.size(), 3u);
+  ForEveryCell([&](TEXTS text, LANGUAGE language) {
+    const int index = Texts::GetFontIndex(text, language);
+    const auto font = FontOf(index);
+    ASSERT_TRUE(font);
+    const auto& frame = TextFrames::For(text);
+    const float em = Texts::GetSize(text, language) * static_cast<float>(frame.fontSize) / 10.0f;
+    const auto lines = static_cast<float>(Lines(Texts::Get(text, language)).size());
+    const float height = (font->Height() + (lines - 1) * font->LineSkip() * spacing[index]) * em;
+    EXPECT_LE(height, frame.height) << Where(text, language) << " is too tall for " << frame.label << " (" << height
+                                    << " > " << frame.height << ")";
+  });
+}
+
+TEST(TextTable, TheFramesFontSizesAreTheLabelTemplatesOwn) {
+  for (int id = 0; id < Texts::kTextCount; ++id) {
+    const auto& frame = TextFrames::For(static_cast<TEXTS>(id));
+    auto tree = engine::Resources::LoadJson(std::string("Prefabs/Language/") + frame.label);
+    ASSERT_TRUE(tree) << frame.label;
+    EXPECT_EQ((*tree)["components"][0]["fontSize"], frame.fontSize) << frame.label;
+  }
+}
+
+TEST(TextTable, QuotedRowsStandAsGiven) {
+  struct Row {
+    TEXTS text;
+    LANGUAGE language;
+    const char* string;
+    float size;
+  };
+  const Row rows[] = {
+      {TEXTS::SELECT_SKIN, LANGUAGE::RUSSIAN, "КОСТЮМ", 0.05f},
+      {TEXTS::GO, LANGUAGE::PORTUGUESE, "IR!", 0.2f},
+      {TEXTS::GO, LANGUAGE::CHINESE, "走!", 0.15f},
+      {TEXTS::LOADING, LANGUAGE::ITALIAN, "CARICAMENTO", 0.125f},
+      {TEXTS::REMOVE_ADS, LANGUAGE::FRENCH, "AUCUNE\n'JEU TERMINÉ' PUBLICITÉ\nPOUR 12 HEURES", 0.045f},
+      {TEXTS::HINT_1, LANGUAGE::GERMAN, "Überzeugen Sie die Piraten um deiner\nHorde beizutreten.", 0.8f},
+      {TEXTS::PIRATE_TAUNT_09, LANGUAGE::ENGLISH, "Shiver me\ntimbers!", 0.05f},
+      {TEXTS::ZOMBIE_TAUNT_12, LANGUAGE::ENGLISH, "Ho!", 0.04f},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(Texts::Get(r.text, r.language), r.string) << Where(r.text, r.language);
+    EXPECT_FLOAT_EQ(Texts::GetSize(r.text, r.language), r.size) << Where(r.text, r.language);
+  }
+}
+
+TEST(TextTable, FontIndicesFollowEachLanguagesRanges) {
+  struct Row {
+    TEXTS text;
+    LANGUAGE language;
+    int font;
+  };
+  const Row rows[] = {
+      {TEXTS::RESET_AT_GAME_OVER, LANGUAGE::ENGLISH, 1},
+      {TEXTS::PIRATE_TAUNT_01, LANGUAGE::DUTCH, 2},
+      {TEXTS::HINT_6, LANGUAGE::ENGLISH, 1},
+      {TEXTS::GO, LANGUAGE::RUSSIAN, 1},
+      {TEXTS::ZOMBIE_TAUNT_11, LANGUAGE::CHINESE, 2},
+      {TEXTS::INTRO_1_PIRATE_2, LANGUAGE::SPANISH, 1},
+      {TEXTS::ANIMAL_TAUNT_01, LANGUAGE::SPANISH, 2},
+      {TEXTS::START, LANGUAGE::FRENCH, 1},
+      {TEXTS::SELECT_SKIN, LANGUAGE::GERMAN, 1},
+      {TEXTS::PIRATE_TAUNT_01, LANGUAGE::GERMAN, 1},
+      {TEXTS::INTRO_2_PIRATE2_2, LANGUAGE::ITALIAN, 1},
+      {TEXTS::ANIMAL_TAUNT_04, LANGUAGE::PORTUGUESE, 1},
+      {TEXTS::ANIMAL_TAUNT_03, LANGUAGE::PORTUGUESE, 2},
+  };
+  for (const Row& r : rows) EXPECT_EQ(Texts::GetFontIndex(r.text, r.language), r.font) << Where(r.text, r.language);
+}

@@ -1,0 +1,138 @@
+#include "engine/render/TextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/sdl/SdlWindow.h"
+#include "tests/render/TempResources.h"
+
+namespace {
+
+// A picture of width x height, every pixel of the given alpha but the first, which has
+// firstAlpha; 24-bit without alpha when alpha is -1.
+std::string WritePicture(const std::filesystem::path& folder, const std::string& name, int width, int height,
+                         int alpha, int firstAlpha) {
+  SDL_Surface* s = alpha < 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24)
+                             : SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 100, 50, static_cast<Uint8>(alpha < 0 ? 255 : alpha)));
+  if (alpha >= 0) {
+    const SDL_Rect first{0, 0, 1, 1};
+    SDL_FillRect(s, &first, SDL_MapRGBA(s->format, 200, 100, 50, static_cast<Uint8>(firstAlpha)));
+  }
+  const std::string file = (folder / (name + ".png")).string();
+  IMG_SavePNG(s, file.c_str());
+  SDL_FreeSurface(s);
+  return file;
+}
+
+class TextureCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = engine::SdlWindow::Open(engine::SdlWindow::Mode::Offscreen, false);
+    ASSERT_TRUE(window);
+    cache = std::make_unique<engine::TextureCache>(window->Renderer());
+  }
+  void TearDown() override { cache.reset(); }
+  TempResources files;
+  std::shared_ptr<engine::SdlWindow> window;
+  std::unique_ptr<engine::TextureCache> cache;
+};
+
+struct OpaqueCase {
+  const char* name;
+  int alpha, firstAlpha;
+  bool opaque;
+};
+
+class TextureCacheOpaque : public TextureCacheTest, public ::testing::WithParamInterface<OpaqueCase> {};
+
+// Only a picture no pixel of which lets the background through is drawn without blending.
+TEST_P(TextureCacheOpaque, NotesWhetherEveryPixelIsOpaque) {
+  const OpaqueCase& c = GetParam();
+  const auto& picture = cache->Get(WritePicture(files.Root(), c.name, 8, 4, c.alpha, c.firstAlpha));
+  ASSERT_NE(picture.texture, nullptr);
+  EXPECT_EQ(picture.opaque, c.opaque);
+  EXPECT_EQ(picture.width, 8);
+  EXPECT_EQ(picture.height, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Render, TextureCacheOpaque,
+                         ::testing::Values(OpaqueCase{"NoAlphaChannel", -1, 0, true},
+                                           OpaqueCase{"AllAlphaFull", 255, 255, true},
+                                           OpaqueCase{"OnePixelTranslucent", 255, 254, false},
+                                           OpaqueCase{"AllTransparent", 0, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Far below its size a picture is drawn from one copy per drawn size, a few sizes at most;
+// near its size, from the original.
+TEST_F(TextureCacheTest, DrawsFarSmallerPicturesFromCopiesAtTheDrawnSize) {
+  const std::string file = WritePicture(files.Root(), "Large", 400, 200, 255, 0);
+  const auto& picture = cache->Get(file);
+  ASSERT_NE(picture.texture, nullptr);
+  EXPECT_EQ(cache->At(file, 350, 180), picture.texture);  // not far below
+  SDL_Texture* small = cache->At(file, 100, 50);
+  ASSERT_NE(small, picture.texture);
+  int w = 0, h = 0;
+  SDL_QueryTexture(small, nullptr, nullptr, &w, &h);
+  EXPECT_EQ(w, 100);
+  EXPECT_EQ(h, 50);
+  // The copy holds the picture's colour, read back from it as a target.
+  SDL_Renderer* renderer = window->Renderer();
+  SDL_SetRenderTarget(renderer, small);
+  Uint32 pixel = 0;
+  const SDL_Rect middle{50, 25, 1, 1};
+  ASSERT_EQ(SDL_RenderReadPixels(renderer, &middle, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0);
+  SDL_SetRenderTarget(renderer, nullptr);
+  EXPECT_EQ(pixel, 0xFFC86432u);  // opaque (200, 100, 50)
+  EXPECT_EQ(cache->At(file, 100, 50), small);  // made once
+  for (int width = 101; width < 101 + static_cast<int>(engine::TextureCache::kCopiesPerPicture) - 1; ++width)
+    EXPECT_NE(cache->At(file, width, 50), picture.texture);
+  EXPECT_EQ(cache->At(file, 140, 50), picture.texture);  // past the last kept size
+}
+
+// A large picture drawn small never becomes a texture at its own size; drawn large later, it
+// does, from the file decoded again.
+TEST_F(TextureCacheTest, LargePictureBecomesAFullTextureOnlyWhenDrawnLarge) {
+  const std::string file = WritePicture(files.Root(), "Backdrop", 800, 400, -1, 0);
+  const auto& picture = cache->Get(file);
+  ASSERT_TRUE(picture.Usable());
+  EXPECT_EQ(picture.texture, nullptr);
+  SDL_Texture* small = cache->At(file, 200, 100);
+  ASSERT_NE(small, nullptr);
+  EXPECT_EQ(picture.texture, nullptr);
+  SDL_Renderer* renderer = window->Renderer();
+  SDL_SetRenderTarget(renderer, nullptr);
+  Uint32 pixel = 0;
+  const SDL_Rect middle{100, 50, 1, 1};
+  SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 200, 100);
+  SDL_SetRenderTarget(renderer, target);
+  SDL_RenderCopy(renderer, small, nullptr, nullptr);
+  ASSERT_EQ(SDL_RenderReadPixels(renderer, &middle, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0);
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_DestroyTexture(target);
+  EXPECT_EQ(pixel & 0xFFFFFFu, 0xC86432u);  // (200, 100, 50)
+  SDL_Texture* full = cache->At(file, 780, 390);
+  ASSERT_NE(full, nullptr);
+  EXPECT_EQ(full, picture.texture);
+  EXPECT_NE(cache->At(file, 300, 150), nullptr);  // a second small size, copied from the original
+}
+
+// Preloading decodes the files side by side; a file that cannot be decoded is left for Get.
+TEST_F(TextureCacheTest, PreloadsEveryDecodableFile) {
+  const std::string a = WritePicture(files.Root(), "A", 16, 16, -1, 0);
+  const std::string b = WritePicture(files.Root(), "B", 16, 16, 255, 10);
+  const std::string missing = (files.Root() / "Missing.png").string();
+  cache->Preload({a, b, missing, a});
+  EXPECT_TRUE(cache->Has(a));
+  EXPECT_TRUE(cache->Has(b));
+  EXPECT_FALSE(cache->Has(missing));
+  EXPECT_TRUE(cache->Get(a).opaque);
+  EXPECT_FALSE(cache->Get(b).opaque);
+  EXPECT_EQ(cache->Get(missing).texture, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+// A headless run of the pirate test scene: a herd of seven meets a shielded bosun with sword and
+// bombs, a musketeer who shoots and runs, and a chicken. The shield takes the claws, the sword
+// and the blasts cost zombies, a blast shoves them, the gunner shoots, turns and runs, and the
+// eaten chicken and the gunner join the herd.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "tests/support/GameRun.h"
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kFirst = 500, kLast = 1400, kStep = 10;
+
+struct Thing {
+  std::string path;
+  json position;
+  std::map<std::string, json> fields;
+};
+
+class PirateScenario : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir = scenario::TempFolder("pirates");
+    std::ofstream(dir / "script.txt") << "150 key_press Z\n160 key_press Z\n170 key_press Z\n"
+                                         "180 key_press Z\n190 key_press Z\n200 key_press Z\n";
+    std::string args = "--headless --scene piratetest --seed 3 --frames " + std::to_string(kLast) + " --script " +
+                       (dir / "script.txt").string() + " --data-dir " + (dir / "data").string();
+    for (int f = kFirst; f <= kLast; f += kStep)
+      args += " --dump " + std::to_string(f) + ":" + (dir / (std::to_string(f) + ".json")).string();
+    exitCode = scenario::RunGame(args, dir / "log");
+    for (int f = kFirst; f <= kLast; f += kStep) {
+      const json dump = json::parse(scenario::ReadFile(dir / (std::to_string(f) + ".json")), nullptr, false);
+      if (dump.is_discarded()) continue;
+      for (const auto& o : dump["objects"]) {
+        Thing t{o["path"], o["position"], {}};
+        for (const auto& c : o["components"]) t.fields[c["type"]] = c["fields"];
+        frames[f].push_back(std::move(t));
+      }
+    }
+  }
+  static void TearDownTestSuite() { fs::remove_all(dir); }
+  void SetUp() override { ASSERT_EQ(exitCode, 0) << scenario::ReadFile(dir / "log"); }
+
+  // The things of a frame that carry a component, optionally with a Cell of that shape.
+  static std::vector<const Thing*> With(int f, const std::string& type, const std::string& shape = "") {
+    std::vector<const Thing*> out;
+    for (const Thing& t : frames[f])
+      if (t.fields.count(type) && (shape.empty() || (t.fields.count("Cell") && t.fields.at("Cell")["_shape"] == shape)))
+        out.push_back(&t);
+    return out;
+  }
+  static std::vector<const Thing*> Zombies(int f) {
+    std::vector<const Thing*> out;
+    for (const Thing& t : frames[f])
+      if (t.path.rfind("Player/Zombie", 0) == 0 && t.path.find('/', 7) == std::string::npos) out.push_back(&t);
+    return out;
+  }
+  static int HerdNodes(int f) {
+    for (const Thing& t : frames[f])
+      if (t.path == "Player") return t.fields.at("Herd")["_nodeNumber"];
+    return -1;
+  }
+
+  static inline fs::path dir;
+  static inline int exitCode = -1;
+  static inline std::map<int, std::vector<Thing>> frames;
+};
+
+TEST_F(PirateScenario, TheShieldTakesTheClawsWhileTheSwordCostsZombies) {
+  int attackedFrames = 0, cutDown = 0;
+  for (int f = kFirst; f <= 900; f += kStep) {
+    const auto bosun = With(f, "CellAI", "PIRATE_5_SWORD");
+    if (bosun.empty() || bosun[0]->fields.at("Cell")["_cellState"] == "LIMBO") continue;
+    const json& cell = bosun[0]->fields.at("Cell");
+    EXPECT_EQ(cell["_cellState"], "ACTIVE") << f;
+    EXPECT_EQ(cell["Health"], 100) << f;
+    EXPECT_FALSE(cell["_shield"].is_null()) << f;
+    // The gunner is still far off before frame 860: a zombie's target "Pirate" is the bosun.
+    for (const Thing* z : Zombies(f))
+      if (f < 860 && z->fields.count("Cell") && z->fields.at("Cell")["_cellState"] == "ACTIVE")
+        for (const Thing& t : frames[f])
+          if (t.path == z->path + "/AttackDrive" && t.fields.at("AttackDrive")["_target"] == "Pirate" &&
+              t.fields.at("AttackDrive")["_state"] != "IDLE")
+            ++attackedFrames;
+    for (const Thing* z : Zombies(f))
+      if (z->fields.at("Cell")["_cellState"] == "DYING" && z->fields.at("Cell")["_enteringCell"] == "Pirate") ++cutDown;
+  }
+  EXPECT_GT(attackedFrames, 0) << "the herd went for the bosun";
+  EXPECT_GT(cutDown, 0) << "a zombie fell to the bosun's sword";
+}
+
+TEST_F(PirateScenario, BombsArchLandExplodeAndShoveZombies) {
+  std::set<std::string> states;
+  int pushed = 0;
+  for (int f = kFirst; f <= kLast; f += kStep)
+    for (const Thing* bomb : With(f, "Bomb")) {
+      states.insert(bomb->fields.at("Bomb")["_state"].get<std::string>());
+      pushed = std::max(pushed, bomb->fields.at("Bomb")["_pushed"].get<int>());
+    }
+  EXPECT_TRUE(states.count("MOVING") && states.count("DELAYING") && states.count("EXPLODING"));
+  EXPECT_GT(pushed, 0);
+}
+
+TEST_F(PirateScenario, TheGunnerShootsThenTurnsAndRunsFromTheHerdAndIsTakenAtLast) {
+  int firstShot = 0, firstRun = 0;
+  for (int f = kFirst; f <= kLast; f += kStep) {
+    if (!firstShot && !With(f, "Bullet").empty()) firstShot = f;
+    const auto gunner = With(f, "CellAI", "PIRATE_6_GUN");
+    if (!firstRun && !gunner.empty() && gunner[0]->fields.at("CellAI")["_behaviourState"] == "RUNNING_AWAY") {
+      firstRun = f;
+      EXPECT_EQ(gunner[0]->fields.at("CellAI")["_behaviour"], "STATIONARY_RUN_AWAY");
+    }
+  }
+  ASSERT_GT(firstShot, 0);
+  ASSERT_GT(firstRun, 0);
+  EXPECT_LT(firstShot, firstRun);
+  // Running, it drifts slower than the world: half a unit a second with the world at one.
+  const auto at = [&](int f) { return With(f, "CellAI", "PIRATE_6_GUN")[0]->position[0].get<double>(); };
+  EXPECT_NEAR(at(firstRun + 50) - at(firstRun), 0.5, 0.05);
+  EXPECT_EQ(Zombies(kLast).back()->fields.at("Cell")["_shape"], "ZOMBIE_1_6") << "the musketeer rose as look 6";
+}
+
+TEST_F(PirateScenario, TheEatenChickenDiesAndTheHerdGrows) {
+  int eaten = 0;
+  for (int f = kFirst; f <= kLast && !eaten; f += kStep)
+    for (const Thing* animal : With(f, "AnimalAI"))
+      if (animal->fields.at("AnimalAI")["_state"] == "DYING") {
+        eaten = f;
+        EXPECT_EQ(animal->fields.at("Cell")["_shape"], "CHICKEN");
+        EXPECT_EQ(animal->fields.at("Cell")["Eaten"], true);
+      }
+  ASSERT_GT(eaten, 0);
+  EXPECT_EQ(HerdNodes(eaten), HerdNodes(eaten - kStep) + 1);
+}
+
+}  // namespace
+
+// The contact sheet of every pirate look, zombified look, animal and projectile: each animated
+// picture plays its animation, and the frame is captured.
+TEST(PirateSheetScenario, EveryLookOnTheSheetPlays) {
+  const fs::path dir = scenario::TempFolder("sheet");
+  const std::string args = "--headless --scene piratesheet --frames 140 --dump 140:" + (dir / "d.json").string() +
+                           " --screenshot 140:" + (dir / "sheet.png").string() + " --data-dir " +
+                           (dir / "data").string();
+  ASSERT_EQ(scenario::RunGame(args, dir / "log"), 0) << scenario::ReadFile(dir / "log");
+  EXPECT_EQ(scenario::ReadFile(dir / "log"), "");
+  EXPECT_GT(fs::file_size(dir / "sheet.png"), 10000u);
+  const json dump = json::parse(scenario::ReadFile(dir / "d.json"));
+  int playing = 0;
+  for (const auto& o : dump["objects"]) {
+    const json animator = scenario::ComponentFields(o, "SpriteAnimator");
+    if (animator.is_null()) continue;
+    EXPECT_EQ(animator["_state"], "PLAYING") << o["path"];
+    ++playing;
+  }
+  EXPECT_EQ(playing, 9 * 4 + 3 + 9 * 4 - 2 + 7);  // pirates, the three sword attacks, zombie looks, animals, fire
+  fs::remove_all(dir);
+}

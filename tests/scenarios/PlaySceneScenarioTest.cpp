@@ -1,0 +1,243 @@
+// Headless runs of the play scene: a level from LIMBO through play to level complete and on
+// into the next level, a lost game through the interstitial wait to game over, the pause, and
+// the high-score file afterwards.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/support/GameRun.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+using scenario::ReadFile;
+using scenario::RunGame;
+using scenario::TempFolder;
+
+struct Frame {
+  json meta;                               // frame, scene, sceneTime, timeScale
+  std::map<std::string, json> objects;     // by path
+  json Fields(const std::string& path, const std::string& type) const {
+    auto it = objects.find(path);
+    return it == objects.end() ? json() : scenario::ComponentFields(it->second, type);
+  }
+  std::string GameState() const { return Fields("Game", "Game").value("_state", std::string()); }
+  bool Active(const std::string& path) const {
+    auto it = objects.find(path);
+    return it != objects.end() && it->second.value("active", false);
+  }
+  std::string Text(const std::string& path) const { return Fields(path, "TextLabel").value("text", std::string()); }
+};
+
+struct PlayRun {
+  fs::path dir;
+  std::map<int, Frame> at;
+  std::string log;
+  std::string HighScores() const { return ReadFile(dir / "data" / "hs.dat"); }
+};
+
+// Runs piratebay with a script (lines "FRAME key_down KEY" ...), dumping at the given frames.
+PlayRun PlayScene(const std::string& name, const std::string& script, const std::set<int>& frames,
+              const std::string& settings = "") {
+  PlayRun run{TempFolder("play-" + name), {}, {}};
+  fs::create_directories(run.dir / "data");
+  if (!settings.empty()) std::ofstream(run.dir / "data" / "settings.json") << settings;
+  std::ofstream(run.dir / "script.txt") << script;
+  std::string args = "--headless --scene piratebay --seed 7 --frames " + std::to_string(*frames.rbegin() + 1) +
+                     " --script " + (run.dir / "script.txt").string() + " --data-dir " + (run.dir / "data").string();
+  for (int f : frames) args += " --dump " + std::to_string(f) + ":" + (run.dir / (std::to_string(f) + ".json")).string();
+  EXPECT_EQ(RunGame(args, run.dir / "log"), 0) << ReadFile(run.dir / "log");
+  run.log = ReadFile(run.dir / "log");
+  for (int f : frames) {
+    const json dump = json::parse(ReadFile(run.dir / (std::to_string(f) + ".json")), nullptr, false);
+    if (dump.is_discarded()) {
+      ADD_FAILURE() << "no dump at frame " << f;
+      continue;
+    }
+    Frame& frame = run.at[f];
+    frame.meta = dump;
+    frame.meta.erase("objects");
+    frame.objects = scenario::ObjectsByPath(dump);
+  }
+  return run;
+}
+
+std::vector<std::string> StatesSeen(const PlayRun& run) {
+  std::vector<std::string> states;
+  for (const auto& [f, frame] : run.at)
+    if (states.empty() || states.back() != frame.GameState()) states.push_back(frame.GameState());
+  return states;
+}
+
+std::set<int> Every(int step, int last) {
+  std::set<int> frames;
+  for (int f = step; f <= last; f += step) frames.insert(f);
+  return frames;
+}
+
+// Seed 7 with no input: level 1 is won by frame 1950; N on the level-complete screen reloads.
+TEST(PlayScene, ALevelRunsFromLimboToLevelCompleteAndOnIntoTheNextLevel) {
+  std::set<int> frames = Every(10, 2100);
+  frames.insert(2);
+  const PlayRun run = PlayScene("win", "1990 key_down N\n1992 key_up N\n", frames);
+  const std::vector<std::string> states = StatesSeen(run);
+  // Dumps every 10 frames miss the one-frame states between these; after the reload a new
+  // controller starts over.
+  const std::vector<std::string> expected = {"LOADING_SPRITES", "SHOWING_HINTS", "WAITING_FOR_INTRO", "SHOWING_ANIMATION",
+                                             "IDLE", "STORMING_BEACH", "SHOWING_LEVEL_COMPLETE", "PRE_LOADING_NEXT_LEVEL",
+                                             "LOADING_SPRITES", "SHOWING_HINTS"};
+  EXPECT_EQ(states, expected) << run.log;
+
+  // The hints stay at least three seconds of real time.
+  int hintsFrom = -1, hintsTo = -1;
+  for (const auto& [f, frame] : run.at)
+    if (frame.GameState() == "SHOWING_HINTS" && f < 1000) {
+      if (hintsFrom < 0) hintsFrom = f;
+      hintsTo = f;
+    }
+  EXPECT_GE(hintsTo - hintsFrom + 10, 150);  // dumps every 10 frames of 0.02 s
+
+  int complete = -1;
+  for (const auto& [f, frame] : run.at)
+    if (frame.GameState() == "SHOWING_LEVEL_COMPLETE" && complete < 0) complete = f;
+  ASSERT_GT(complete, 0);
+  ASSERT_LT(complete, 1990);
+  const Frame& done = run.at.at(complete + 10);
+  EXPECT_TRUE(done.Active("MainCamera/EndLevel"));
+  EXPECT_EQ(done.meta["timeScale"], 1.0);
+  const int herd = done.Fields("Game", "Game")["_lastHerdSize"];
+  EXPECT_GE(herd, 5);  // the level's target
+  // Every surviving zombie scores 50 (blocks collected add theirs); the score is kept in hs.dat.
+  const int score = done.Fields("Scoring", "ScoreCatcher")["Score"];
+  EXPECT_GE(score, herd * 50);
+  EXPECT_LT(score, herd * 50 + 50);
+  EXPECT_EQ(run.HighScores(), "1\n1\n1\n" + std::to_string(score) + "\nFalse\n");
+
+  // Bonus pirates killed by the herd leave cards that fill the bar, one slot per card.
+  int firstCard = -1;
+  for (const auto& [f, frame] : run.at)
+    if (f < complete && !frame.Fields("PowerUps", "PowerUpManager")["_powerUps"].empty() && firstCard < 0) firstCard = f;
+  ASSERT_GT(firstCard, 0);
+  EXPECT_TRUE(run.at.at(firstCard).Active("MainCamera/Hud/Slot0"));
+  EXPECT_FALSE(run.at.at(firstCard).Active("MainCamera/Hud/Slot2"));
+  EXPECT_NE(run.at.at(firstCard).Text("MainCamera/Hud/Slot0/Cost"), "0");
+
+  // N reloads the scene: a fresh controller in the second level, with the score carried on.
+  const Frame& next = run.at.at(2100);
+  EXPECT_EQ(next.meta["scene"], "piratebay");
+  EXPECT_LT(next.meta["sceneTime"].get<double>(), 3.0);
+  EXPECT_EQ(next.GameState(), "SHOWING_HINTS");
+  EXPECT_EQ(next.Text("MainCamera/Hud/LevelNumber"), "2");
+  EXPECT_EQ(next.Fields("Scoring", "ScoreCatcher")["Score"], score);
+  EXPECT_EQ(next.Fields("PowerUps", "PowerUpManager")["_powerUps"], json::array());  // a new bar
+}
+
+// Holding Up steers the herd into the surf; the loss is noticed once the key is let go.
+// Three seconds later the house ad plays for five seconds, then the buttons show.
+TEST(PlayScene, ALostGameWaitsForTheInterstitialThenShowsGameOverWithItsButtons) {
+  const PlayRun run = PlayScene("lose", "420 key_down Up\n900 key_up Up\n1360 key_down R\n1361 key_up R\n",
+                                {899, 902, 1000, 1200, 1350, 1370});
+  const Frame& held = run.at.at(899);
+  EXPECT_EQ(held.Fields("Game", "Game")["_lastHerdSize"], 0);
+  EXPECT_EQ(held.GameState(), "IDLE");  // steering keeps the loss from being seen
+
+  const Frame& lost = run.at.at(902);
+  EXPECT_EQ(lost.GameState(), "LOADING_AD");
+  EXPECT_TRUE(lost.Active("MainCamera/GameOver"));
+  EXPECT_FALSE(lost.Active("MainCamera/GameOver/Buttons"));
+  EXPECT_FALSE(lost.Active("Music"));
+  EXPECT_EQ(run.at.at(1000).GameState(), "LOADING_AD");  // three seconds of scene time
+
+  const Frame& ad = run.at.at(1200);
+  EXPECT_EQ(ad.GameState(), "SHOWING_AD");
+  EXPECT_EQ(ad.Fields("HouseAd", "HouseAdCard")["_placement"], "video");
+  EXPECT_FALSE(ad.Active("MainCamera/GameOver/Buttons"));
+
+  const Frame& over = run.at.at(1350);
+  EXPECT_EQ(over.GameState(), "SHOWING_GAME_OVER");
+  EXPECT_EQ(over.objects.count("HouseAd"), 0u);
+  EXPECT_TRUE(over.Active("MainCamera/GameOver/Buttons"));
+  EXPECT_EQ(run.HighScores(), "1\n1\n1\n0\nFalse\n");
+
+  // Restart: with no main menu scene yet, the play scene starts again on the same level.
+  const Frame& again = run.at.at(1370);
+  EXPECT_LT(again.meta["sceneTime"].get<double>(), 1.0);
+  EXPECT_EQ(again.GameState(), "LOADING_SPRITES");
+  EXPECT_EQ(again.Text("MainCamera/Hud/LevelNumber"), "1");
+  EXPECT_NE(run.log.find("Game: no scene \"MainMenu\" yet; the play scene starts again"), std::string::npos);
+}
+
+// The run's score is carried into the next level and submitted again when that level is lost.
+TEST(PlayScene, ALossAfterAWonLevelKeepsTheRunsScoreInTheHighScores) {
+  const PlayRun run = PlayScene("carried", "1990 key_down N\n1992 key_up N\n2400 key_down Up\n2900 key_up Up\n",
+                                {1985, 2905});
+  const int score = run.at.at(1985).Fields("Scoring", "ScoreCatcher")["Score"];
+  ASSERT_GT(score, 0);
+  EXPECT_EQ(run.at.at(2905).GameState(), "LOADING_AD");
+  const std::string entry = std::to_string(score) + "\nFalse\n";
+  EXPECT_EQ(run.HighScores(), "1\n1\n2\n" + entry + entry);
+}
+
+struct RewardCase {
+  const char* name;
+  const char* afterV;  // script lines after V was pressed at frame 1990
+  int blocks;          // more blocks shown when the level-complete screen is back
+};
+
+class RewardedVideoInPlay : public ::testing::TestWithParam<RewardCase> {};
+
+// V on the level-complete screen plays the rewarded house ad; only one watched to its end pays.
+TEST_P(RewardedVideoInPlay, PaysOnlyWhenWatchedToTheEnd) {
+  const std::string script = std::string("1990 key_down V\n1991 key_up V\n") + GetParam().afterV;
+  const PlayRun run = PlayScene(std::string("reward-") + GetParam().name, script, {1985, 2000, 2300});
+  const Frame& offered = run.at.at(1985);
+  ASSERT_EQ(offered.GameState(), "SHOWING_LEVEL_COMPLETE");
+  EXPECT_TRUE(offered.Active("MainCamera/EndLevel/Reward"));
+  const Frame& showing = run.at.at(2000);
+  EXPECT_EQ(showing.GameState(), "SHOWING_REWARDED_AD");
+  EXPECT_EQ(showing.Fields("HouseAd", "HouseAdCard")["_placement"], "rewardedVideo");
+  const Frame& back = run.at.at(2300);
+  EXPECT_EQ(back.GameState(), "SHOWING_LEVEL_COMPLETE");
+  EXPECT_FALSE(back.Active("MainCamera/EndLevel/Reward"));
+  EXPECT_EQ(std::stoi(back.Text("MainCamera/Hud/MoneyValue")) - std::stoi(offered.Text("MainCamera/Hud/MoneyValue")),
+            GetParam().blocks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, RewardedVideoInPlay,
+                         ::testing::Values(RewardCase{"WatchedToTheEnd", "", 500},
+                                           RewardCase{"Skipped", "2120 tap 0.9 0.1\n", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlayScene, WhileAdsArePostponedAGameOverShowsItsButtonsAtOnce) {
+  const std::string settings = R"({"strings": {"AD_POSTPONE_TIMESTAMP": "2199-01-01 00:00:00"}})";
+  const PlayRun run = PlayScene("postponed", "420 key_down Up\n900 key_up Up\n", {902}, settings);
+  const Frame& over = run.at.at(902);
+  EXPECT_EQ(over.GameState(), "SHOWING_GAME_OVER");
+  EXPECT_TRUE(over.Active("MainCamera/GameOver/Buttons"));
+}
+
+TEST(PlayScene, EscapePausesWithTheClockStoppedAndResumesIntoPlay) {
+  const PlayRun run = PlayScene("pause", "500 key_down Escape\n501 key_up Escape\n600 key_down Escape\n601 key_up Escape\n",
+                            {499, 510, 590, 610});
+  ASSERT_EQ(run.at.at(499).GameState(), "IDLE");
+  const Frame& paused = run.at.at(510);
+  EXPECT_EQ(paused.GameState(), "PAUSED");
+  EXPECT_EQ(paused.Fields("Game", "Game")["_pauseReturnState"], "IDLE");
+  EXPECT_EQ(paused.meta["timeScale"], 0.0);
+  EXPECT_TRUE(paused.Active("MainCamera/Pause"));
+  EXPECT_EQ(run.at.at(590).meta["sceneTime"], paused.meta["sceneTime"]);
+  const Frame& resumed = run.at.at(610);
+  EXPECT_EQ(resumed.GameState(), "IDLE");
+  EXPECT_EQ(resumed.meta["timeScale"], 1.0);
+  EXPECT_FALSE(resumed.Active("MainCamera/Pause"));
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the tile painter's component types.
+void RegisterTilePainterTypes();
