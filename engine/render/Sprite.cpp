@@ -7,11 +7,8 @@
 
 #include "engine/JsonParse.h"
 #include "engine/Log.h"
-<<<<<<< HEAD
-#include "engine/web/PictureDecoder.h"
-=======
 #include "engine/RegularFile.h"
->>>>>>> main
+#include "engine/web/PictureDecoder.h"
 
 namespace engine {
 namespace {

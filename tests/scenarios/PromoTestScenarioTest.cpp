@@ -1,8 +1,9 @@
-// Headless runs of the promotion panel's designers' scene: with no service configured the panel
+// Runs of the promotion panel's designers' scene: with no service configured the panel
 // stays hidden and nothing reaches the network; pointed at a loopback service, the running game
 // shows its promotion with all three pictures and slides the front one.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -21,14 +22,24 @@ using scenario::TempFolder;
 
 constexpr const char* kPanel = "PromoAnchor/CrossPromoPanel";
 
-json RunPromoTest(const std::string& test, const std::string& settings, int frames) {
+// Headless runs take no real time per frame; the network does. Runs that wait for it use a
+// window on SDL's dummy video driver instead, paced to real time like a player's.
+json RunPromoTest(const std::string& test, const std::string& settings, int frames, bool paced = false) {
   const auto folder = TempFolder(test);
   std::filesystem::create_directories(folder / "data");
   if (!settings.empty()) std::ofstream(folder / "data" / "settings.json") << settings;
-  const std::string args = "--headless --scene promotest --frames " + std::to_string(frames) + " --dump " +
+  const std::string args = std::string(paced ? "--window" : "--headless") + " --scene promotest --frames " + std::to_string(frames) + " --dump " +
                            std::to_string(frames) + ":" + (folder / "dump.json").string() + " --data-dir " +
                            (folder / "data").string();
+  if (paced) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
   EXPECT_EQ(RunGame(args, folder / "log.txt"), 0) << ReadFile(folder / "log.txt");
+  if (paced) {
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_AUDIODRIVER");
+  }
   const std::string log = ReadFile(folder / "log.txt");
   EXPECT_EQ(log.find("Tamberlyn component not found"), std::string::npos) << log;
   return json::parse(ReadFile(folder / "dump.json"), nullptr, false);
@@ -65,9 +76,9 @@ TEST(PromoTestScene, ShowsAndSlidesAPromotionFromALoopbackService) {
     server.On(std::string("/") + name + ".png",
               [png](const httplib::Request&, httplib::Response& res) { res.set_content(png, "image/png"); });
   }
-  // Headless frames do not wait for the network: enough of them for the answers to arrive.
+  // Two seconds of real time: the answers arrive within milliseconds.
   const json dump = RunPromoTest(
-      "served", R"({"strings":{"[tm].accountUrl":")" + server.Url() + R"(","[tm].apiKey":"dev|local"}})", 600000);
+      "served", R"({"strings":{"[tm].accountUrl":")" + server.Url() + R"(","[tm].apiKey":"dev|local"}})", 120, true);
   ASSERT_FALSE(dump.is_discarded());
   auto objects = ObjectsByPath(dump);
   const json panel = ComponentFields(objects[kPanel], "CrossPromoUi");

@@ -236,7 +236,7 @@ void sampleOverlay(const Canvas& canvas) {
   style.outline = 3;
   style.paint = kBone;
   const std::string title = "BONETIDE";
-  drawText(canvas, title, 140 - textWidth(title, style), -46, style);
+  drawText(canvas, title, 138 - textWidth(title, style), -42, style);
   canvas.part([](cairo_t* c) { path::roundedRect(c, 60, 4, 80, 38, 19); }, kGold, 3, 3);
   canvas.fill([](cairo_t* c) { path::polygon(c, {{92, 13}, {92, 33}, {110, 23}}); }, kOutline);
 }
@@ -245,11 +245,17 @@ void sampleOverlay(const Canvas& canvas) {
 
 void addPromoPanel(ArtSet& art) {
   art.addCentred("Sprites/UI/PromoFrame", 330, 130, promoFrame);
-  art.addCentred("Sprites/UI/PromoCurtain", 300, 100,
-                 [](const Canvas& c) { c.fill([](cairo_t* cr) { windowPath(cr, 0); }, Colour::hex(0xFFFFFF)); });
+  // The curtain and the background fill their pictures to the edges.
+  art.addTile("Sprites/UI/PromoCurtain", 300, 100, [](const Canvas& c) {
+    cairo_translate(c.cr(), kWindowWidth / 2, kWindowHeight / 2);
+    c.fill([](cairo_t* cr) { windowPath(cr, 0); }, Colour::hex(0xFFFFFF));
+  });
   art.addCentred("Sprites/UI/AdLabel", 60, 36, adLabel);
   art.addCentred("Sprites/UI/Loading", 84, 84, loadingIndicator);
-  art.addCentred("PromoSamples/Back", 300, 100, sampleBack);
+  art.addTile("PromoSamples/Back", 300, 100, [](const Canvas& c) {
+    cairo_translate(c.cr(), kWindowWidth / 2, kWindowHeight / 2);
+    sampleBack(c);
+  });
   art.addCentred("PromoSamples/Front", 88, 88, sampleFront);
   art.addCentred("PromoSamples/Overlay", 300, 100, sampleOverlay);
 }
