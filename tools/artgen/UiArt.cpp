@@ -181,7 +181,7 @@ void adLabel(const Canvas& canvas) {
   canvas.stroke(letters, kOutline, 4);
 }
 
-// Eight dots round a ring, fading behind the leading one; the indicator turns it.
+// Eight dots round a ring, fading behind the leading one.
 void loadingIndicator(const Canvas& canvas) {
   for (int i = 0; i < 8; ++i) {
     const double a = i * M_PI / 4, fade = 0.25 + 0.75 * i / 7.0;
