@@ -39,12 +39,12 @@ std::string NewGuid() {
 void Tamberlyn::Describe(engine::FieldBuilder<Tamberlyn>& f) {
   f.Field("autoInitialize", &Tamberlyn::autoInitialize)  // open the session on start and on resume
       .Field("autoRetry", &Tamberlyn::autoRetry)         // retry a failed session after a minute
-      .Field("_tm_appid", &Tamberlyn::_tm_appid)
-      .Field("_devId", &Tamberlyn::_devId)
-      .Field("_store", &Tamberlyn::_store)
-      .Field("_initBusy", &Tamberlyn::_initBusy)
-      .Field("_pendingRetry", &Tamberlyn::_pendingRetry)
-      .Field("_state", &Tamberlyn::_state);
+      .State("_tm_appid", &Tamberlyn::_tm_appid)
+      .State("_devId", &Tamberlyn::_devId)
+      .State("_store", &Tamberlyn::_store)
+      .State("_initBusy", &Tamberlyn::_initBusy)
+      .State("_pendingRetry", &Tamberlyn::_pendingRetry)
+      .State("_state", &Tamberlyn::_state);
 }
 
 void Tamberlyn::OnCreate() {
