@@ -27,7 +27,7 @@ void BackgroundScroller::Describe(engine::FieldBuilder<BackgroundScroller>& f) {
       .Field("_environmentContainer", &BackgroundScroller::_environmentContainer)
       .Field("_endOfTheWorld", &BackgroundScroller::_endOfTheWorld)
       .Field("Backgrounds", &BackgroundScroller::Backgrounds)
-      .Field("BackgroundColor", &BackgroundScroller::BackgroundColor)
+      .State("BackgroundColor", &BackgroundScroller::BackgroundColor)
       .Field("BackgroundPrefabs", &BackgroundScroller::BackgroundPrefabs)
       .State("_envObjects", &BackgroundScroller::_envObjects)
       .State("_state", &BackgroundScroller::_state);
