@@ -6,8 +6,8 @@
 void StandInIntro::Describe(engine::FieldBuilder<StandInIntro>& f) {
   f.Field("_delay", &StandInIntro::_delay)    // seconds
       .Field("_length", &StandInIntro::_length)  // seconds
-      .Field("_timeToContinue", &StandInIntro::_timeToContinue)
-      .Field("_state", &StandInIntro::_state);
+      .State("_timeToContinue", &StandInIntro::_timeToContinue)
+      .State("_state", &StandInIntro::_state);
 }
 
 void StandInIntro::SetActive(bool active) { Object().SetActive(active); }
