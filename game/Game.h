@@ -20,7 +20,7 @@
 #include "engine/render/TextLabel.h"
 #include "game/GameMode.h"
 #include "game/IGameMenus.h"
-#include "game/ILevelAnimation.h"
+#include "world/ILevelAnimation.h"
 #include "game/ILevelScroller.h"
 #include "game/PowerUpManager.h"
 

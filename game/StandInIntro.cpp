@@ -33,3 +33,9 @@ void StandInIntro::OnFrame() {
     OnDone.Raise(this);
   }
 }
+
+void StandInIntro::Done() {
+  if (_state == STATE::DONE) return;
+  _state = STATE::DONE;
+  OnDone.Raise(this);
+}

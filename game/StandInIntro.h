@@ -4,7 +4,7 @@
 #include "engine/Component.h"
 #include "engine/EnumNames.h"
 #include "engine/Reflection.h"
-#include "game/ILevelAnimation.h"
+#include "world/ILevelAnimation.h"
 
 class StandInIntro : public ILevelAnimation {
  public:
@@ -15,6 +15,7 @@ class StandInIntro : public ILevelAnimation {
   void StartAnimation() override;
   void StopAnimation() override { _state = STATE::DONE; }
   void Skip() override { _state = STATE::DONE; }
+  void Done() override;
   void SetActive(bool active) override;
 
   void OnEnabled() override;
