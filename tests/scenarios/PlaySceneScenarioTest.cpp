@@ -83,7 +83,7 @@ std::set<int> Every(int step, int last) {
   return frames;
 }
 
-// Seed 7 with no input: level 1 is won by frame 1950; N on the level-complete screen reloads.
+// Seed 7 with no input: level 1 is won before frame 1990; N on the level-complete screen reloads.
 TEST(PlayScene, ALevelRunsFromLimboToLevelCompleteAndOnIntoTheNextLevel) {
   std::set<int> frames = Every(10, 2100);
   frames.insert(2);
@@ -105,6 +105,21 @@ TEST(PlayScene, ALevelRunsFromLimboToLevelCompleteAndOnIntoTheNextLevel) {
     }
   EXPECT_GE(hintsTo - hintsFrom + 10, 150);  // dumps every 10 frames of 0.02 s
 
+  // The intro is the world's scripted scene: the herd walks into its triggers while it plays,
+  // the game is told and stops the world, and once it is done the scene is hidden.
+  int animation = -1;
+  for (const auto& [f, frame] : run.at)
+    if (frame.GameState() == "SHOWING_ANIMATION" && animation < 0) animation = f;
+  ASSERT_GT(animation, 0);
+  EXPECT_EQ(run.at.at(animation).Fields("Intro/Scene", "GenericIntroAnimation")["_state"], "TOLD_GAME");
+  EXPECT_TRUE(run.at.at(animation).Active("Intro/Scene"));
+  EXPECT_EQ(run.at.at(animation).meta["timeScale"], 1.0);
+  int play = -1;
+  for (const auto& [f, frame] : run.at)
+    if (f > animation && frame.GameState() == "IDLE" && play < 0) play = f;
+  ASSERT_GT(play, 0);
+  EXPECT_FALSE(run.at.at(play).Active("Intro/Scene"));
+
   int complete = -1;
   for (const auto& [f, frame] : run.at)
     if (frame.GameState() == "SHOWING_LEVEL_COMPLETE" && complete < 0) complete = f;
@@ -115,10 +130,13 @@ TEST(PlayScene, ALevelRunsFromLimboToLevelCompleteAndOnIntoTheNextLevel) {
   EXPECT_EQ(done.meta["timeScale"], 1.0);
   const int herd = done.Fields("Game", "Game")["_lastHerdSize"];
   EXPECT_GE(herd, 5);  // the level's target
-  // Every surviving zombie scores 50 (blocks collected add theirs); the score is kept in hs.dat.
+  // Pirates' deaths (10 each) and collected blocks score during play; at the end every
+  // surviving zombie scores 50. The score is kept in hs.dat.
+  const int played = run.at.at(complete - 10).Fields("Scoring", "ScoreCatcher")["Score"];
+  EXPECT_GE(played, 10);
   const int score = done.Fields("Scoring", "ScoreCatcher")["Score"];
-  EXPECT_GE(score, herd * 50);
-  EXPECT_LT(score, herd * 50 + 50);
+  EXPECT_GE(score - played, herd * 50);
+  EXPECT_LT(score - played, herd * 50 + 50);
   EXPECT_EQ(run.HighScores(), "1\n1\n1\n" + std::to_string(score) + "\nFalse\n");
 
   // Bonus pirates killed by the herd leave cards that fill the bar, one slot per card.
@@ -225,16 +243,16 @@ TEST(PlayScene, WhileAdsArePostponedAGameOverShowsItsButtonsAtOnce) {
 }
 
 TEST(PlayScene, EscapePausesWithTheClockStoppedAndResumesIntoPlay) {
-  const PlayRun run = PlayScene("pause", "500 key_down Escape\n501 key_up Escape\n600 key_down Escape\n601 key_up Escape\n",
-                            {499, 510, 590, 610});
-  ASSERT_EQ(run.at.at(499).GameState(), "IDLE");
-  const Frame& paused = run.at.at(510);
+  const PlayRun run = PlayScene("pause", "800 key_down Escape\n801 key_up Escape\n900 key_down Escape\n901 key_up Escape\n",
+                            {799, 810, 890, 910});
+  ASSERT_EQ(run.at.at(799).GameState(), "IDLE");
+  const Frame& paused = run.at.at(810);
   EXPECT_EQ(paused.GameState(), "PAUSED");
   EXPECT_EQ(paused.Fields("Game", "Game")["_pauseReturnState"], "IDLE");
   EXPECT_EQ(paused.meta["timeScale"], 0.0);
   EXPECT_TRUE(paused.Active("MainCamera/Pause"));
-  EXPECT_EQ(run.at.at(590).meta["sceneTime"], paused.meta["sceneTime"]);
-  const Frame& resumed = run.at.at(610);
+  EXPECT_EQ(run.at.at(890).meta["sceneTime"], paused.meta["sceneTime"]);
+  const Frame& resumed = run.at.at(910);
   EXPECT_EQ(resumed.GameState(), "IDLE");
   EXPECT_EQ(resumed.meta["timeScale"], 1.0);
   EXPECT_FALSE(resumed.Active("MainCamera/Pause"));
