@@ -1,7 +1,9 @@
 #pragma once
 // What every content reader must do with any bytes at all: refuse them with a message, or
-// read them so that writing gives back the same bytes, the editor's JSON text of them builds
-// the same bytes again, and the game's own loader accepts them too. A breach traps.
+// read them so that the game's own loader accepts them too and what is written back is a
+// canonical file: it reads back to the same bytes, and the editor's JSON text of it builds the
+// same bytes again. (Counts of 0 or less and stray bytes after the last record are read
+// leniently, so the canonical file may differ from the input.) A breach traps.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -25,7 +27,9 @@ inline void CheckContentFile(ContentFile::KIND kind, const std::uint8_t* data, s
   if (gameLoad(bytes) != read) __builtin_trap();
   if (!read) return;
   const auto written = file.ToBytes();
-  if (!std::equal(written.begin(), written.end(), bytes.begin(), bytes.end())) __builtin_trap();
+  ContentFile again(kind);
+  if (!again.ReadBytes(written, "fuzz-written.bytes", &error) || again.ToBytes() != written) __builtin_trap();
+  if (!gameLoad(written)) __builtin_trap();
   ContentFile back(kind);
   const auto json = nlohmann::json::parse(JsonText::Format(file.ToJson()), nullptr, false);
   if (json.is_discarded() || !back.ReadJson(json, "fuzz.json", &error)) __builtin_trap();

@@ -35,32 +35,32 @@ const engine::Vec3 kHerdStart{3.5f, 0, 0};
 }  // namespace
 
 void Game::Describe(engine::FieldBuilder<Game>& f) {
-  f.Field("_state", &Game::_state)
-      .Field("_pauseReturnState", &Game::_pauseReturnState)
+  f.State("_state", &Game::_state)
+      .State("_pauseReturnState", &Game::_pauseReturnState)
       .Field("_rewardedAdID", &Game::_rewardedAdID)  // ads placement of the rewarded video
       .Field("_adID", &Game::_adID)                  // ads placement of the interstitial
       .Field("_loadDelay", &Game::_loadDelay)        // seconds of real time
       .Field("_invinciblePeriod", &Game::_invinciblePeriod)  // seconds
       .Field("_adDelay", &Game::_adDelay)                    // seconds before the interstitial
-      .Field("_invincible", &Game::_invincible)
-      .Field("_timeToBeMortal", &Game::_timeToBeMortal)
-      .Field("_timeToContinue", &Game::_timeToContinue)
-      .Field("_lastHerdSize", &Game::_lastHerdSize)
-      .Field("_startAnimation", &Game::_startAnimation)
-      .Field("_animationDone", &Game::_animationDone)
-      .Field("_skipAnimation", &Game::_skipAnimation)
-      .Field("_backgroundScrollerInitialized", &Game::_backgroundScrollerInitialized)
-      .Field("_deadPlayer", &Game::_deadPlayer)
-      .Field("_adDone", &Game::_adDone)
-      .Field("_pause", &Game::_pause)
-      .Field("_resume", &Game::_resume)
-      .Field("_restart", &Game::_restart)
-      .Field("_mainMenu", &Game::_mainMenu)
-      .Field("_newSkin", &Game::_newSkin)
-      .Field("_language", &Game::_language)
-      .Field("_back", &Game::_back)
-      .Field("_nextLevel", &Game::_nextLevel)
-      .Field("_reward", &Game::_reward)
+      .State("_invincible", &Game::_invincible)
+      .State("_timeToBeMortal", &Game::_timeToBeMortal)
+      .State("_timeToContinue", &Game::_timeToContinue)
+      .State("_lastHerdSize", &Game::_lastHerdSize)
+      .State("_startAnimation", &Game::_startAnimation)
+      .State("_animationDone", &Game::_animationDone)
+      .State("_skipAnimation", &Game::_skipAnimation)
+      .State("_backgroundScrollerInitialized", &Game::_backgroundScrollerInitialized)
+      .State("_deadPlayer", &Game::_deadPlayer)
+      .State("_adDone", &Game::_adDone)
+      .State("_pause", &Game::_pause)
+      .State("_resume", &Game::_resume)
+      .State("_restart", &Game::_restart)
+      .State("_mainMenu", &Game::_mainMenu)
+      .State("_newSkin", &Game::_newSkin)
+      .State("_language", &Game::_language)
+      .State("_back", &Game::_back)
+      .State("_nextLevel", &Game::_nextLevel)
+      .State("_reward", &Game::_reward)
       .Field("_player", &Game::_player)
       .Field("_menuManager", &Game::_menuManager)
       .Field("_backgroundScroller", &Game::_backgroundScroller)
@@ -76,11 +76,11 @@ void Game::Describe(engine::FieldBuilder<Game>& f) {
       .Field("_powerUpButton", &Game::_powerUpButton)  // slot objects, slot i at index i
       .Field("_powerUpCost", &Game::_powerUpCost)
       .Field("_powerUpSprite", &Game::_powerUpSprite)
-      .Field("_powerUp", &Game::_powerUp)
-      .Field("_boost", &Game::_boost)
-      .Field("_flameOn", &Game::_flameOn)
-      .Field("_increaseHerd", &Game::_increaseHerd)
-      .Field("_berserker", &Game::_berserker)
+      .State("_powerUp", &Game::_powerUp)
+      .State("_boost", &Game::_boost)
+      .State("_flameOn", &Game::_flameOn)
+      .State("_increaseHerd", &Game::_increaseHerd)
+      .State("_berserker", &Game::_berserker)
       .Field("_booster", &Game::_booster);
 }
 

@@ -17,12 +17,12 @@ void LevelPacer::Describe(engine::FieldBuilder<LevelPacer>& f) {
       .Field("_wrapMaxX", &LevelPacer::_wrapMaxX)  // ... and comes back on the other side
       .Field("_tileWidth", &LevelPacer::_tileWidth)  // world units per part
       .Field("_tilesAhead", &LevelPacer::_tilesAhead)
-      .Field("_travelled", &LevelPacer::_travelled)
-      .Field("_partsPlaced", &LevelPacer::_partsPlaced)
-      .Field("_lastBackground", &LevelPacer::_lastBackground)
-      .Field("_initialize", &LevelPacer::_initialize)
-      .Field("_go", &LevelPacer::_go)
-      .Field("_running", &LevelPacer::_running);
+      .State("_travelled", &LevelPacer::_travelled)
+      .State("_partsPlaced", &LevelPacer::_partsPlaced)
+      .State("_lastBackground", &LevelPacer::_lastBackground)
+      .State("_initialize", &LevelPacer::_initialize)
+      .State("_go", &LevelPacer::_go)
+      .State("_running", &LevelPacer::_running);
 }
 
 void LevelPacer::OnFrame() {

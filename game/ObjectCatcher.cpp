@@ -13,10 +13,10 @@ void ObjectCatcher::Describe(engine::FieldBuilder<ObjectCatcher>& f) {
       .Field("WorldCamera", &ObjectCatcher::WorldCamera)
       .Field("SoundEffect", &ObjectCatcher::SoundEffect)  // clip number, -1 none
       .Field("_throwDelay", &ObjectCatcher::_throwDelay)  // seconds
-      .Field("_trhowRequests", &ObjectCatcher::_trhowRequests)
-      .Field("_timeForNextThrow", &ObjectCatcher::_timeForNextThrow)
-      .Field("_cameraDistance", &ObjectCatcher::_cameraDistance)
-      .Field("_state", &ObjectCatcher::_state);
+      .State("_trhowRequests", &ObjectCatcher::_trhowRequests)
+      .State("_timeForNextThrow", &ObjectCatcher::_timeForNextThrow)
+      .State("_cameraDistance", &ObjectCatcher::_cameraDistance)
+      .State("_state", &ObjectCatcher::_state);
 }
 
 void ObjectCatcher::ThrowObject(int amount, engine::Vec3 position) {

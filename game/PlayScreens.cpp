@@ -16,7 +16,7 @@ void PlayScreens::Describe(engine::FieldBuilder<PlayScreens>& f) {
       .Field("_endLevel", &PlayScreens::_endLevel)
       .Field("_gameOver", &PlayScreens::_gameOver)
       .Field("_gameOverButtons", &PlayScreens::_gameOverButtons)
-      .Field("_steering", &PlayScreens::_steering);
+      .State("_steering", &PlayScreens::_steering);
 }
 
 void PlayScreens::Show(const engine::Ref<engine::SceneObject>& screen, bool show) {

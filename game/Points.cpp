@@ -6,7 +6,7 @@
 #include "engine/Time.h"
 
 void Points::Describe(engine::FieldBuilder<Points>& f) {
-  f.Field("Text", &Points::Text).Field("Shadow", &Points::Shadow).Field("_pos", &Points::_pos);
+  f.Field("Text", &Points::Text).Field("Shadow", &Points::Shadow).State("_pos", &Points::_pos);
 }
 
 void Points::SetScore(int score) {

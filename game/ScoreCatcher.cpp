@@ -9,9 +9,9 @@
 #include "services/Leaderboards.h"
 
 void ScoreCatcher::Describe(engine::FieldBuilder<ScoreCatcher>& f) {
-  f.Field("Score", &ScoreCatcher::Score)
-      .Field("_animatingScore", &ScoreCatcher::_animatingScore)
-      .Field("_highScore", &ScoreCatcher::_highScore)
+  f.State("Score", &ScoreCatcher::Score)
+      .State("_animatingScore", &ScoreCatcher::_animatingScore)
+      .State("_highScore", &ScoreCatcher::_highScore)
       .Field("PointsText", &ScoreCatcher::PointsText)
       .Field("HighScore", &ScoreCatcher::HighScore)
       .Field("PointsPrefab", &ScoreCatcher::PointsPrefab);

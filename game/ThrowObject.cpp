@@ -7,11 +7,11 @@
 #include "engine/World.h"
 
 void ThrowObject::Describe(engine::FieldBuilder<ThrowObject>& f) {
-  f.Field("_start", &ThrowObject::_start)
-      .Field("_target", &ThrowObject::_target)
+  f.State("_start", &ThrowObject::_start)
+      .State("_target", &ThrowObject::_target)
       .Field("_speed", &ThrowObject::_speed)  // fraction of the flight per second
-      .Field("_percentage", &ThrowObject::_percentage)
-      .Field("_go", &ThrowObject::_go);
+      .State("_percentage", &ThrowObject::_percentage)
+      .State("_go", &ThrowObject::_go);
 }
 
 void ThrowObject::Go(engine::Vec3 start, engine::Vec3 target) {

@@ -32,8 +32,8 @@ void AttackDrive::Describe(engine::FieldBuilder<AttackDrive>& f) {
       .Field("_maxStep", &AttackDrive::_maxStep)  // units per physics step, per axis
       .State("Offset", &AttackDrive::Offset)
       .Field("_scanner", &AttackDrive::_scanner)
-      .Field("_spriteAnimator", &AttackDrive::_spriteAnimator)
-      .Field("_collider", &AttackDrive::_collider)
+      .State("_spriteAnimator", &AttackDrive::_spriteAnimator)
+      .State("_collider", &AttackDrive::_collider)
       .Field("_attackFrequency", &AttackDrive::_attackFrequency)  // seconds
       .State("_timeToAttack", &AttackDrive::_timeToAttack);       // scene time
 }

@@ -53,7 +53,7 @@ Cell::~Cell() = default;
 
 void Cell::Describe(engine::FieldBuilder<Cell>& f) {
   f.Field("SetShapeOnWake", &Cell::SetShapeOnWake)
-      .Field("_spriteAnimator", &Cell::_spriteAnimator)
+      .State("_spriteAnimator", &Cell::_spriteAnimator)
       .Field("Health", &Cell::Health)
       .Field("_clawDamage", &Cell::_clawDamage)
       .Field("_swordDamage", &Cell::_swordDamage)
@@ -67,15 +67,15 @@ void Cell::Describe(engine::FieldBuilder<Cell>& f) {
       .Field("_shape", &Cell::_shape)
       .Field("_shapeSet", &Cell::_shapeSet)
       .Field("_randomShape", &Cell::_randomShape)
-      .Field("_cellShape", &Cell::_cellShape)
+      .State("_cellShape", &Cell::_cellShape)
       .Field("_skin", &Cell::_skin)
-      .Field("_color", &Cell::_color)
+      .State("_color", &Cell::_color)
       .Field("_taunt", &Cell::_taunt)
       .Field("_runawayTaunt", &Cell::_runawayTaunt)
       .Field("_herdInstinct", &Cell::_herdInstinct)
       .Field("_attackDrive", &Cell::_attackDrive)
       .Field("_shieldContainer", &Cell::_shieldContainer)
-      .Field("_shield", &Cell::_shield)
+      .State("_shield", &Cell::_shield)
       .Field("_targetMass", &Cell::_targetMass)  // the mass shown as 100 %
       .Field("_minSizeScale", &Cell::_minSizeScale)
       .Field("_maxSizeScale", &Cell::_maxSizeScale)
@@ -90,9 +90,9 @@ void Cell::Describe(engine::FieldBuilder<Cell>& f) {
       .State("_resetShape", &Cell::_resetShape)
       .Field("_scaleToMass", &Cell::_scaleToMass)
       .Field("_splitDistance", &Cell::_splitDistance)  // units
-      .Field("_splitFactor", &Cell::_splitFactor)
+      .State("_splitFactor", &Cell::_splitFactor)
       .State("_enteringCell", &Cell::_enteringCell)
-      .Field("_collider", &Cell::_collider)
+      .State("_collider", &Cell::_collider)
       .State("_wakeOnDone", &Cell::_wakeOnDone)
       .State("_victimCell", &Cell::_victimCell)
       .State("_cellState", &Cell::_cellState)
@@ -109,9 +109,9 @@ void Cell::Describe(engine::FieldBuilder<Cell>& f) {
       .Field("_blinkOnTime", &Cell::_blinkOnTime)                // seconds shown
       .Field("_blinkOffTime", &Cell::_blinkOffTime)              // seconds hidden
       .State("_timeToToggleBlink", &Cell::_timeToToggleBlink)    // scene time
-      .Field("_renderer", &Cell::_renderer)
+      .State("_renderer", &Cell::_renderer)
       .Field("_pumpkinFlame", &Cell::_pumpkinFlame)
-      .Field("_attackMode", &Cell::_attackMode)
+      .State("_attackMode", &Cell::_attackMode)
       .Field("_ignitable", &Cell::_ignitable);
 }
 

@@ -31,39 +31,39 @@ float Now() { return engine::Time::SceneTime(); }
 }  // namespace
 
 void CellAI::Describe(engine::FieldBuilder<CellAI>& f) {
-  f.Field("_speedX", &CellAI::_speedX)  // own speed along +x, units per second
+  f.State("_speedX", &CellAI::_speedX)  // own speed along +x, units per second
       .Field("_cell", &CellAI::_cell)
-      .Field("_animator", &CellAI::_animator)
-      .Field("_collider", &CellAI::_collider)
+      .State("_animator", &CellAI::_animator)
+      .State("_collider", &CellAI::_collider)
       .Field("_cellGroup", &CellAI::_cellGroup)
       .Field("_minSpeed", &CellAI::_minSpeed)          // units per second
       .Field("_maxSpeed", &CellAI::_maxSpeed)          // units per second
       .Field("_runAwaySpeed", &CellAI::_runAwaySpeed)  // units per second, negative
       .Field("_behaviour", &CellAI::_behaviour)
-      .Field("_behaviourState", &CellAI::_behaviourState)
+      .State("_behaviourState", &CellAI::_behaviourState)
       .Field("SpeedMode", &CellAI::SpeedMode)
-      .Field("_attackMode", &CellAI::_attackMode)
+      .State("_attackMode", &CellAI::_attackMode)
       .Field("HasBombs", &CellAI::HasBombs)
-      .Field("_attackBlocked", &CellAI::_attackBlocked)
-      .Field("_swimming", &CellAI::_swimming)
-      .Field("_swim", &CellAI::_swim)
-      .Field("_state", &CellAI::_state)
+      .State("_attackBlocked", &CellAI::_attackBlocked)
+      .State("_swimming", &CellAI::_swimming)
+      .State("_swim", &CellAI::_swim)
+      .State("_state", &CellAI::_state)
       .Field("ShapeSet", &CellAI::ShapeSet)
-      .Field("_go", &CellAI::_go)
-      .Field("_die", &CellAI::_die)
+      .State("_go", &CellAI::_go)
+      .State("_die", &CellAI::_die)
       .Field("_attackFrequency", &CellAI::_attackFrequency)  // seconds between strokes
       .Field("_attackDuration", &CellAI::_attackDuration)    // seconds
       .Field("_bulletInterval", &CellAI::_bulletInterval)    // seconds between shots
-      .Field("_timeToAttack", &CellAI::_timeToAttack)        // scene time
-      .Field("_timeToStopAttacking", &CellAI::_timeToStopAttacking)
-      .Field("_attacking", &CellAI::_attacking)
-      .Field("_timeToStop", &CellAI::_timeToStop)  // scene time
-      .Field("_timeToMove", &CellAI::_timeToMove)  // scene time
+      .State("_timeToAttack", &CellAI::_timeToAttack)        // scene time
+      .State("_timeToStopAttacking", &CellAI::_timeToStopAttacking)
+      .State("_attacking", &CellAI::_attacking)
+      .State("_timeToStop", &CellAI::_timeToStop)  // scene time
+      .State("_timeToMove", &CellAI::_timeToMove)  // scene time
       .Field("_stopTimeMin", &CellAI::_stopTimeMin)  // seconds
       .Field("_stopTimeMax", &CellAI::_stopTimeMax)
       .Field("_moveTimeMin", &CellAI::_moveTimeMin)
       .Field("_moveTimeMax", &CellAI::_moveTimeMax)
-      .Field("_inRange", &CellAI::_inRange);
+      .State("_inRange", &CellAI::_inRange);
 }
 
 // ---- setters used by the spawners ----

@@ -62,7 +62,7 @@ void CellSpawner::Describe(engine::FieldBuilder<CellSpawner>& f) {
   f.Field("_spawnInterval", &CellSpawner::_spawnInterval)  // seconds
       .Field("_cellsPerInterval", &CellSpawner::_cellsPerInterval)
       .Field("_percentageOfSplitters", &CellSpawner::_percentageOfSplitters)  // 0 to 1
-      .Field("_spawnGroupRandomIndex", &CellSpawner::_spawnGroupRandomIndex)
+      .State("_spawnGroupRandomIndex", &CellSpawner::_spawnGroupRandomIndex)
       .Field("_percentageLargerThanPlayer", &CellSpawner::_percentageLargerThanPlayer)  // 0 to 1
       .Field("_largerMinSizeFactor", &CellSpawner::_largerMinSizeFactor)  // of the player's largest mass
       .Field("_largerMaxSizeFactor", &CellSpawner::_largerMaxSizeFactor)
@@ -71,13 +71,13 @@ void CellSpawner::Describe(engine::FieldBuilder<CellSpawner>& f) {
       .Field("_speedMode", &CellSpawner::_speedMode)
       .Field("_minSpeed", &CellSpawner::_minSpeed)  // units per second
       .Field("_maxSpeed", &CellSpawner::_maxSpeed)
-      .Field("_timeToSpawn", &CellSpawner::_timeToSpawn)  // scene time
+      .State("_timeToSpawn", &CellSpawner::_timeToSpawn)  // scene time
       .Field("PlayerCell", &CellSpawner::PlayerCell)
-      .Field("_cells", &CellSpawner::_cells)
+      .State("_cells", &CellSpawner::_cells)
       .Field("_set", &CellSpawner::_set)
       .Field("_spawnMode", &CellSpawner::_spawnMode)
-      .Field("_state", &CellSpawner::_state)
-      .Field("_go", &CellSpawner::_go)
+      .State("_state", &CellSpawner::_state)
+      .State("_go", &CellSpawner::_go)
       .Field("_goOnStart", &CellSpawner::_goOnStart);
 }
 

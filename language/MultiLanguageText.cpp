@@ -7,7 +7,7 @@ namespace Orvane::Language {
 void MultiLanguageText::Describe(engine::FieldBuilder<MultiLanguageText>& f) {
   f.Field("_content", &MultiLanguageText::_content)  // text id; NONE leaves the labels alone
       .Field("_text", &MultiLanguageText::_text)     // labels that show it
-      .Field("_refreshes", &MultiLanguageText::_refreshes);
+      .State("_refreshes", &MultiLanguageText::_refreshes);
 }
 
 void MultiLanguageText::OnCreate() {

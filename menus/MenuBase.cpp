@@ -7,10 +7,10 @@ namespace Orvane::UI::Menu {
 
 void MenuBase::Describe(engine::FieldBuilder<MenuBase>& f) {
   f.Field("_ui", &MenuBase::_ui)
-      .Field("_state", &MenuBase::_state)
-      .Field("_go", &MenuBase::_go)
-      .Field("_show", &MenuBase::_show)
-      .Field("_hide", &MenuBase::_hide);
+      .State("_state", &MenuBase::_state)
+      .State("_go", &MenuBase::_go)
+      .State("_show", &MenuBase::_show)
+      .State("_hide", &MenuBase::_hide);
 }
 
 void MenuBase::Show(bool show) {

@@ -4,7 +4,7 @@
 #include "engine/Ref.h"
 
 void Authenticate::Describe(engine::FieldBuilder<Authenticate>& f) {
-  f.Field("_state", &Authenticate::_state).Field("_done", &Authenticate::_done).Field("_go", &Authenticate::_go);
+  f.State("_state", &Authenticate::_state).State("_done", &Authenticate::_done).State("_go", &Authenticate::_go);
 }
 
 void Authenticate::OnFrame() {

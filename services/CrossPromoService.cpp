@@ -22,10 +22,10 @@ std::shared_ptr<CrossPromoItem> FreshCopy(const CrossPromoItem& item) {
 }  // namespace
 
 void CrossPromoService::Describe(engine::FieldBuilder<CrossPromoService>& f) {
-  f.Field("_cached", &CrossPromoService::_cached)
-      .Field("_loading", &CrossPromoService::_loading)
-      .Field("_state", &CrossPromoService::_state)
-      .Field("_tries", &CrossPromoService::_tries);
+  f.State("_cached", &CrossPromoService::_cached)
+      .State("_loading", &CrossPromoService::_loading)
+      .State("_state", &CrossPromoService::_state)
+      .State("_tries", &CrossPromoService::_tries);
 }
 
 void CrossPromoService::OnCreate() { serviceId = SERVICE_ID; }

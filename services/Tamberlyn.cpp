@@ -39,12 +39,12 @@ std::string NewGuid() {
 void Tamberlyn::Describe(engine::FieldBuilder<Tamberlyn>& f) {
   f.Field("autoInitialize", &Tamberlyn::autoInitialize)  // open the session on start and on resume
       .Field("autoRetry", &Tamberlyn::autoRetry)         // retry a failed session after a minute
-      .Field("_tm_appid", &Tamberlyn::_tm_appid)
-      .Field("_devId", &Tamberlyn::_devId)
-      .Field("_store", &Tamberlyn::_store)
-      .Field("_initBusy", &Tamberlyn::_initBusy)
-      .Field("_pendingRetry", &Tamberlyn::_pendingRetry)
-      .Field("_state", &Tamberlyn::_state);
+      .State("_tm_appid", &Tamberlyn::_tm_appid)
+      .State("_devId", &Tamberlyn::_devId)
+      .State("_store", &Tamberlyn::_store)
+      .State("_initBusy", &Tamberlyn::_initBusy)
+      .State("_pendingRetry", &Tamberlyn::_pendingRetry)
+      .State("_state", &Tamberlyn::_state);
 }
 
 void Tamberlyn::OnCreate() {
@@ -102,19 +102,25 @@ std::optional<TamberlynAppSettings> Tamberlyn::LoadAppSettings() {
   return settings;
 }
 
-void Tamberlyn::Initialize() {
-  if (engine::Settings::GetString(ACCOUNT_URL_KEY).empty()) {
-    return;
-  }
-  const auto settings = LoadAppSettings();
+// The app's identity when a service address is configured and the settings hold a key; none
+// (with the line that says why) otherwise. Without an address nothing is said: that is the default.
+std::optional<TamberlynAppSettings> Tamberlyn::ConfiguredSettings() {
+  if (engine::Settings::GetString(ACCOUNT_URL_KEY).empty()) return std::nullopt;
+  auto settings = LoadAppSettings();
   if (!settings) {
     engine::Log("TamberlynAppSettings not found!");
-    return;
+    return std::nullopt;
   }
   if (settings->apiKey.empty()) {
     engine::Log("TamberlynAppSettings ApiKey not set!");
-    return;
+    return std::nullopt;
   }
+  return settings;
+}
+
+void Tamberlyn::Initialize() {
+  const auto settings = ConfiguredSettings();
+  if (!settings) return;
   std::string appId = _tm_appid, storeId = _store;
   if (!_hadSession) {
     appId = GetDefaultAppId(&*settings);
@@ -128,19 +134,7 @@ void Tamberlyn::Initialize() {
 }
 
 void Tamberlyn::Initialize(const std::string& appId, const std::string& storeId) {
-  if (engine::Settings::GetString(ACCOUNT_URL_KEY).empty()) {
-    return;
-  }
-  const auto settings = LoadAppSettings();
-  if (!settings) {
-    engine::Log("TamberlynAppSettings not found!");
-    return;
-  }
-  if (settings->apiKey.empty()) {
-    engine::Log("TamberlynAppSettings ApiKey not set!");
-    return;
-  }
-  StartSession(settings->apiKey, appId, storeId);
+  if (const auto settings = ConfiguredSettings()) StartSession(settings->apiKey, appId, storeId);
 }
 
 // One session request at a time: a request while another runs is dropped, the running one

@@ -62,6 +62,7 @@ class Tamberlyn : public engine::Component {
   // The app's identity: the resource's app ids, the access key from the settings store
   // (or the resource when the store has none); none when the resource is missing.
   static std::optional<TamberlynAppSettings> LoadAppSettings();
+  static std::optional<TamberlynAppSettings> ConfiguredSettings();
   void StartSession(const std::string& apiKey, const std::string& appId, const std::string& storeId);
   void OnSessionAnswer(const engine::WebResponse& response);
   void ScheduleRetry();

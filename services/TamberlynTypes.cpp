@@ -2,6 +2,7 @@
 
 #include "engine/Reflection.h"
 #include "services/CrossPromoService.h"
+#include "services/CrossPromoUi.h"
 #include "services/Tamberlyn.h"
 
 namespace Tamberlyn {
@@ -11,6 +12,7 @@ void RegisterTamberlynTypes() {
   r.Register<Tamberlyn>("Tamberlyn");
   r.Register<TmApiClientBase>("TmApiClientBase");
   r.Register<CrossPromoService, TmApiClientBase>("CrossPromoService");
+  r.Register<CrossPromoUi>("CrossPromoUi");
 }
 
 }  // namespace Tamberlyn

@@ -4,12 +4,12 @@ namespace Orvane::UI {
 
 void AlignManager::Describe(engine::FieldBuilder<AlignManager>& f) {
   f.Field("CameraList", &AlignManager::CameraList)
-      .Field("_total", &AlignManager::_total)
-      .Field("_cameraWidthLastAlign", &AlignManager::_cameraWidthLastAlign)  // pixels
-      .Field("_cameraHeightLastAlign", &AlignManager::_cameraHeightLastAlign)
-      .Field("_lastOrthoSize", &AlignManager::_lastOrthoSize)
-      .Field("_lastAspect", &AlignManager::_lastAspect)
-      .Field("_state", &AlignManager::_state);
+      .State("_total", &AlignManager::_total)
+      .State("_cameraWidthLastAlign", &AlignManager::_cameraWidthLastAlign)  // pixels
+      .State("_cameraHeightLastAlign", &AlignManager::_cameraHeightLastAlign)
+      .State("_lastOrthoSize", &AlignManager::_lastOrthoSize)
+      .State("_lastAspect", &AlignManager::_lastAspect)
+      .State("_state", &AlignManager::_state);
 }
 
 engine::Event<>& AlignManager::CameraChanged() {

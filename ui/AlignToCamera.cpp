@@ -15,7 +15,7 @@ float Along(engine::Vec3 v, AlignToCamera::DEPTH_AXIS axis) {
 void AlignToCamera::Describe(engine::FieldBuilder<AlignToCamera>& f) {
   f.Field("AlignCamera", &AlignToCamera::AlignCamera)
       .Field("_container", &AlignToCamera::_container)
-      .Field("_viewPortPos", &AlignToCamera::_viewPortPos)
+      .State("_viewPortPos", &AlignToCamera::_viewPortPos)
       .Field("ScreenXPercentage", &AlignToCamera::ScreenXPercentage)  // viewport x, 0 to 1
       .Field("ScreenYPercentage", &AlignToCamera::ScreenYPercentage)  // viewport y, 0 to 1
       .Field("HorizontalAlignment", &AlignToCamera::HorizontalAlignment)
@@ -23,7 +23,7 @@ void AlignToCamera::Describe(engine::FieldBuilder<AlignToCamera>& f) {
       .Field("AlignmentAnchor", &AlignToCamera::AlignmentAnchor)
       .Field("Continuous", &AlignToCamera::Continuous)
       .Field("DepthAxis", &AlignToCamera::DepthAxis)
-      .Field("_reAlign", &AlignToCamera::_reAlign);
+      .State("_reAlign", &AlignToCamera::_reAlign);
 }
 
 void AlignToCamera::OnCreate() {

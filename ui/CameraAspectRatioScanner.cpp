@@ -13,13 +13,13 @@ void CameraAspectRatioScanner::Describe(engine::FieldBuilder<CameraAspectRatioSc
       .Field("_cameraBorderRight", &CameraAspectRatioScanner::_cameraBorderRight)
       .Field("_cameraBorderTop", &CameraAspectRatioScanner::_cameraBorderTop)
       .Field("_cameraBorderBottom", &CameraAspectRatioScanner::_cameraBorderBottom)
-      .Field("_LeftBorderRotation", &CameraAspectRatioScanner::_LeftBorderRotation)  // degrees
-      .Field("_RightBorderRotation", &CameraAspectRatioScanner::_RightBorderRotation)
-      .Field("_TopBorderRotation", &CameraAspectRatioScanner::_TopBorderRotation)
-      .Field("_BottomBorderRotation", &CameraAspectRatioScanner::_BottomBorderRotation)
-      .Field("AspectRatio", &CameraAspectRatioScanner::AspectRatio)
-      .Field("FieldOfView", &CameraAspectRatioScanner::FieldOfView)
-      .Field("Angle", &CameraAspectRatioScanner::Angle);  // degrees
+      .State("_LeftBorderRotation", &CameraAspectRatioScanner::_LeftBorderRotation)  // degrees
+      .State("_RightBorderRotation", &CameraAspectRatioScanner::_RightBorderRotation)
+      .State("_TopBorderRotation", &CameraAspectRatioScanner::_TopBorderRotation)
+      .State("_BottomBorderRotation", &CameraAspectRatioScanner::_BottomBorderRotation)
+      .State("AspectRatio", &CameraAspectRatioScanner::AspectRatio)
+      .State("FieldOfView", &CameraAspectRatioScanner::FieldOfView)
+      .State("Angle", &CameraAspectRatioScanner::Angle);  // degrees
 }
 
 float CameraAspectRatioScanner::HalfHorizontalAngle(float aspect, float fieldOfView) {

@@ -13,7 +13,7 @@ void FOVLocker::Describe(engine::FieldBuilder<FOVLocker>& f) {
       .Field("DesiredFOV", &FOVLocker::DesiredFOV)  // vertical, degrees
       .Field("AllowSmallerFOV", &FOVLocker::AllowSmallerFOV)
       .Field("Continuous", &FOVLocker::Continuous)
-      .Field("_newFOV", &FOVLocker::_newFOV);
+      .State("_newFOV", &FOVLocker::_newFOV);
 }
 
 float FOVLocker::Fitted(float aspect, int desiredWidth, int desiredHeight, float desiredFov, bool allowSmaller,

@@ -35,9 +35,9 @@ void MeshNumber::Describe(engine::FieldBuilder<MeshNumber>& f) {
       .Field("ReverseDirection", &MeshNumber::ReverseDirection)
       .Field("_alignment", &MeshNumber::_alignment)
       .Field("_translationAxis", &MeshNumber::_translationAxis)
-      .Field("_value", &MeshNumber::_value)
-      .Field("_state", &MeshNumber::_state)
-      .Field("_set", &MeshNumber::_set);
+      .State("_value", &MeshNumber::_value)
+      .State("_state", &MeshNumber::_state)
+      .State("_set", &MeshNumber::_set);
 }
 
 void MeshNumber::SetNumber(int number) {

@@ -10,7 +10,7 @@ void OrthoBoundsSnapper::Describe(engine::FieldBuilder<OrthoBoundsSnapper>& f) {
       .Field("_right", &OrthoBoundsSnapper::_right)
       .Field("_leftPos", &OrthoBoundsSnapper::_leftPos)    // viewport x, y, depth
       .Field("_rightPos", &OrthoBoundsSnapper::_rightPos)  // viewport x, y, depth
-      .Field("_lastAspectRatio", &OrthoBoundsSnapper::_lastAspectRatio);
+      .State("_lastAspectRatio", &OrthoBoundsSnapper::_lastAspectRatio);
 }
 
 void OrthoBoundsSnapper::OnFrame() {

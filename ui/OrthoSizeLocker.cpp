@@ -9,7 +9,7 @@ void OrthoSizeLocker::Describe(engine::FieldBuilder<OrthoSizeLocker>& f) {
       .Field("DesiredSize", &OrthoSizeLocker::DesiredSize)  // half-height, world units
       .Field("Continuous", &OrthoSizeLocker::Continuous)
       .Field("AllowSmallerSize", &OrthoSizeLocker::AllowSmallerSize)
-      .Field("_newSize", &OrthoSizeLocker::_newSize);
+      .State("_newSize", &OrthoSizeLocker::_newSize);
 }
 
 float OrthoSizeLocker::Fitted(float aspect, int desiredWidth, int desiredHeight, float desiredSize, bool allowSmaller,

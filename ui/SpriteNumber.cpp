@@ -16,11 +16,11 @@ void SpriteNumber::Describe(engine::FieldBuilder<SpriteNumber>& f) {
       .Field("Spacing", &SpriteNumber::Spacing)  // world units before Scale
       .Field("Colour", &SpriteNumber::Colour)
       .Field("_alignment", &SpriteNumber::_alignment)
-      .Field("_value", &SpriteNumber::_value)
+      .State("_value", &SpriteNumber::_value)
       .Field("_orderInLayer", &SpriteNumber::_orderInLayer)
-      .Field("_state", &SpriteNumber::_state)
-      .Field("_set", &SpriteNumber::_set)
-      .Field("_updateColour", &SpriteNumber::_updateColour);
+      .State("_state", &SpriteNumber::_state)
+      .State("_set", &SpriteNumber::_set)
+      .State("_updateColour", &SpriteNumber::_updateColour);
 }
 
 void SpriteNumber::SetNumber(int number) {

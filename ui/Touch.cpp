@@ -14,10 +14,10 @@ void Touch::Describe(engine::FieldBuilder<Touch>& f) {
       .Field("UpRotation", &Touch::UpRotation)      // degrees
       .Field("DownRotation", &Touch::DownRotation)  // degrees
       .Field("Focusable", &Touch::_focusable)
-      .Field("_state", &Touch::_state)
-      .Field("_up", &Touch::_up)
-      .Field("_down", &Touch::_down)
-      .Field("_leave", &Touch::_leave);
+      .State("_state", &Touch::_state)
+      .State("_up", &Touch::_up)
+      .State("_down", &Touch::_down)
+      .State("_leave", &Touch::_leave);
 }
 
 void Touch::SetGraphicState(enSTATES state) {

@@ -23,9 +23,9 @@ void TouchFocus::Describe(engine::FieldBuilder<TouchFocus>& f) {
   f.Field("_camera", &TouchFocus::_camera)
       .Field("_ring", &TouchFocus::_ring)
       .Field("_ringMargin", &TouchFocus::_ringMargin)  // world units
-      .Field("_focused", &TouchFocus::_focused)
-      .Field("_pressed", &TouchFocus::_pressed)
-      .Field("_ringShown", &TouchFocus::_ringShown);
+      .State("_focused", &TouchFocus::_focused)
+      .State("_pressed", &TouchFocus::_pressed)
+      .State("_ringShown", &TouchFocus::_ringShown);
 }
 
 bool TouchFocus::ButtonBounds(const Touch& touch, engine::Vec3& min, engine::Vec3& max) {

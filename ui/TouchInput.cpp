@@ -11,7 +11,7 @@
 namespace Orvane::UI {
 
 void TouchInput::Describe(engine::FieldBuilder<TouchInput>& f) {
-  f.Field("_camera", &TouchInput::_camera).Field("_lastDown", &TouchInput::_lastDown);
+  f.Field("_camera", &TouchInput::_camera).State("_lastDown", &TouchInput::_lastDown);
 }
 
 Touch* TouchInput::TouchUnder(const engine::Camera& camera, engine::Vec2 viewport, bool* hitSomething) {

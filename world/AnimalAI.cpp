@@ -16,16 +16,16 @@ float Now() { return engine::Time::SceneTime(); }
 }  // namespace
 
 void AnimalAI::Describe(engine::FieldBuilder<AnimalAI>& f) {
-  f.Field("_animator", &AnimalAI::_animator)
+  f.State("_animator", &AnimalAI::_animator)
       .Field("_cell", &AnimalAI::_cell)
       .Field("_taunt", &AnimalAI::_taunt)
-      .Field("_state", &AnimalAI::_state)
-      .Field("_direction", &AnimalAI::_direction)
-      .Field("_timeToMove", &AnimalAI::_timeToMove)              // scene time
-      .Field("_timeToStopMoving", &AnimalAI::_timeToStopMoving)  // scene time
+      .State("_state", &AnimalAI::_state)
+      .State("_direction", &AnimalAI::_direction)
+      .State("_timeToMove", &AnimalAI::_timeToMove)              // scene time
+      .State("_timeToStopMoving", &AnimalAI::_timeToStopMoving)  // scene time
       .Field("_speed", &AnimalAI::_speed)                        // units per second
-      .Field("_die", &AnimalAI::_die)
-      .Field("_dead", &AnimalAI::_dead);
+      .State("_die", &AnimalAI::_die)
+      .State("_dead", &AnimalAI::_dead);
 }
 
 void AnimalAI::OnFrame() {

@@ -11,7 +11,7 @@ void AnimatorSetter::Describe(engine::FieldBuilder<AnimatorSetter>& f) {
       .Field("_pirate1", &AnimatorSetter::_pirate1)
       .Field("_duck", &AnimatorSetter::_duck)
       .Field("_zombie", &AnimatorSetter::_zombie)
-      .Field("_zombieSprite", &AnimatorSetter::_zombieSprite)
+      .State("_zombieSprite", &AnimatorSetter::_zombieSprite)
       .Field("_zombieStartGraphic", &AnimatorSetter::_zombieStartGraphic);
 }
 

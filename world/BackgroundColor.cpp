@@ -6,12 +6,12 @@
 
 void BackgroundColor::Describe(engine::FieldBuilder<BackgroundColor>& f) {
   f.Field("_renderer", &BackgroundColor::_renderer)
-      .Field("_state", &BackgroundColor::_state)
-      .Field("_red", &BackgroundColor::_red)
-      .Field("_green", &BackgroundColor::_green)
-      .Field("_blue", &BackgroundColor::_blue)
+      .State("_state", &BackgroundColor::_state)
+      .State("_red", &BackgroundColor::_red)
+      .State("_green", &BackgroundColor::_green)
+      .State("_blue", &BackgroundColor::_blue)
       .Field("_step", &BackgroundColor::_step)  // channel change per second
-      .Field("_currentIndex", &BackgroundColor::_currentIndex);
+      .State("_currentIndex", &BackgroundColor::_currentIndex);
 }
 
 void BackgroundColor::OnCreate() { TakeTargetColor(0); }

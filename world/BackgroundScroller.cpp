@@ -18,19 +18,19 @@ constexpr engine::Color kDuskTint{0.4609375f, 0.4765625f, 0.64453125f, 1};
 }  // namespace
 
 void BackgroundScroller::Describe(engine::FieldBuilder<BackgroundScroller>& f) {
-  f.Field("_displaced", &BackgroundScroller::_displaced)         // units scrolled since the last tile shift
+  f.State("_displaced", &BackgroundScroller::_displaced)         // units scrolled since the last tile shift
       .Field("_maxDistance", &BackgroundScroller::_maxDistance)  // units: width of one tile
-      .Field("_initialize", &BackgroundScroller::_initialize)
-      .Field("_go", &BackgroundScroller::_go)
+      .State("_initialize", &BackgroundScroller::_initialize)
+      .State("_go", &BackgroundScroller::_go)
       .Field("_difficultyText", &BackgroundScroller::_difficultyText)
       .Field("_tiles", &BackgroundScroller::_tiles)
       .Field("_environmentContainer", &BackgroundScroller::_environmentContainer)
       .Field("_endOfTheWorld", &BackgroundScroller::_endOfTheWorld)
       .Field("Backgrounds", &BackgroundScroller::Backgrounds)
-      .Field("BackgroundColor", &BackgroundScroller::BackgroundColor)
+      .State("BackgroundColor", &BackgroundScroller::BackgroundColor)
       .Field("BackgroundPrefabs", &BackgroundScroller::BackgroundPrefabs)
-      .Field("_envObjects", &BackgroundScroller::_envObjects)
-      .Field("_state", &BackgroundScroller::_state);
+      .State("_envObjects", &BackgroundScroller::_envObjects)
+      .State("_state", &BackgroundScroller::_state);
 }
 
 void BackgroundScroller::OnCreate() {

@@ -30,16 +30,16 @@ void Bomb::Describe(engine::FieldBuilder<Bomb>& f) {
       .Field("_damage", &Bomb::_damage)
       .Field("_sprite", &Bomb::_sprite)
       .Field("_explosionPrefab", &Bomb::_explosionPrefab)
-      .Field("_state", &Bomb::_state)
-      .Field("_throw", &Bomb::_throw)
+      .State("_state", &Bomb::_state)
+      .State("_throw", &Bomb::_throw)
       .Field("_pushSpeed", &Bomb::_pushSpeed)        // units per second
       .Field("_damageSpeed", &Bomb::_damageSpeed)    // units per second
       .Field("_pushStrength", &Bomb::_pushStrength)  // units per second
-      .Field("_currentDistance", &Bomb::_currentDistance)
-      .Field("_lastAmplitude", &Bomb::_lastAmplitude)
-      .Field("_timeToBlow", &Bomb::_timeToBlow)
-      .Field("_pushed", &Bomb::_pushed)
-      .Field("_offset", &Bomb::_offset);
+      .State("_currentDistance", &Bomb::_currentDistance)
+      .State("_lastAmplitude", &Bomb::_lastAmplitude)
+      .State("_timeToBlow", &Bomb::_timeToBlow)
+      .State("_pushed", &Bomb::_pushed)
+      .State("_offset", &Bomb::_offset);
 }
 
 void Bomb::OnFrame() {

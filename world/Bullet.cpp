@@ -7,7 +7,7 @@
 void Bullet::Describe(engine::FieldBuilder<Bullet>& f) {
   f.Field("_speed", &Bullet::_speed)           // units per second, own axes
       .Field("_lifeTime", &Bullet::_lifeTime)  // seconds
-      .Field("_timeToDie", &Bullet::_timeToDie);
+      .State("_timeToDie", &Bullet::_timeToDie);
 }
 
 void Bullet::OnCreate() { _timeToDie = engine::Time::SceneTime() + _lifeTime; }

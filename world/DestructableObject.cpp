@@ -20,9 +20,9 @@ void DestructableObject::Describe(engine::FieldBuilder<DestructableObject>& f) {
       .Field("Reward", &DestructableObject::Reward)
       .Field("ChanceForRewaRD", &DestructableObject::ChanceForRewaRD)
       .Field("DestroyEffect", &DestructableObject::DestroyEffect)
-      .Field("_state", &DestructableObject::_state)
+      .State("_state", &DestructableObject::_state)
       .Field("_animation", &DestructableObject::_animation)
-      .Field("_hit", &DestructableObject::_hit);
+      .State("_hit", &DestructableObject::_hit);
 }
 
 void DestructableObject::SetHerdDamageMultiplier(int herdSize) {

@@ -5,10 +5,10 @@
 #include "world/EnvironmentSettings.h"
 
 void EnvironmentObject::Describe(engine::FieldBuilder<EnvironmentObject>& f) {
-  f.Field("_state", &EnvironmentObject::_state)
-      .Field("_sync", &EnvironmentObject::_sync)
-      .Field("_go", &EnvironmentObject::_go)
-      .Field("_endOfTheWorldX", &EnvironmentObject::_endOfTheWorldX)  // world x
+  f.State("_state", &EnvironmentObject::_state)
+      .State("_sync", &EnvironmentObject::_sync)
+      .State("_go", &EnvironmentObject::_go)
+      .State("_endOfTheWorldX", &EnvironmentObject::_endOfTheWorldX)  // world x
       .Field("_autoMove", &EnvironmentObject::_autoMove);             // moves itself each physics step
 }
 

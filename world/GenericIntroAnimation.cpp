@@ -15,10 +15,10 @@ void GenericIntroAnimation::Describe(engine::FieldBuilder<GenericIntroAnimation>
       .Field("_animator", &GenericIntroAnimation::_animator)
       .Field("_pirate2", &GenericIntroAnimation::_pirate2)
       .Field("_pirate5", &GenericIntroAnimation::_pirate5)
-      .Field("_zombieSprite", &GenericIntroAnimation::_zombieSprite)
-      .Field("_startAnimation", &GenericIntroAnimation::_startAnimation)
-      .Field("_letGameKnow", &GenericIntroAnimation::_letGameKnow)
-      .Field("_state", &GenericIntroAnimation::_state);
+      .State("_zombieSprite", &GenericIntroAnimation::_zombieSprite)
+      .State("_startAnimation", &GenericIntroAnimation::_startAnimation)
+      .State("_letGameKnow", &GenericIntroAnimation::_letGameKnow)
+      .State("_state", &GenericIntroAnimation::_state);
 }
 
 void GenericIntroAnimation::RegisterOperations() {

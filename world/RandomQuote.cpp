@@ -10,7 +10,7 @@ const std::array<const char*, 8> RandomQuote::quotes = {
 
 void RandomQuote::Describe(engine::FieldBuilder<RandomQuote>& f) {
   f.Field("quote", &RandomQuote::quote)  // the label that shows the quote
-      .Field("_shown", &RandomQuote::_shown);
+      .State("_shown", &RandomQuote::_shown);
 }
 
 void RandomQuote::OnCreate() {

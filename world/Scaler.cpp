@@ -7,9 +7,9 @@
 #include "engine/Time.h"
 
 void Scaler::Describe(engine::FieldBuilder<Scaler>& f) {
-  f.Field("_scaleUp", &Scaler::_scaleUp)
-      .Field("_scale", &Scaler::_scale)
-      .Field("_percentage", &Scaler::_percentage)  // 0 to 1 of the current half pulse
+  f.State("_scaleUp", &Scaler::_scaleUp)
+      .State("_scale", &Scaler::_scale)
+      .State("_percentage", &Scaler::_percentage)  // 0 to 1 of the current half pulse
       .Field("_max", &Scaler::_max)
       .Field("_min", &Scaler::_min);
 }

@@ -5,8 +5,8 @@
 
 void SelfDestruct::Describe(engine::FieldBuilder<SelfDestruct>& f) {
   f.Field("TimeToLive", &SelfDestruct::TimeToLive)  // seconds
-      .Field("_state", &SelfDestruct::_state)
-      .Field("_timeToDie", &SelfDestruct::_timeToDie);
+      .State("_state", &SelfDestruct::_state)
+      .State("_timeToDie", &SelfDestruct::_timeToDie);
 }
 
 void SelfDestruct::OnFrame() {

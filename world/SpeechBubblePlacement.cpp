@@ -34,7 +34,7 @@ void SpeechBubblePlacement::Describe(engine::FieldBuilder<SpeechBubblePlacement>
       .Field("_minFit", &SpeechBubblePlacement::_minFit)              // fraction of the art's size
       .Field("_size", &SpeechBubblePlacement::_size)                  // world scale of the bubble
       .Field("_margin", &SpeechBubblePlacement::_margin)              // world units
-      .Field("_openLeft", &SpeechBubblePlacement::_openLeft);
+      .State("_openLeft", &SpeechBubblePlacement::_openLeft);
 }
 
 engine::Vec2 SpeechBubblePlacement::FitToText() const {

@@ -29,13 +29,13 @@ void Taunt::Describe(engine::FieldBuilder<Taunt>& f) {
       .Field("_maxTaunts", &Taunt::_maxTaunts)            // remarks before falling silent; <= 0 no limit
       .Field("_control", &Taunt::_control)
       .Field("_mode", &Taunt::_mode)
-      .Field("_timesTaunted", &Taunt::_timesTaunted)
-      .Field("_timeToTaunt", &Taunt::_timeToTaunt)
-      .Field("_timeToStopTaunting", &Taunt::_timeToStopTaunting)
-      .Field("_lastTaunt", &Taunt::_lastTaunt)
-      .Field("_taunt", &Taunt::_taunt)
-      .Field("_state", &Taunt::_state)
-      .Field("_shown", &Taunt::_shown);
+      .State("_timesTaunted", &Taunt::_timesTaunted)
+      .State("_timeToTaunt", &Taunt::_timeToTaunt)
+      .State("_timeToStopTaunting", &Taunt::_timeToStopTaunting)
+      .State("_lastTaunt", &Taunt::_lastTaunt)
+      .State("_taunt", &Taunt::_taunt)
+      .State("_state", &Taunt::_state)
+      .State("_shown", &Taunt::_shown);
 }
 
 const std::vector<Taunt::TEXTS>& Taunt::Remarks(MODE mode, int skin) {

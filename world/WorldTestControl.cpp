@@ -14,11 +14,11 @@ void WorldTestControl::Describe(engine::FieldBuilder<WorldTestControl>& f) {
       .Field("_worldSpeed", &WorldTestControl::_worldSpeed)          // units per second
       .Field("_randomPlayTime", &WorldTestControl::_randomPlayTime)  // seconds
       .Field("_levelDoneWait", &WorldTestControl::_levelDoneWait)    // seconds
-      .Field("_timeToFinalSequence", &WorldTestControl::_timeToFinalSequence)
-      .Field("_timeToNextLevel", &WorldTestControl::_timeToNextLevel)
-      .Field("_scenesPlayed", &WorldTestControl::_scenesPlayed)
-      .Field("_levelsPlayed", &WorldTestControl::_levelsPlayed)
-      .Field("_state", &WorldTestControl::_state);
+      .State("_timeToFinalSequence", &WorldTestControl::_timeToFinalSequence)
+      .State("_timeToNextLevel", &WorldTestControl::_timeToNextLevel)
+      .State("_scenesPlayed", &WorldTestControl::_scenesPlayed)
+      .State("_levelsPlayed", &WorldTestControl::_levelsPlayed)
+      .State("_state", &WorldTestControl::_state);
 }
 
 void WorldTestControl::OnDestroyed() {

@@ -3,10 +3,12 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <unordered_map>
 
 #include "engine/JsonParse.h"
 #include "engine/Log.h"
 #include "engine/RegularFile.h"
+#include "engine/web/PictureDecoder.h"
 
 namespace engine {
 namespace {
@@ -61,7 +63,35 @@ void ReadSidecar(const std::string& path, Vec2& pivot, float& pixelsPerUnit) {
       Log("Sprite: \"" + name + "\": pixelsPerUnit must be a number from 0.001 to 1e6; 128 is used");
   }
 }
+// Live sprites made from pictures, by path; expired entries are dropped as new ones come.
+std::unordered_map<std::string, std::weak_ptr<const Sprite>>& PictureSprites() {
+  static std::unordered_map<std::string, std::weak_ptr<const Sprite>> sprites;
+  return sprites;
+}
 }  // namespace
+
+std::shared_ptr<const Sprite> Sprite::FromPicture(std::shared_ptr<const Picture> picture, float pixelsPerUnit,
+                                                  Vec2 pivot) {
+  if (!picture || picture->width <= 0 || picture->height <= 0 ||
+      picture->rgba.size() != static_cast<std::size_t>(picture->width) * static_cast<std::size_t>(picture->height) * 4)
+    return nullptr;
+  static unsigned long long made = 0;
+  const std::string path = kPicturePrefix + std::to_string(++made);
+  auto sprite = std::make_shared<Sprite>(path, path, picture->width, picture->height, pivot, pixelsPerUnit);
+  sprite->_picture = std::move(picture);
+  auto& sprites = PictureSprites();
+  std::erase_if(sprites, [](const auto& entry) { return entry.second.expired(); });
+  sprites.emplace(path, sprite);
+  return sprite;
+}
+
+std::shared_ptr<const Picture> Sprite::FindPicture(const std::string& path) {
+  auto& sprites = PictureSprites();
+  const auto it = sprites.find(path);
+  if (it == sprites.end()) return nullptr;
+  const auto sprite = it->second.lock();
+  return sprite ? sprite->_picture : nullptr;
+}
 
 Sprite::Sprite(std::string path, std::string file, int pixelWidth, int pixelHeight, Vec2 pivot, float pixelsPerUnit)
     : _path(std::move(path)),

@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "engine/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/web/PictureDecoder.h"
 
 namespace engine {
 namespace {
@@ -31,6 +33,20 @@ bool Opaque(SDL_Surface* surface) {
     }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   return opaque;
+}
+
+bool IsPicturePath(const std::string& file) { return file.rfind(Sprite::kPicturePrefix, 0) == 0; }
+
+// A copy of the pixels of a live sprite made from a picture; none once the sprite is gone.
+SDL_Surface* PictureSurface(const std::string& path) {
+  const auto picture = Sprite::FindPicture(path);
+  if (!picture) return nullptr;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, picture->width, picture->height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  const std::size_t row = static_cast<std::size_t>(picture->width) * 4;
+  for (int y = 0; y < picture->height; ++y)
+    SDL_memcpy(static_cast<Uint8*>(surface->pixels) + y * surface->pitch, picture->rgba.data() + y * row, row);
+  return surface;
 }
 }  // namespace
 
@@ -56,7 +72,7 @@ unsigned TextureCache::OpaqueFormat() const {
 // Decodes a file and converts it to the format its textures will have; safe on any thread.
 TextureCache::Decoded TextureCache::Decode(const std::string& file, unsigned opaqueFormat) const {
   Decoded d;
-  d.surface = IMG_Load(file.c_str());
+  d.surface = IsPicturePath(file) ? PictureSurface(file) : IMG_Load(file.c_str());
   if (!d.surface) return d;
   d.opaque = Opaque(d.surface);
   const Uint32 format = d.opaque ? opaqueFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
@@ -69,7 +85,26 @@ TextureCache::Decoded TextureCache::Decode(const std::string& file, unsigned opa
 
 const TextureCache::Picture& TextureCache::Get(const std::string& file) {
   if (auto it = _pictures.find(file); it != _pictures.end()) return it->second;
+  if (IsPicturePath(file)) DropGonePictures();
   return Add(file, Decode(file, OpaqueFormat()));
+}
+
+// Pictures whose sprites are gone are never asked for again (their paths are unique).
+void TextureCache::DropGonePictures() {
+  for (auto it = _pictures.begin(); it != _pictures.end();) {
+    if (!IsPicturePath(it->first) || Sprite::FindPicture(it->first)) {
+      ++it;
+      continue;
+    }
+    if (auto copies = _copies.find(it->first); copies != _copies.end()) {
+      for (const Copy& copy : copies->second)
+        if (copy.texture) SDL_DestroyTexture(copy.texture);
+      _copies.erase(copies);
+    }
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    if (it->second.pixels) SDL_FreeSurface(it->second.pixels);
+    it = _pictures.erase(it);
+  }
 }
 
 void TextureCache::Preload(const std::vector<std::string>& files) {

@@ -3,7 +3,8 @@
 // notes whether every pixel is opaque: such a picture is drawn without blending. A picture
 // drawn far below its pixel size is drawn from a copy made once at that size, so each frame
 // copies pixels one to one instead of filtering the large original; a large picture becomes a
-// texture at its own size only when it is drawn near that size.
+// texture at its own size only when it is drawn near that size. Sprites made from pictures at
+// run time are taken from their pixels; their textures go once the sprite is gone.
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,7 +37,7 @@ class TextureCache {
   static constexpr std::size_t kDecodeThreads = 4;
   static constexpr int kLargePixels = 512 * 512;  // from this size the original texture waits
 
-  // The picture of a PNG file.
+  // The picture of a PNG file, or of a sprite made from a picture in memory (by its path).
   const Picture& Get(const std::string& file);
   // Decodes the files not loaded yet side by side on a few threads, so a scene's first frame
   // waits for its largest picture rather than for all of them in turn.
@@ -61,6 +62,7 @@ class TextureCache {
   SDL_Texture* Original(const std::string& file, Picture& picture);
   SDL_Texture* MakeCopy(SDL_Texture* original, bool opaque, int width, int height);
   SDL_Texture* ScaledTexture(SDL_Surface* pixels, int width, int height);
+  void DropGonePictures();
 
   SDL_Renderer* _renderer;
   std::unordered_map<std::string, Picture> _pictures;

@@ -87,7 +87,7 @@ class CellAIWorld : public CombatWorld {
 struct MoveCase {
   const char* name;
   const char* behaviour;
-  const char* state;
+  CellAI::BEHAVIOUR_STATE state;
   bool endOfLevel;
   float perSecond;  // with world speed 1, own speed 0.8 and run-away speed -0.5
 };
@@ -96,13 +96,26 @@ class CellAIMove : public CellAIWorld, public ::testing::WithParamInterface<Move
 
 TEST_P(CellAIMove, MovesAlongXByWorldAndOwnSpeed) {
   const MoveCase& c = GetParam();
-  CellAI::EndOfLevel = c.endOfLevel;
-  // Timers far away and attacks blocked: no state changes while it is measured.
-  CellAI* ai = Enemy({{"_behaviour", c.behaviour}, {"_behaviourState", c.state}, {"SpeedMode", "SET"},
-                      {"_minSpeed", 0.8}, {"_timeToMove", 1000}, {"_timeToStop", 1000}},
-                     "SWORD");
+  using BS = CellAI::BEHAVIOUR_STATE;
+  const bool stopAndGo = std::string(c.behaviour) == "STOP_N_GO";
+  const bool runs = c.state == BS::RUNNING_AWAY;
+  // The state is reached the way play reaches it: a new enemy is MOVING, SetBehaviour makes it
+  // stand, a herd zombie in range (or the end of the level) turns a gunner into a runner; a
+  // stop-and-go enemy holds its state when the next change is 1000 s away. Attacks stay blocked.
+  json fields = {{"_behaviour", c.behaviour}, {"SpeedMode", "SET"}, {"_minSpeed", 0.8}};
+  if (stopAndGo) {
+    const bool stands = c.state == BS::STANDING_STILL;
+    fields["_stopTimeMin"] = fields["_stopTimeMax"] = stands ? 1000 : 0;
+    fields["_moveTimeMin"] = fields["_moveTimeMax"] = stands ? 0 : 1000;
+  }
+  CellAI* ai = Enemy(fields, runs ? "GUN" : "SWORD");
+  if (!stopAndGo && c.state != BS::MOVING) ai->SetBehaviour(*engine::EnumFromName<CellAI::BEHAVIOUR>(c.behaviour));
   Run(3);
+  CellAI::EndOfLevel = c.endOfLevel;
+  if (runs && !c.endOfLevel) ai->OnOverlapStay2D(Seen(11));
+  Run(2);
   ASSERT_EQ(ai->State(), CellAI::STATE::MOVING);
+  ASSERT_EQ(ai->BehaviourState(), c.state);
   const float x = X(ai);
   Run(50);
   EXPECT_NEAR(X(ai) - x, c.perSecond, 1e-3);
@@ -110,19 +123,18 @@ TEST_P(CellAIMove, MovesAlongXByWorldAndOwnSpeed) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllStates, CellAIMove,
-    ::testing::Values(MoveCase{"StationaryStanding", "STATIONARY", "STANDING_STILL", false, 1},
-                      MoveCase{"StationaryMoving", "STATIONARY", "MOVING", false, 1},
-                      MoveCase{"StationaryRunning", "STATIONARY", "RUNNING_AWAY", false, 1},
-                      MoveCase{"RunAwayStanding", "STATIONARY_RUN_AWAY", "STANDING_STILL", false, 1},
-                      MoveCase{"RunAwayMovingStaysPut", "STATIONARY_RUN_AWAY", "MOVING", false, 0},
-                      MoveCase{"RunAwayRunning", "STATIONARY_RUN_AWAY", "RUNNING_AWAY", false, 0.5f},
-                      MoveCase{"RunAwayRunningAtTheEndOfTheLevel", "STATIONARY_RUN_AWAY", "RUNNING_AWAY", true, 0},
-                      MoveCase{"BerserkerStanding", "BERSERKER", "STANDING_STILL", false, 1},
-                      MoveCase{"BerserkerCharging", "BERSERKER", "MOVING", false, 1.8f},
-                      MoveCase{"BerserkerRunning", "BERSERKER", "RUNNING_AWAY", false, 1},
-                      MoveCase{"StopAndGoStanding", "STOP_N_GO", "STANDING_STILL", false, 1},
-                      MoveCase{"StopAndGoCharging", "STOP_N_GO", "MOVING", false, 1.8f},
-                      MoveCase{"StopAndGoRunningStaysPut", "STOP_N_GO", "RUNNING_AWAY", false, 0}),
+    ::testing::Values(
+        MoveCase{"StationaryStanding", "STATIONARY", CellAI::BEHAVIOUR_STATE::STANDING_STILL, false, 1},
+        MoveCase{"StationaryMoving", "STATIONARY", CellAI::BEHAVIOUR_STATE::MOVING, false, 1},
+        MoveCase{"RunAwayStanding", "STATIONARY_RUN_AWAY", CellAI::BEHAVIOUR_STATE::STANDING_STILL, false, 1},
+        MoveCase{"RunAwayMovingStaysPut", "STATIONARY_RUN_AWAY", CellAI::BEHAVIOUR_STATE::MOVING, false, 0},
+        MoveCase{"RunAwayRunning", "STATIONARY_RUN_AWAY", CellAI::BEHAVIOUR_STATE::RUNNING_AWAY, false, 0.5f},
+        MoveCase{"RunAwayRunningAtTheEndOfTheLevel", "STATIONARY_RUN_AWAY", CellAI::BEHAVIOUR_STATE::RUNNING_AWAY,
+                 true, 0},
+        MoveCase{"BerserkerStanding", "BERSERKER", CellAI::BEHAVIOUR_STATE::STANDING_STILL, false, 1},
+        MoveCase{"BerserkerCharging", "BERSERKER", CellAI::BEHAVIOUR_STATE::MOVING, false, 1.8f},
+        MoveCase{"StopAndGoStanding", "STOP_N_GO", CellAI::BEHAVIOUR_STATE::STANDING_STILL, false, 1},
+        MoveCase{"StopAndGoCharging", "STOP_N_GO", CellAI::BEHAVIOUR_STATE::MOVING, false, 1.8f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- running away ----
@@ -204,7 +216,8 @@ TEST_F(CellAIWorld, ASwordsmanWhoseFirstStrokeStartsHisChargeWalksOnAfterIt) {
 }
 
 TEST_F(CellAIWorld, ASwordStrokeLastsItsDurationThenWaitsItsFrequencyAndTheBladeCutsOnlyDuringIt) {
-  CellAI* ai = Enemy({{"_attackBlocked", false}});
+  CellAI* ai = Enemy({});
+  ai->OnOverlapStay2D(Seen(26));  // unblocked
   ai->SetBehaviour(CellAI::BEHAVIOUR::STATIONARY);
   ai->SetAttackRate(5, 1, 2);
   std::vector<int> starts, ends;
@@ -243,7 +256,8 @@ class CellAIThrows : public CellAIWorld, public ::testing::WithParamInterface<Th
 
 TEST_P(CellAIThrows, EachAttackOfTheIntervalShootsOrThrowsAsTheModeSays) {
   const ThrowCase& c = GetParam();
-  CellAI* ai = Enemy({{"_attackBlocked", false}}, c.mode);
+  CellAI* ai = Enemy({}, c.mode);
+  ai->OnOverlapStay2D(Seen(26));  // unblocked
   ai->SetBehaviour(CellAI::BEHAVIOUR::STATIONARY);
   ai->SetAttackRate(5, 1, 2);
   ai->HasBombs = c.bombs;
@@ -261,7 +275,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, CellAIThrows,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CellAIWorld, ARunnerStopsAttacking) {
-  CellAI* ai = Enemy({{"_attackBlocked", false}}, "GUN");
+  CellAI* ai = Enemy({}, "GUN");
+  ai->OnOverlapStay2D(Seen(26));  // unblocked
   ai->SetBehaviour(CellAI::BEHAVIOUR::STATIONARY_RUN_AWAY);
   ai->SetAttackRate(5, 1, 0.5f);
   Run(3);

@@ -141,3 +141,123 @@ void addInterface(ArtSet& art) {
 }
 
 }  // namespace artgen
+
+namespace artgen {
+namespace {
+
+using namespace palette;
+
+// The panel's window is 300 x 100 pixels; the frame's rim lies just outside it.
+constexpr double kWindowWidth = 300, kWindowHeight = 100, kWindowRadius = 12;
+
+void windowPath(cairo_t* c, double grow) {
+  path::roundedRect(c, -kWindowWidth / 2 - grow, -kWindowHeight / 2 - grow, kWindowWidth + 2 * grow,
+                    kWindowHeight + 2 * grow, kWindowRadius + grow);
+}
+
+void promoFrame(const Canvas& canvas) {
+  // A rim only: the pictures show through the middle.
+  canvas.stroke([](cairo_t* c) { windowPath(c, 4); }, kOutline, 14);
+  canvas.stroke([](cairo_t* c) { windowPath(c, 4); }, kCream.base, 8);
+  canvas.stroke([](cairo_t* c) { windowPath(c, 2); }, kCream.shade, 2);
+}
+
+void adLabel(const Canvas& canvas) {
+  canvas.part([](cairo_t* c) { path::roundedRect(c, -26, -15, 52, 30, 8); }, kGold, 3, 3);
+  const auto letters = [](cairo_t* c) {
+    cairo_move_to(c, -17, 8);  // A
+    cairo_line_to(c, -9, -8);
+    cairo_line_to(c, -1, 8);
+    cairo_move_to(c, -13, 2);
+    cairo_line_to(c, -5, 2);
+    cairo_move_to(c, 5, -8);  // D
+    cairo_line_to(c, 5, 8);
+    cairo_line_to(c, 9, 8);
+    cairo_curve_to(c, 20, 8, 20, -8, 9, -8);
+    cairo_close_path(c);
+  };
+  cairo_set_line_join(canvas.cr(), CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(canvas.cr(), CAIRO_LINE_CAP_ROUND);
+  canvas.stroke(letters, kOutline, 4);
+}
+
+// Eight dots round a ring, fading behind the leading one.
+void loadingIndicator(const Canvas& canvas) {
+  for (int i = 0; i < 8; ++i) {
+    const double a = i * M_PI / 4, fade = 0.25 + 0.75 * i / 7.0;
+    const double x = 30 * std::cos(a), y = 30 * std::sin(a);
+    Colour dot = kBone.base;
+    dot.a = fade;
+    Colour rim = kOutline;
+    rim.a = fade;
+    canvas.fill([&](cairo_t* c) { path::circle(c, x, y, 9); }, rim);
+    canvas.fill([&](cairo_t* c) { path::circle(c, x, y, 6.5); }, dot);
+  }
+}
+
+void sampleBack(const Canvas& canvas) {
+  cairo_t* c = canvas.cr();
+  canvas.fill([](cairo_t* cr) { cairo_rectangle(cr, -150, -50, 300, 100); }, kSky);
+  canvas.fill([](cairo_t* cr) {
+    cairo_move_to(cr, -150, 10);
+    for (int i = 0; i < 6; ++i) cairo_curve_to(cr, -140 + i * 50, 0, -120 + i * 50, 0, -100 + i * 50, 10);
+    cairo_line_to(cr, 150, 50);
+    cairo_line_to(cr, -150, 50);
+    cairo_close_path(cr);
+  }, kSea.base);
+  canvas.fill([](cairo_t* cr) {
+    cairo_move_to(cr, -150, 38);
+    cairo_curve_to(cr, -60, 26, 60, 30, 150, 40);
+    cairo_line_to(cr, 150, 50);
+    cairo_line_to(cr, -150, 50);
+    cairo_close_path(cr);
+  }, kSand.base);
+  canvas.fill([](cairo_t* cr) { path::circle(cr, 110, -26, 14); }, kGold.base);
+  (void)c;
+}
+
+// A skull with crossed bones, 88 pixels square: the picture that crosses the panel.
+void sampleFront(const Canvas& canvas) {
+  for (double a : {-0.7, 0.7}) {
+    Canvas::Saved saved(canvas);
+    cairo_rotate(canvas.cr(), a);
+    canvas.part([](cairo_t* c) { path::limb(c, {-36, 0}, {36, 0}, 6, 6); }, kBone.darker(0.1), 3, 3);
+  }
+  canvas.part([](cairo_t* c) { path::circle(c, 0, -6, 24); }, kBone, 4, 4);
+  canvas.part([](cairo_t* c) { path::roundedRect(c, -12, 10, 24, 16, 5); }, kBone, 3, 4);
+  for (double x : {-9.0, 9.0}) canvas.fill([x](cairo_t* c) { path::circle(c, x, -6, 6); }, kOutline);
+}
+
+// The title and a play button on the right; the rest stays clear so the other pictures show.
+void sampleOverlay(const Canvas& canvas) {
+  TextStyle style;
+  style.height = 34;
+  style.stem = 7;
+  style.outline = 3;
+  style.paint = kBone;
+  const std::string title = "BONETIDE";
+  drawText(canvas, title, 138 - textWidth(title, style), -42, style);
+  canvas.part([](cairo_t* c) { path::roundedRect(c, 60, 4, 80, 38, 19); }, kGold, 3, 3);
+  canvas.fill([](cairo_t* c) { path::polygon(c, {{92, 13}, {92, 33}, {110, 23}}); }, kOutline);
+}
+
+}  // namespace
+
+void addPromoPanel(ArtSet& art) {
+  art.addCentred("Sprites/UI/PromoFrame", 330, 130, promoFrame);
+  // The curtain and the background fill their pictures to the edges.
+  art.addTile("Sprites/UI/PromoCurtain", 300, 100, [](const Canvas& c) {
+    cairo_translate(c.cr(), kWindowWidth / 2, kWindowHeight / 2);
+    c.fill([](cairo_t* cr) { windowPath(cr, 0); }, Colour::hex(0xFFFFFF));
+  });
+  art.addCentred("Sprites/UI/AdLabel", 60, 36, adLabel);
+  art.addCentred("Sprites/UI/Loading", 84, 84, loadingIndicator);
+  art.addTile("PromoSamples/Back", 300, 100, [](const Canvas& c) {
+    cairo_translate(c.cr(), kWindowWidth / 2, kWindowHeight / 2);
+    sampleBack(c);
+  });
+  art.addCentred("PromoSamples/Front", 88, 88, sampleFront);
+  art.addCentred("PromoSamples/Overlay", 300, 100, sampleOverlay);
+}
+
+}  // namespace artgen

@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
   addBackgrounds(art);
   addProps(art);
   addInterface(art);
+  addPromoPanel(art);
   addEffects(art);
   addTileSets(art);
   addHazardArt(art);

@@ -9,13 +9,13 @@ void ControlTestBoard::Describe(engine::FieldBuilder<ControlTestBoard>& f) {
       .Field("_spriteNumber", &ControlTestBoard::_spriteNumber)
       .Field("_meshNumber", &ControlTestBoard::_meshNumber)
       .Field("_tint", &ControlTestBoard::_tint)
-      .Field("_value", &ControlTestBoard::_value)
-      .Field("_downs", &ControlTestBoard::_downs)
-      .Field("_ups", &ControlTestBoard::_ups)
-      .Field("_lastUp", &ControlTestBoard::_lastUp)
-      .Field("_backPresses", &ControlTestBoard::_backPresses)
-      .Field("_pausePresses", &ControlTestBoard::_pausePresses)
-      .Field("_tinted", &ControlTestBoard::_tinted);
+      .State("_value", &ControlTestBoard::_value)
+      .State("_downs", &ControlTestBoard::_downs)
+      .State("_ups", &ControlTestBoard::_ups)
+      .State("_lastUp", &ControlTestBoard::_lastUp)
+      .State("_backPresses", &ControlTestBoard::_backPresses)
+      .State("_pausePresses", &ControlTestBoard::_pausePresses)
+      .State("_tinted", &ControlTestBoard::_tinted);
 }
 
 void ControlTestBoard::OnEnabled() {

@@ -6,7 +6,7 @@
 #include "engine/World.h"
 
 void TilePainter::Describe(engine::FieldBuilder<TilePainter>& f) {
-  f.Field("Tiles", &TilePainter::Tiles).Field("_sprites", &TilePainter::_sprites);
+  f.Field("Tiles", &TilePainter::Tiles).State("_sprites", &TilePainter::_sprites);
 }
 
 void TilePainter::InitPallet() {
