@@ -1,6 +1,8 @@
 #pragma once
 // The object catcher that flies coins to the money display. The blocks themselves are added
-// by whoever throws the coins; the flight only shows them.
+// by whoever throws the coins; the flight only shows them. A destroyed piece of scenery pays
+// its coins through here: blocks, the flight and the points.
+#include "engine/Event.h"
 #include "game/ObjectCatcher.h"
 
 class CoinCatcher : public ObjectCatcher {
@@ -10,9 +12,12 @@ class CoinCatcher : public ObjectCatcher {
   static CoinCatcher* Instance() { return _instance.Get(); }
   void ThrowCoin() { ThrowObject(3, {}); }  // test operation
 
-  void OnCreate() override { _instance = this; }
+  void OnCreate() override;
   void OnDestroyed() override;
 
  private:
+  static void PayReward(int coins, engine::Vec3 position);
+
   static inline engine::Ref<CoinCatcher> _instance;
+  engine::Event<int, engine::Vec3>::Token _rewardToken = 0;
 };

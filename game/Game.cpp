@@ -12,6 +12,7 @@
 #include "game/LevelManager.h"
 #include "game/Loadout.h"
 #include "game/MoneyBlocks.h"
+#include "herd/CellAI.h"
 #include "herd/PirateList.h"
 #include "herd/Player.h"
 #include "world/EnvironmentSettings.h"
@@ -134,7 +135,7 @@ void Game::ShowLevelNumber() {
 // ---- Loading ------------------------------------------------------------------------------
 
 void Game::UpdateLimbo() {
-  EndOfLevel = false;
+  CellAI::EndOfLevel = false;
   const int skin = Loadout::Skin();
   if (skin >= 0 && skin < Orvane::Animation::SkinAnimationSets::kSkins)
     Orvane::Animation::SpriteAnimationManager::OverrideAnimation(Orvane::Animation::SkinAnimationSets::_animationID(),

@@ -20,7 +20,7 @@
 #include "engine/render/TextLabel.h"
 #include "game/GameMode.h"
 #include "game/IGameMenus.h"
-#include "game/ILevelAnimation.h"
+#include "world/ILevelAnimation.h"
 #include "game/ILevelScroller.h"
 #include "game/PowerUpManager.h"
 
@@ -47,8 +47,6 @@ class Game : public engine::Component {
   static inline GAME_MODE GameMode = GAME_MODE::EAT;
   // Asks the main menu to open on its loadout screen.
   static inline bool MainMenuRestart = false;
-  // True once the level is complete; the enemies' behaviour reads it.
-  static inline bool EndOfLevel = false;
 
   // Request handlers: each only sets its flag.
   void OnPause() { _pause = true; }

@@ -13,6 +13,7 @@
 #include "game/MoneyBlocks.h"
 #include "game/ScoreCatcher.h"
 #include "game/ScoreStore.h"
+#include "herd/CellAI.h"
 #include "herd/Player.h"
 #include "services/AdPostponer.h"
 #include "services/Leaderboards.h"
@@ -29,7 +30,7 @@ constexpr int kClipLevelComplete = 23;
 // ---- Level complete ---------------------------------------------------------------------------
 
 void Game::CompleteLevel() {
-  EndOfLevel = true;
+  CellAI::EndOfLevel = true;  // the enemies left on the beach: runners run twice as fast, the others attack
   EnvironmentSettings::Speed = 0;
   if (Player* player = _player.Get()) player->StopHerd(true);
   if (IGameMenus* menus = _menuManager.Get()) {

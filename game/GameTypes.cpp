@@ -4,12 +4,10 @@
 #include "game/Game.h"
 #include "game/LevelPacer.h"
 #include "game/PlayScreens.h"
-#include "game/StandInIntro.h"
 
 void RegisterGameTypes() {
   auto& registry = engine::TypeRegistry::Instance();
   registry.Register<Game>("Game");
   registry.Register<PlayScreens>("PlayScreens");
   registry.Register<LevelPacer>("LevelPacer");
-  registry.Register<StandInIntro>("StandInIntro");
 }

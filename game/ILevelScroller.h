@@ -4,7 +4,7 @@
 // level animation is announced through OnIncomingAnimation.
 #include "engine/Component.h"
 #include "engine/Event.h"
-#include "game/ILevelAnimation.h"
+#include "world/ILevelAnimation.h"
 
 class ILevelScroller : public engine::Component {
  public:

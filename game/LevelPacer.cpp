@@ -5,10 +5,13 @@
 #include "game/Difficulty.h"
 #include "game/Hazards.h"
 #include "game/LevelManager.h"
+#include "world/EnvironmentObject.h"
 #include "world/EnvironmentSettings.h"
 
 void LevelPacer::Describe(engine::FieldBuilder<LevelPacer>& f) {
   f.Field("_intro", &LevelPacer::_intro)
+      .State("_introTile", &LevelPacer::_introTile)
+      .Field("_endOfTheWorldX", &LevelPacer::_endOfTheWorldX)  // world x
       .Field("_tiles", &LevelPacer::_tiles)
       .Field("_wrapMinX", &LevelPacer::_wrapMinX)  // world x where a tile leaves ...
       .Field("_wrapMaxX", &LevelPacer::_wrapMaxX)  // ... and comes back on the other side
@@ -41,6 +44,7 @@ void LevelPacer::OnFrame() {
     for (int i = 0; i < _tilesAhead; ++i) Place();
     _running = true;
     if (ILevelAnimation* intro = _intro.Get()) {
+      LayIntro(*intro);
       intro->SetActive(true);
       OnIncomingAnimation.Raise(intro);
     }
@@ -49,6 +53,9 @@ void LevelPacer::OnFrame() {
   if (!_running || _tileWidth <= 0) return;
   const float distance = EnvironmentSettings::Speed * engine::Time::FrameTime();
   MoveBackdrop(distance);
+  EnvironmentSettings::Distance = distance;
+  if (EnvironmentObject* tile = _introTile.Get())
+    if (tile->Move()) _introTile.Reset();
   _travelled += distance;
   while (_travelled >= _tileWidth) {
     _travelled -= _tileWidth;
@@ -74,4 +81,13 @@ void LevelPacer::MoveBackdrop(float distance) {
     while (p.x > _wrapMaxX) p.x -= span;
     object->SetPosition(p);
   }
+}
+
+// The intro's tile waits inactive in the scene; it shows and starts travelling with the level.
+void LevelPacer::LayIntro(ILevelAnimation& intro) {
+  EnvironmentObject* tile = intro.Object().GetComponentInParent<EnvironmentObject>();
+  if (!tile) return;
+  tile->Object().SetActive(true);
+  tile->Go(&tile->Object(), _endOfTheWorldX, engine::Color::White());
+  _introTile = tile;
 }

@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "game/Points.h"
 #include "game/ScoreStore.h"
+#include "herd/CellAI.h"
 #include "services/Leaderboards.h"
 
 void ScoreCatcher::Describe(engine::FieldBuilder<ScoreCatcher>& f) {
@@ -18,6 +19,7 @@ void ScoreCatcher::Describe(engine::FieldBuilder<ScoreCatcher>& f) {
 
 void ScoreCatcher::OnCreate() {
   _instance = this;
+  _pirateScoreToken = CellAI::OnPirateScore.Subscribe(&ScoreCatcher::AddPirateScore);
   Score = _animatingScore = ScoreStore::SavedScore();
   Show(PointsText.Get(), _animatingScore);
   Leaderboards::Load();
@@ -28,6 +30,7 @@ void ScoreCatcher::OnCreate() {
 }
 
 void ScoreCatcher::OnDestroyed() {
+  CellAI::OnPirateScore.Unsubscribe(_pirateScoreToken);
   if (_instance.Get() == this) _instance.Reset();
 }
 

@@ -4,6 +4,7 @@
 // counting up one point per frame. Every award shows a "+points" label where it was earned.
 // The best-score display follows the score once the count-up has caught up.
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/FieldCodec.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -39,6 +40,7 @@ class ScoreCatcher : public engine::Component {
   void Show(engine::TextLabel* label, int value);
 
   static inline engine::Ref<ScoreCatcher> _instance;
+  engine::Event<int, engine::Vec3>::Token _pirateScoreToken = 0;  // a pirate's death scores
   int _animatingScore = 0;
   int _highScore = 0;
   engine::Ref<engine::TextLabel> PointsText;

@@ -12,7 +12,7 @@ namespace Orvane::Animation {
 class SpriteAnimator;
 }
 
-class AnimatorSetter : public engine::Component, public ILevelAnimation {
+class AnimatorSetter : public ILevelAnimation {
  public:
   static void Describe(engine::FieldBuilder<AnimatorSetter>& f);
   static void RegisterOperations();

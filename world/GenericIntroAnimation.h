@@ -12,7 +12,7 @@
 #include "world/AnimationTrigger.h"
 #include "world/ILevelAnimation.h"
 
-class GenericIntroAnimation : public engine::Component, public ILevelAnimation {
+class GenericIntroAnimation : public ILevelAnimation {
  public:
   enum class STATE { LIMBO = 0, STARTED = 1, TOLD_GAME = 2, DONE = 3 };
 

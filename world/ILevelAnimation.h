@@ -1,13 +1,13 @@
 #pragma once
-// A scripted scene inside a hazard tile. The scene raises OnStart when the herd has reached it
-// and OnDone when it has finished; the game controller stops the herd in between and calls
-// the operations below.
+// A scripted scene of a level (an intro or outro inside a hazard tile, or a stand-in caption).
+// The scene raises OnStart when the herd has reached it and OnDone when it has finished; the
+// game controller stops the herd in between and calls the operations below. It is a component,
+// so the controller and the scroller hold it by reference.
+#include "engine/Component.h"
 #include "engine/Event.h"
 
-class ILevelAnimation {
+class ILevelAnimation : public engine::Component {
  public:
-  virtual ~ILevelAnimation() = default;
-
   engine::Event<ILevelAnimation*> OnStart;
   engine::Event<ILevelAnimation*> OnDone;
 

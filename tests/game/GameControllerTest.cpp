@@ -18,6 +18,7 @@
 #include "game/MoneyBlocks.h"
 #include "game/ScoreCatcher.h"
 #include "game/ScoreStore.h"
+#include "herd/CellAI.h"
 #include "herd/Player.h"
 #include "services/Leaderboards.h"
 #include "tests/support/GameWorldTest.h"
@@ -157,7 +158,7 @@ TEST_F(GameController, ReachingTheTargetStormsTheBeachWithItsMessageAndSoundThen
   ASSERT_TRUE(RunUntil(STATE::SHOWING_LEVEL_COMPLETE));
   EXPECT_TRUE(Played(audio, from, "23_level_complete"));
   EXPECT_EQ(EnvironmentSettings::Speed, 0);
-  EXPECT_TRUE(Game::EndOfLevel);
+  EXPECT_TRUE(CellAI::EndOfLevel);  // the enemies left on the beach are told
   EXPECT_EQ(engine::Settings::GetInt(LevelManager::KEY_CURRENT_LEVEL, 0), 1);  // the next level is unlocked
 }
 

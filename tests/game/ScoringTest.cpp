@@ -13,6 +13,9 @@
 #include "game/ScoreCatcher.h"
 #include "game/ScoreStore.h"
 #include "game/ThrowObject.h"
+#include "herd/CellAI.h"
+#include "game/MoneyBlocks.h"
+#include "world/DestructableObject.h"
 #include "services/Leaderboards.h"
 #include "tests/support/GameWorldTest.h"
 
@@ -142,6 +145,34 @@ TEST_F(Scoring, ACardThatLandsRaisesTheClassWideArrivalAndPlaysTheCardSound) {
   Frames(30);
   CardCatcher::OnCardArrived.Unsubscribe(token);
   EXPECT_EQ(arrived, 1);
+}
+
+// The play scene's catchers take the class-wide payouts of the world: a pirate's death scores
+// its points, and a destroyed piece of scenery pays its coins as blocks, a flight and points.
+TEST_F(Scoring, APiratesDeathScoresAndADestroyedObjectsCoinsPayBlocksFlyAndScore) {
+  Load();
+  int landed = 0;
+  CoinCatcher::Instance()->OnArrived.Subscribe([&] { ++landed; });
+  Frames(2);
+  CellAI::OnPirateScore.Raise(1, {-2, 0, 0});
+  EXPECT_EQ(catcher->Score, ScoreCatcher::PIRATE_SCORE);
+  const int blocks = MoneyBlocks::Blocks();
+  DestructableObject::OnReward.Raise(3, {-3, -2, 0});
+  EXPECT_EQ(MoneyBlocks::Blocks(), blocks + 3);
+  EXPECT_EQ(catcher->Score, ScoreCatcher::PIRATE_SCORE + 3 * ScoreCatcher::COIN_SCORE);
+  Frames(100);
+  EXPECT_EQ(landed, 3);
+}
+
+TEST_F(Scoring, GoneCatchersNoLongerTakeThePayouts) {
+  Load();
+  const int blocks = MoneyBlocks::Blocks();
+  for (auto* root : world.Roots()) engine::Destroy(root);
+  Frames(1);
+  CellAI::OnPirateScore.Raise(1, {});
+  DestructableObject::OnReward.Raise(3, {});
+  EXPECT_EQ(MoneyBlocks::Blocks(), blocks);  // nobody pays once the play scene's catchers are gone
+  EXPECT_EQ(ScoreCatcher::Instance(), nullptr);
 }
 
 TEST_F(Scoring, WithoutCatchersThrowsAreSkippedAndTheScoreStillCounts) {

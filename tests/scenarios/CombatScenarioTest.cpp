@@ -112,7 +112,9 @@ TEST_F(CombatScenario, TheClawStrikesOnTheAttackEventFrameAndTheVictimIsHerded) 
 }
 
 TEST_F(CombatScenario, AGroup3VictimRequestsAPowerUpInsteadOfJoiningTheHerd) {
-  EXPECT_EQ(Cell(zone, "BonusPirate")["_cellState"], "DYING");
+  // It dies at the herd's claw within the watched frames and plays its death animation.
+  ASSERT_TRUE(frames.at(kLastWatched).count("BonusPirate"));
+  EXPECT_EQ(Cell(frames.at(kLastWatched), "BonusPirate")["_cellState"], "DYING");
   EXPECT_FALSE(last.contains("BonusPirate")) << "no zombie rises from it: the corpse ends after its death";
   // The manager served the request by throwing a card; this scene has no card catcher, so the
   // card never lands and the bar stays empty.

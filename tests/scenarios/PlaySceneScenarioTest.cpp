@@ -83,11 +83,13 @@ std::set<int> Every(int step, int last) {
   return frames;
 }
 
-// Seed 7 with no input: level 1 is won by frame 1950; N on the level-complete screen reloads.
+// Seed 7 with no input: level 1 is won well before frame 2990 (the real pirates' fights make the
+// exact frame vary with every change to who draws from the generator); N there reloads.
+constexpr int kDecision = 2990;
 TEST(PlayScene, ALevelRunsFromLimboToLevelCompleteAndOnIntoTheNextLevel) {
-  std::set<int> frames = Every(10, 2100);
+  std::set<int> frames = Every(10, kDecision + 110);
   frames.insert(2);
-  const PlayRun run = PlayScene("win", "1990 key_down N\n1992 key_up N\n", frames);
+  const PlayRun run = PlayScene("win", std::to_string(kDecision) + " key_down N\n" + std::to_string(kDecision + 2) + " key_up N\n", frames);
   const std::vector<std::string> states = StatesSeen(run);
   // Dumps every 10 frames miss the one-frame states between these; after the reload a new
   // controller starts over.
@@ -105,20 +107,38 @@ TEST(PlayScene, ALevelRunsFromLimboToLevelCompleteAndOnIntoTheNextLevel) {
     }
   EXPECT_GE(hintsTo - hintsFrom + 10, 150);  // dumps every 10 frames of 0.02 s
 
+  // The intro is the world's scripted scene: the herd walks into its triggers while it plays,
+  // the game is told and stops the world, and once it is done the scene is hidden.
+  int animation = -1;
+  for (const auto& [f, frame] : run.at)
+    if (frame.GameState() == "SHOWING_ANIMATION" && animation < 0) animation = f;
+  ASSERT_GT(animation, 0);
+  EXPECT_EQ(run.at.at(animation).Fields("Intro/Scene", "GenericIntroAnimation")["_state"], "TOLD_GAME");
+  EXPECT_TRUE(run.at.at(animation).Active("Intro/Scene"));
+  EXPECT_EQ(run.at.at(animation).meta["timeScale"], 1.0);
+  int play = -1;
+  for (const auto& [f, frame] : run.at)
+    if (f > animation && frame.GameState() == "IDLE" && play < 0) play = f;
+  ASSERT_GT(play, 0);
+  EXPECT_FALSE(run.at.at(play).Active("Intro/Scene"));
+
   int complete = -1;
   for (const auto& [f, frame] : run.at)
     if (frame.GameState() == "SHOWING_LEVEL_COMPLETE" && complete < 0) complete = f;
   ASSERT_GT(complete, 0);
-  ASSERT_LT(complete, 1990);
+  ASSERT_LT(complete, kDecision);
   const Frame& done = run.at.at(complete + 10);
   EXPECT_TRUE(done.Active("MainCamera/EndLevel"));
   EXPECT_EQ(done.meta["timeScale"], 1.0);
   const int herd = done.Fields("Game", "Game")["_lastHerdSize"];
   EXPECT_GE(herd, 5);  // the level's target
-  // Every surviving zombie scores 50 (blocks collected add theirs); the score is kept in hs.dat.
+  // Pirates' deaths (10 each) and collected blocks score during play; at the end every
+  // surviving zombie scores 50. The score is kept in hs.dat.
+  const int played = run.at.at(complete - 10).Fields("Scoring", "ScoreCatcher")["Score"];
+  EXPECT_GE(played, 10);
   const int score = done.Fields("Scoring", "ScoreCatcher")["Score"];
-  EXPECT_GE(score, herd * 50);
-  EXPECT_LT(score, herd * 50 + 50);
+  EXPECT_GE(score - played, herd * 50);
+  EXPECT_LT(score - played, herd * 50 + 50);
   EXPECT_EQ(run.HighScores(), "1\n1\n1\n" + std::to_string(score) + "\nFalse\n");
 
   // Bonus pirates killed by the herd leave cards that fill the bar, one slot per card.
@@ -131,7 +151,7 @@ TEST(PlayScene, ALevelRunsFromLimboToLevelCompleteAndOnIntoTheNextLevel) {
   EXPECT_NE(run.at.at(firstCard).Text("MainCamera/Hud/Slot0/Cost"), "0");
 
   // N reloads the scene: a fresh controller in the second level, with the score carried on.
-  const Frame& next = run.at.at(2100);
+  const Frame& next = run.at.at(kDecision + 110);
   EXPECT_EQ(next.meta["scene"], "piratebay");
   EXPECT_LT(next.meta["sceneTime"].get<double>(), 3.0);
   EXPECT_EQ(next.GameState(), "SHOWING_HINTS");
@@ -177,18 +197,21 @@ TEST(PlayScene, ALostGameWaitsForTheInterstitialThenShowsGameOverWithItsButtons)
 
 // The run's score is carried into the next level and submitted again when that level is lost.
 TEST(PlayScene, ALossAfterAWonLevelKeepsTheRunsScoreInTheHighScores) {
-  const PlayRun run = PlayScene("carried", "1990 key_down N\n1992 key_up N\n2400 key_down Up\n2900 key_up Up\n",
-                                {1985, 2905});
-  const int score = run.at.at(1985).Fields("Scoring", "ScoreCatcher")["Score"];
+  const int n = kDecision;
+  const PlayRun run = PlayScene("carried",
+                                std::to_string(n) + " key_down N\n" + std::to_string(n + 2) + " key_up N\n" +
+                                    std::to_string(n + 410) + " key_down Up\n" + std::to_string(n + 910) + " key_up Up\n",
+                                {n - 5, n + 915});
+  const int score = run.at.at(n - 5).Fields("Scoring", "ScoreCatcher")["Score"];
   ASSERT_GT(score, 0);
-  EXPECT_EQ(run.at.at(2905).GameState(), "LOADING_AD");
+  EXPECT_EQ(run.at.at(n + 915).GameState(), "LOADING_AD");
   const std::string entry = std::to_string(score) + "\nFalse\n";
   EXPECT_EQ(run.HighScores(), "1\n1\n2\n" + entry + entry);
 }
 
 struct RewardCase {
   const char* name;
-  const char* afterV;  // script lines after V was pressed at frame 1990
+  int tapAfter;        // frames after V was pressed when the skip button is tapped; 0: never
   int blocks;          // more blocks shown when the level-complete screen is back
 };
 
@@ -196,15 +219,17 @@ class RewardedVideoInPlay : public ::testing::TestWithParam<RewardCase> {};
 
 // V on the level-complete screen plays the rewarded house ad; only one watched to its end pays.
 TEST_P(RewardedVideoInPlay, PaysOnlyWhenWatchedToTheEnd) {
-  const std::string script = std::string("1990 key_down V\n1991 key_up V\n") + GetParam().afterV;
-  const PlayRun run = PlayScene(std::string("reward-") + GetParam().name, script, {1985, 2000, 2300});
-  const Frame& offered = run.at.at(1985);
+  const int v = kDecision;
+  std::string script = std::to_string(v) + " key_down V\n" + std::to_string(v + 1) + " key_up V\n";
+  if (GetParam().tapAfter > 0) script += std::to_string(v + GetParam().tapAfter) + " tap 0.9 0.1\n";
+  const PlayRun run = PlayScene(std::string("reward-") + GetParam().name, script, {v - 5, v + 10, v + 310});
+  const Frame& offered = run.at.at(v - 5);
   ASSERT_EQ(offered.GameState(), "SHOWING_LEVEL_COMPLETE");
   EXPECT_TRUE(offered.Active("MainCamera/EndLevel/Reward"));
-  const Frame& showing = run.at.at(2000);
+  const Frame& showing = run.at.at(v + 10);
   EXPECT_EQ(showing.GameState(), "SHOWING_REWARDED_AD");
   EXPECT_EQ(showing.Fields("HouseAd", "HouseAdCard")["_placement"], "rewardedVideo");
-  const Frame& back = run.at.at(2300);
+  const Frame& back = run.at.at(v + 310);
   EXPECT_EQ(back.GameState(), "SHOWING_LEVEL_COMPLETE");
   EXPECT_FALSE(back.Active("MainCamera/EndLevel/Reward"));
   EXPECT_EQ(std::stoi(back.Text("MainCamera/Hud/MoneyValue")) - std::stoi(offered.Text("MainCamera/Hud/MoneyValue")),
@@ -212,8 +237,8 @@ TEST_P(RewardedVideoInPlay, PaysOnlyWhenWatchedToTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, RewardedVideoInPlay,
-                         ::testing::Values(RewardCase{"WatchedToTheEnd", "", 500},
-                                           RewardCase{"Skipped", "2120 tap 0.9 0.1\n", 0}),
+                         ::testing::Values(RewardCase{"WatchedToTheEnd", 0, 500},
+                                           RewardCase{"Skipped", 130, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlayScene, WhileAdsArePostponedAGameOverShowsItsButtonsAtOnce) {
@@ -225,16 +250,16 @@ TEST(PlayScene, WhileAdsArePostponedAGameOverShowsItsButtonsAtOnce) {
 }
 
 TEST(PlayScene, EscapePausesWithTheClockStoppedAndResumesIntoPlay) {
-  const PlayRun run = PlayScene("pause", "500 key_down Escape\n501 key_up Escape\n600 key_down Escape\n601 key_up Escape\n",
-                            {499, 510, 590, 610});
-  ASSERT_EQ(run.at.at(499).GameState(), "IDLE");
-  const Frame& paused = run.at.at(510);
+  const PlayRun run = PlayScene("pause", "800 key_down Escape\n801 key_up Escape\n900 key_down Escape\n901 key_up Escape\n",
+                            {799, 810, 890, 910});
+  ASSERT_EQ(run.at.at(799).GameState(), "IDLE");
+  const Frame& paused = run.at.at(810);
   EXPECT_EQ(paused.GameState(), "PAUSED");
   EXPECT_EQ(paused.Fields("Game", "Game")["_pauseReturnState"], "IDLE");
   EXPECT_EQ(paused.meta["timeScale"], 0.0);
   EXPECT_TRUE(paused.Active("MainCamera/Pause"));
-  EXPECT_EQ(run.at.at(590).meta["sceneTime"], paused.meta["sceneTime"]);
-  const Frame& resumed = run.at.at(610);
+  EXPECT_EQ(run.at.at(890).meta["sceneTime"], paused.meta["sceneTime"]);
+  const Frame& resumed = run.at.at(910);
   EXPECT_EQ(resumed.GameState(), "IDLE");
   EXPECT_EQ(resumed.meta["timeScale"], 1.0);
   EXPECT_FALSE(resumed.Active("MainCamera/Pause"));
