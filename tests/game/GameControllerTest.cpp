@@ -226,7 +226,9 @@ TEST_F(GameController, ALostGameSubmitsTheScoreResetsTheStartSizeAndWaitsForTheI
   EXPECT_EQ(game->State(), STATE::LOADING_AD);
   EXPECT_EQ(Loadout::HerdStartSize(), 1);
   EXPECT_EQ(ScoreStore::SavedScore(), 0);
-  EXPECT_EQ(Leaderboards::GetHighScore(0), 250);
+  // The run's score as it stood when the herd was lost (pirates dying meanwhile add to it).
+  EXPECT_GE(ScoreCatcher::Instance()->Score, 250);
+  EXPECT_EQ(Leaderboards::GetHighScore(0), ScoreCatcher::Instance()->Score);
   ads->result = engine::AdResult::Skipped;
   ASSERT_TRUE(RunUntil(STATE::SHOWING_AD, 160));
   EXPECT_EQ(ads->shown, (std::vector<std::string>{"video"}));
