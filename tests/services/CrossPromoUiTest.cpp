@@ -190,6 +190,8 @@ TEST_F(CrossPromoPanel, TheFirstItemFadesInFromTheCurtainAndLaterOnesFadeOutSwap
   Settle();
   const CrossPromoItem* first = panel->Item();
   ASSERT_NE(first, nullptr);
+  // The item itself goes once the next one replaces it; its picture stays while it is shown.
+  const auto firstPicture = first->imageTexture;
   EXPECT_EQ(raised, (std::vector<std::string>{"display"}));  // no transition for the first
   EXPECT_TRUE(Shown(panel->imgBack) && Shown(panel->imgFront) && Shown(panel->imgOverlay));
   EXPECT_TRUE(panel->rootAdLabel->ActiveSelf());
@@ -202,11 +204,12 @@ TEST_F(CrossPromoPanel, TheFirstItemFadesInFromTheCurtainAndLaterOnesFadeOutSwap
 
   Run(static_cast<float>(duration));  // the refresh-wait ends: the curtain falls over the old item
   EXPECT_TRUE(panel->InTransition());
-  EXPECT_EQ(panel->imgBack->GetSprite()->GetPicture(), first->imageTexture);
+  EXPECT_EQ(panel->imgBack->GetSprite()->GetPicture(), firstPicture);
   Run(0.12f);
   EXPECT_NEAR(Curtain(), 0.5f, 0.15f);
   Run(0.16f);  // swapped behind the curtain, which lifts again
-  EXPECT_NE(panel->Item(), first);
+  ASSERT_NE(panel->Item(), nullptr);
+  EXPECT_NE(panel->Item()->imageTexture, firstPicture);
   EXPECT_EQ(panel->imgBack->GetSprite()->GetPicture(), panel->Item()->imageTexture);
   EXPECT_EQ(raised, (std::vector<std::string>{"display", "transition", "display"}));
   Run(0.3f);
@@ -222,13 +225,15 @@ TEST_F(CrossPromoPanel, WithoutTheFadeItemsChangeAtOnceAndTheCurtainIsLeftAlone)
   Settle();
   const CrossPromoItem* first = panel->Item();
   ASSERT_NE(first, nullptr);
+  const auto firstPicture = first->imageEffectTexture;  // outlives the item once it is replaced
   EXPECT_FALSE(panel->InTransition());
   EXPECT_FALSE(Shown(panel->imgFadeTransition));
   EXPECT_EQ(panel->imgFadeTransition->GetColor(), panel->transitionColor);
   Run(duration - 0.1f);
   EXPECT_EQ(panel->Item(), first);
   Run(0.12f);
-  EXPECT_NE(panel->Item(), first);
+  ASSERT_NE(panel->Item(), nullptr);
+  EXPECT_NE(panel->Item()->imageEffectTexture, firstPicture);
   EXPECT_FALSE(panel->InTransition());
   EXPECT_EQ(panel->imgFront->GetSprite()->GetPicture(), panel->Item()->imageEffectTexture);
   EXPECT_EQ(panel->imgFadeTransition->GetColor(), panel->transitionColor);
