@@ -3,7 +3,7 @@
 #include "engine/Reflection.h"
 #include "ui/AlignManager.h"
 #include "ui/AlignToCamera.h"
-#include "ui/CameraAspectRatioScanner.h"
+#include "ui/ViewShapeScanner.h"
 #include "ui/FOVLocker.h"
 #include "ui/MeshNumber.h"
 #include "ui/OrthoBoundsSnapper.h"

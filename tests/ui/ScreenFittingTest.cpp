@@ -8,7 +8,7 @@
 #include "engine/render/Drawable.h"
 #include "tests/ui/UiWorld.h"
 #include "ui/AlignToCamera.h"
-#include "ui/CameraAspectRatioScanner.h"
+#include "ui/ViewShapeScanner.h"
 #include "ui/FOVLocker.h"
 #include "ui/OrthoSizeLocker.h"
 #include "core/ResolutionSetter.h"

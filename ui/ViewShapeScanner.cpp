@@ -1,4 +1,4 @@
-#include "ui/CameraAspectRatioScanner.h"
+#include "ui/ViewShapeScanner.h"
 
 #include <cmath>
 
