@@ -19,13 +19,14 @@ int RunCommand(const std::string& command, const fs::path& log) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// One install shared by the tests of this file.
+// One install shared by the tests of this file; stripped, as packages are, which also keeps a
+// sanitized build's programs from filling the temporary folder.
 class InstalledGame : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     root_ = new fs::path(scenario::TempFolder("install"));
     prefix_ = new fs::path(*root_ / "prefix");
-    const std::string command = std::string(BT_CMAKE_COMMAND) + " --install " + BT_BUILD_DIR + " --prefix " +
+    const std::string command = std::string(BT_CMAKE_COMMAND) + " --install " + BT_BUILD_DIR + " --strip --prefix " +
                                 prefix_->string();
     installStatus_ = RunCommand(command, *root_ / "install.log");
   }

@@ -17,11 +17,25 @@ namespace scenario {
 
 namespace fs = std::filesystem;
 
+// The folders this test process made; removed when it exits (a play-through's dumps take tens
+// of megabytes, and a suite run makes hundreds of them). BT_KEEP_TEST_FILES=1 keeps them to look at.
+struct TempFolders {
+  std::vector<fs::path> made;
+  ~TempFolders() {
+    const char* keep = std::getenv("BT_KEEP_TEST_FILES");
+    if (keep && *keep && std::string(keep) != "0") return;
+    std::error_code ignored;
+    for (const auto& p : made) fs::remove_all(p, ignored);
+  }
+};
+inline TempFolders tempFolders;
+
 // A fresh, empty folder for one test's files.
 inline fs::path TempFolder(const std::string& name) {
   fs::path p = fs::temp_directory_path() / ("bt-scenario-" + std::to_string(::getpid()) + "-" + name);
   fs::remove_all(p);
   fs::create_directories(p);
+  tempFolders.made.push_back(p);
   return p;
 }
 
