@@ -96,6 +96,7 @@ void RunRecorder::Observe(engine::World& world, const BotView& view, long frame)
     _result = "lost";
   if (Ended()) {
     _endAt = frame;
+    _herdAtEnd = view.herdSize;
     if (const ScoreCatcher* score = FindInWorld<ScoreCatcher>(world)) _score = score->Score;
     return;
   }
@@ -117,6 +118,7 @@ nlohmann::json RunRecorder::Summary(unsigned seed) const {
           {"playSeconds", seconds(_playFrom, _endAt >= 0 ? _endAt : _frame)},
           {"timeToTarget", seconds(_playFrom, _targetAt)},
           {"herdEverySecond", _herd},
+          {"herdAtEnd", Ended() ? _herdAtEnd : (_herd.empty() ? 0 : _herd.back())},
           {"deaths", _deaths},
           {"blocksEarned", _blocksEarned},
           {"blocksSpent", _blocksSpent},
