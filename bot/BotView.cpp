@@ -85,8 +85,10 @@ class Reader {
     if (object.GetComponent<Bullet>()) _view.dangers.push_back(Around(object.Position(), kBulletRadius, kBulletRadius));
   }
 
-  // The zone's colliders and volumes, each as a rectangle in world units.
+  // The zone's colliders and volumes, each as a rectangle in world units. The flames of a
+  // burning herd zombie go where it goes: the leader cannot steer away from them.
   void Zones(engine::SceneObject& object) {
+    if (const Cell* owner = object.GetComponentInParent<Cell>(); owner && owner->Group == 1) return;
     const engine::Vec3 at = object.Position(), scale = object.LossyScale();
     const float sx = std::abs(scale.x), sy = std::abs(scale.y);
     for (const auto* box : object.GetComponents<engine::BoxCollider2D>()) {

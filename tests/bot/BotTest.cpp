@@ -91,6 +91,7 @@ struct CardCase {
   std::vector<BotView::Slot> slots;
   int herd;
   int slot;  // pressed, -1 none
+  std::vector<BotView::Enemy> enemies = {{{-1, 0.5f}}};  // a pirate at the leader's side
 };
 
 void PrintTo(const CardCase& c, std::ostream* os) { *os << c.name; }
@@ -101,6 +102,7 @@ TEST_P(BotCards, UsesTheFirstCardItWantsAndCanPayFor) {
   BotView v = InPlay();
   v.slots = GetParam().slots;
   v.herdSize = GetParam().herd;
+  v.enemies = GetParam().enemies;
   Bot bot;
   EXPECT_EQ(bot.Decide(v).slot, GetParam().slot);
 }
@@ -113,6 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CardCase{"the first it can pay for", {{POWER_UP::BERSERKER, false}, {POWER_UP::BOOST, true}}, 4, 1},
                       CardCase{"flame with a herd to spare", {{POWER_UP::FLAME_ON, true}}, 3, 0},
                       CardCase{"flame would burn the last zombies", {{POWER_UP::FLAME_ON, true}}, 2, -1},
+                      CardCase{"flame with no pirate to catch it", {{POWER_UP::FLAME_ON, true}}, 5, -1, {{{-4, 0}}}},
+                      CardCase{"boost with no pirate near", {{POWER_UP::BOOST, true}}, 5, 0, {}},
                       CardCase{"skips the flame for the next card", {{POWER_UP::FLAME_ON, true}, {POWER_UP::INCREASE_HORDE, true}},
                                1, 1}),
     [](const auto& info) { return testcase::CaseName(info.param.name); });
