@@ -6,12 +6,15 @@
 // own, only when the herd can spare one and a pirate is close enough to catch the fire); on the level-complete screen it asks
 // for the next level after a short look. Other screens it leaves alone. It draws no random
 // numbers, so a run stays as deterministic as the game's seed makes it.
+#include <optional>
+
 #include "bot/BotView.h"
 
 struct BotControls {
   bool up = false, down = false;  // steering held this frame
   int slot = -1;                  // power-up slot to press, -1 none
   bool nextLevel = false;         // press the level-complete screen's next-level control
+  std::optional<engine::Vec2> tap;  // tap the screen here (viewport), for a button
   bool operator==(const BotControls&) const = default;
 };
 

@@ -137,10 +137,14 @@ TEST(BotCards, WaitsBetweenTwoPressesAndNeverPressesOutOfPlay) {
 TEST(BotLevelComplete, AsksForTheNextLevelAfterALookAndAgainIfStillThere) {
   BotView v = InPlay();
   v.state = STATE::SHOWING_LEVEL_COMPLETE;
+  v.nextLevelButton = engine::Vec2{0.4f, 0.2f};
   Bot bot;
   std::vector<int> presses;
-  for (int f = 1; f <= 2 * Bot::kLevelCompleteLook; ++f)
-    if (bot.Decide(v).nextLevel) presses.push_back(f);
+  for (int f = 1; f <= 2 * Bot::kLevelCompleteLook; ++f) {
+    const BotControls c = bot.Decide(v);
+    if (c.nextLevel) presses.push_back(f);
+    ASSERT_EQ(c.tap.has_value(), c.nextLevel) << "the button is tapped with the key, frame " << f;
+  }
   EXPECT_EQ(presses, (std::vector<int>{Bot::kLevelCompleteLook, 2 * Bot::kLevelCompleteLook}));
 
   // Other screens are left alone.
@@ -164,11 +168,23 @@ TEST(BotDriverKeys, HeldKeysGoDownAndUpOnChangePressesLastOneFrame) {
     return out;
   };
   using Events = std::vector<std::pair<Kind, Key>>;
-  EXPECT_EQ(frame({true, false, -1, false}), (Events{{Kind::KeyDown, Key::Up}}));
-  EXPECT_EQ(frame({true, false, -1, false}), Events{});
-  EXPECT_EQ(frame({false, true, 2, false}), (Events{{Kind::KeyUp, Key::Up}, {Kind::KeyDown, Key::Down}, {Kind::KeyDown, Key::Num3}}));
-  EXPECT_EQ(frame({false, false, -1, true}), (Events{{Kind::KeyUp, Key::Num3}, {Kind::KeyUp, Key::Down}, {Kind::KeyDown, Key::N}}));
-  EXPECT_EQ(frame({}), (Events{{Kind::KeyUp, Key::N}}));
+  auto controls = [](bool up, bool down, int slot, bool next, std::optional<engine::Vec2> tap = std::nullopt) {
+    BotControls c;
+    c.up = up;
+    c.down = down;
+    c.slot = slot;
+    c.nextLevel = next;
+    c.tap = tap;
+    return c;
+  };
+  EXPECT_EQ(frame(controls(true, false, -1, false)), (Events{{Kind::KeyDown, Key::Up}}));
+  EXPECT_EQ(frame(controls(true, false, -1, false)), Events{});
+  EXPECT_EQ(frame(controls(false, true, 2, false)),
+            (Events{{Kind::KeyUp, Key::Up}, {Kind::KeyDown, Key::Down}, {Kind::KeyDown, Key::Num3}}));
+  EXPECT_EQ(frame(controls(false, false, -1, true, engine::Vec2{0.5f, 0.3f})),
+            (Events{{Kind::KeyUp, Key::Num3}, {Kind::KeyUp, Key::Down}, {Kind::KeyDown, Key::N}, {Kind::PointerDown, Key::Unknown}}));
+  EXPECT_EQ(frame({}), (Events{{Kind::KeyUp, Key::N}, {Kind::PointerUp, Key::Unknown}}));
+  EXPECT_EQ(frame({}), Events{});
 }
 
 }  // namespace

@@ -62,4 +62,23 @@ TEST_F(BotViewTest, WithoutBordersTheBandStaysInsideTheCameraView) {
   EXPECT_LT(view.bottomY, -4);
 }
 
+// A tap at the reported point hits the button, cast from the camera that shows it.
+TEST_F(BotViewTest, FindsWhereATapPressesTheShownNextLevelButton) {
+  Build(json::parse(R"([
+    { "name": "Camera", "position": [0, 0, -10],
+      "components": [ { "type": "Camera", "orthographic": true, "orthographicSize": 5 } ] },
+    { "name": "MainMenuButton", "position": [-3, -2, 0],
+      "components": [ { "type": "BoxVolume", "size": [2, 1, 1] }, { "type": "Touch" } ] },
+    { "name": "NextLevelButton", "position": [3, -2, 0],
+      "components": [ { "type": "BoxVolume", "size": [2, 1, 1] }, { "type": "Touch" } ] }
+  ])"));
+  world.RunFrame(0.02f);
+  const BotView view = BotView::Read(world);
+  ASSERT_TRUE(view.nextLevelButton);
+  EXPECT_GT(view.nextLevelButton->x, 0.5f);
+  EXPECT_LT(view.nextLevelButton->y, 0.5f);
+  world.FindObject("Scene/NextLevelButton")->SetActive(false);
+  EXPECT_FALSE(BotView::Read(world).nextLevelButton);
+}
+
 }  // namespace
