@@ -85,24 +85,23 @@ void ControlTweak::OnFirstFrame() {
   if (Slider* s = _massSlider.Get()) s->SetRange(_massMin, _massMax);
   if (Slider* s = _riseMassSlider.Get()) s->SetRange(_speedMassMin, _speedMassMax);
   if (Slider* s = _fallMassSlider.Get()) s->SetRange(_speedMassMin, _speedMassMax);
-  if (Cell* cell = _cell.Get()) StartCell(*cell);
+  if (Cell* cell = _cell.Get()) {
+    cell->SetRiseProperties(GameSettings::RiseSpeedMin().Get(), GameSettings::RiseSpeedMax().Get(),
+                            GameSettings::RiseSpeedMass().Get());
+    cell->SetFallProperties(GameSettings::FallSpeedMin().Get(), GameSettings::FallSpeedMax().Get(),
+                            GameSettings::FallSpeedMass().Get());
+    if (Slider* s = _massSlider.Get()) s->SetValue(cell->Mass());
+  }
+  // The cell now has the stored values; without one the screen shows them all the same.
+  if (Slider* s = _riseMassSlider.Get()) s->SetValue(GameSettings::RiseSpeedMass().Get());
+  if (Slider* s = _fallMassSlider.Get()) s->SetValue(GameSettings::FallSpeedMass().Get());
+  ShowIn(_riseMaxText, GameSettings::RiseSpeedMax().Get());
+  ShowIn(_riseMinText, GameSettings::RiseSpeedMin().Get());
+  ShowIn(_fallMaxText, GameSettings::FallSpeedMax().Get());
+  ShowIn(_fallMinText, GameSettings::FallSpeedMin().Get());
   _splitFactor = GameSettings::SplitFactor().Get();
   ShowIn(_splitFactorInput, _splitFactor);
   ShowMasses();
-}
-
-void ControlTweak::StartCell(Cell& cell) {
-  cell.SetRiseProperties(GameSettings::RiseSpeedMin().Get(), GameSettings::RiseSpeedMax().Get(),
-                         GameSettings::RiseSpeedMass().Get());
-  cell.SetFallProperties(GameSettings::FallSpeedMin().Get(), GameSettings::FallSpeedMax().Get(),
-                         GameSettings::FallSpeedMass().Get());
-  if (Slider* s = _massSlider.Get()) s->SetValue(cell.Mass());
-  if (Slider* s = _riseMassSlider.Get()) s->SetValue(cell.RiseSpeedMass());
-  if (Slider* s = _fallMassSlider.Get()) s->SetValue(cell.FallSpeedMass());
-  ShowIn(_riseMaxText, cell.RiseSpeedMax());
-  ShowIn(_riseMinText, cell.RiseSpeedMin());
-  ShowIn(_fallMaxText, cell.FallSpeedMax());
-  ShowIn(_fallMinText, cell.FallSpeedMin());
 }
 
 void ControlTweak::OnFrame() {

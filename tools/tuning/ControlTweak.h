@@ -35,7 +35,6 @@ class ControlTweak : public engine::Component {
   void OnFrame() override;
 
  private:
-  void StartCell(Cell& cell);
   void ApplyToCell(Cell& cell);
   void HoldCellInView(Cell& cell);
   void ShowMasses();
