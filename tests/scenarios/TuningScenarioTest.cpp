@@ -88,6 +88,18 @@ TEST(TuningScenario, TheOverlayOpensTheControlScreenWhoseCellRisesAndWhoseSaveIs
   json opened = RunScene(folder, "opened", "prototype", 45, "10 key_down Escape\n20 key_up Escape\n30 tap 0.5 0.52\n");
   ASSERT_FALSE(opened.is_discarded());
   EXPECT_EQ(opened["scene"], "controltest");
+  // With keys only: Enter brings the focus ring to the first button, a second Enter presses it.
+  json byKeys = RunScene(folder, "keys", "prototype", 45,
+                         "10 key_down Escape\n20 key_up Escape\n" + Pressed(26, "Return") + Pressed(32, "Return"));
+  ASSERT_FALSE(byKeys.is_discarded());
+  EXPECT_EQ(byKeys["scene"], "wavesettings");
+  // "Quit" (the last button) ends the run before its last frame, with the usual exit.
+  std::ofstream(folder / "quit.txt") << "10 key_down Escape\n20 key_up Escape\n30 tap 0.5 0.32\n";
+  const std::string quit = "--headless --scene prototype --frames 80 --dump 80:" + (folder / "quit.json").string() +
+                           " --script " + (folder / "quit.txt").string() + " --data-dir " + (folder / "data").string();
+  EXPECT_EQ(RunGame(quit, folder / "quit.log"), 0);
+  EXPECT_NE(ReadFile(folder / "quit.log").find("Quit at frame 31"), std::string::npos) << ReadFile(folder / "quit.log");
+  EXPECT_FALSE(fs::exists(folder / "quit.json"));
 
   // The cell stands on the floor, rises while Rise is held, and the mass slider dragged to
   // its right end is saved.
