@@ -1,5 +1,6 @@
 #include "ui/InputField.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -39,9 +40,12 @@ bool InputField::Parse(const std::string& text, float& value) {
   bool digit = false, point = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (c >= '0' && c <= '9') digit = true;
-    else if (c == '.' && !point) point = true;
-    else if (!(c == '-' && i == 0)) return false;
+    if (c >= '0' && c <= '9')
+      digit = true;
+    else if (c == '.' && !point)
+      point = true;
+    else if (!(c == '-' && i == 0))
+      return false;
   }
   if (!digit) return false;
   float parsed = 0;

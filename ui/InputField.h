@@ -50,10 +50,10 @@ class InputField : public engine::Component {
   engine::Ref<TouchFocus> _focus;
   engine::Ref<engine::SpriteRenderer> _box;
   engine::Ref<engine::TextLabel> _label;
-  int _maxLength = 10;                                    // characters
-  engine::Color _idleColour{1, 1, 1, 1};                  // box tint at rest
-  engine::Color _editColour{1.0f, 0.93f, 0.6f, 1};        // box tint while typing
-  engine::Color _invalidColour{1.0f, 0.55f, 0.5f, 1};     // box tint after a failed commit
+  int _maxLength = 10;                                 // characters
+  engine::Color _idleColour{1, 1, 1, 1};               // box tint at rest
+  engine::Color _editColour{1.0f, 0.93f, 0.6f, 1};     // box tint while typing
+  engine::Color _invalidColour{1.0f, 0.55f, 0.5f, 1};  // box tint after a failed commit
   std::string _text;
   bool _clicked = false;  // editing since a click, until the pointer goes down elsewhere
   bool _invalid = false;

@@ -40,7 +40,7 @@ class Slider : public engine::Component {
   engine::Ref<Touch> _touch;
   engine::Ref<TouchFocus> _focus;
   engine::Ref<engine::SceneObject> _knob;
-  float _length = 4;       // world units of the track, at scale 1
+  float _length = 4;  // world units of the track, at scale 1
   float _min = 0;
   float _max = 1;
   float _keyStep = 0.01f;  // share of the range per Left / Right press

@@ -53,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"PausingLongPastItsEndWalks", false, 15, WalkPause::CHANGE::WALK, 1, 2},
                       StepCase{"WalkingBeforeItsEndGoesOn", true, 19.9f, WalkPause::CHANGE::NONE, 0, 0},
                       StepCase{"WalkingAtItsEndPausesForAPauseSpan", true, 20, WalkPause::CHANGE::PAUSE, 3, 5},
-                      StepCase{"WalkingPastThePauseTimeStillWalksUntilItsOwnEnd", true, 12,
-                               WalkPause::CHANGE::NONE, 0, 0}),
+                      StepCase{"WalkingPastThePauseTimeStillWalksUntilItsOwnEnd", true, 12, WalkPause::CHANGE::NONE, 0,
+                               0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WalkPause, AFixedSpanLastsExactlyThatLong) {

@@ -30,7 +30,7 @@ constexpr const char* kRise = "0.1625 0.155";
 // Runs a scene for frames frames with the script, on the data folder data; the dump of the
 // last frame.
 json RunScene(const fs::path& folder, const std::string& name, const std::string& scene, int frames,
-         const std::string& script) {
+              const std::string& script) {
   std::ofstream(folder / (name + ".txt")) << script;
   const fs::path dump = folder / (name + ".json");
   const std::string args = "--headless --scene " + scene + " --frames " + std::to_string(frames) + " --dump " +
@@ -106,7 +106,8 @@ TEST(TuningScenario, TheOverlayOpensTheControlScreenWhoseCellRisesAndWhoseSaveIs
   const std::string script = std::string("120 pointer_down ") + kRise + "\n170 pointer_up " + kRise +
                              "\n180 pointer_down 0.6 0.8\n182 pointer_move 0.9 0.8\n184 pointer_up 0.9 0.8\n"
                              "186 pointer_down 0.52 0.7\n188 pointer_move 0.99 0.7\n190 pointer_up 0.99 0.7\n"
-                             "194 tap " + kSave + "\n";
+                             "194 tap " +
+                             kSave + "\n";
   json standing = RunScene(folder, "standing", "controltest", 119, "");
   json risen = RunScene(folder, "risen", "controltest", 170, script);
   ASSERT_FALSE(standing.is_discarded());

@@ -19,8 +19,7 @@ namespace {
 
 nlohmann::json Field(const std::string& name) {
   return {{"name", name},
-          {"components",
-           {{{"type", "InputField"}, {"_label", {{"ref", name + "/Text:TextLabel"}}}}}},
+          {"components", {{{"type", "InputField"}, {"_label", {{"ref", name + "/Text:TextLabel"}}}}}},
           {"children", {{{"name", "Text"}, {"components", {{{"type", "TextLabel"}}}}}}}};
 }
 nlohmann::json Label(const std::string& name) { return {{"name", name}, {"components", {{{"type", "TextLabel"}}}}}; }
@@ -163,9 +162,9 @@ TEST_F(ControlScreenTest, SaveStoresTheFieldsAndTheSliders) {
     const char* key;
     float value;
   };
-  for (const Stored& s : {Stored{"RISE_MIN", 0.7f}, Stored{"RISE_MAX", 1.5f}, Stored{"RISE_MASS", 4000},
-                          Stored{"FALL_MIN", 0.25f}, Stored{"FALL_MAX", 2}, Stored{"FALL_MASS", 2500},
-                          Stored{"SPLIT_FACTOR", 3}})
+  for (const Stored& s :
+       {Stored{"RISE_MIN", 0.7f}, Stored{"RISE_MAX", 1.5f}, Stored{"RISE_MASS", 4000}, Stored{"FALL_MIN", 0.25f},
+        Stored{"FALL_MAX", 2}, Stored{"FALL_MASS", 2500}, Stored{"SPLIT_FACTOR", 3}})
     EXPECT_FLOAT_EQ(engine::Settings::GetFloat(s.key, -1), s.value) << s.key;
   EXPECT_FLOAT_EQ(GameSettings::SplitFactor().Get(), 3);
   EXPECT_EQ(Get<engine::TextLabel>("Message")->Text(), "Saved.");

@@ -27,8 +27,10 @@ class InputFieldParse : public ::testing::TestWithParam<ParseCase> {};
 TEST_P(InputFieldParse, TakesWholeNumbersOnly) {
   float value = -999;
   EXPECT_EQ(InputField::Parse(GetParam().text, value), GetParam().number) << GetParam().text;
-  if (GetParam().number) EXPECT_FLOAT_EQ(value, GetParam().value);
-  else EXPECT_EQ(value, -999) << "a failed parse leaves the value alone";
+  if (GetParam().number)
+    EXPECT_FLOAT_EQ(value, GetParam().value);
+  else
+    EXPECT_EQ(value, -999) << "a failed parse leaves the value alone";
 }
 INSTANTIATE_TEST_SUITE_P(
     Texts, InputFieldParse,
@@ -52,7 +54,9 @@ nlohmann::json Field(const std::string& name, float x, float y, const std::strin
           {"components",
            {{{"type", "BoxVolume"}, {"size", {2, 0.5, 1}}},
             {{"type", "Touch"}},
-            {{"type", "InputField"}, {"_touch", {{"ref", name + ":Touch"}}}, {"_text", text},
+            {{"type", "InputField"},
+             {"_touch", {{"ref", name + ":Touch"}}},
+             {"_text", text},
              {"_label", {{"ref", name + "/Text:TextLabel"}}}}}},
           {"children", {{{"name", "Text"}, {"components", {{{"type", "TextLabel"}}}}}}}};
 }
@@ -70,15 +74,20 @@ class InputFieldTest : public UiWorldTest {
         {{"type", "TouchFocus"}, {"_camera", {{"ref", "Camera:Camera"}}}, {"_ring", {{"ref", "Ring"}}}});
     nlohmann::json ring = {{"name", "Ring"}, {"active", false}, {"children", nlohmann::json::array()}};
     for (const char* c : {"BL", "BR", "TR", "TL"}) ring["children"].push_back({{"name", c}});
-    nlohmann::json slider = {
-        {"name", "Slider"},
-        {"position", {0, -3, 0}},
-        {"components",
-         {{{"type", "BoxVolume"}, {"size", {4.4, 0.5, 1}}},
-          {{"type", "Touch"}, {"HoldsSideKeys", true}},
-          {{"type", "Slider"}, {"_touch", {{"ref", "Slider:Touch"}}}, {"_knob", {{"ref", "Slider/Knob"}}},
-           {"_length", 4}, {"_min", 0}, {"_max", 100}, {"_keyStep", 0.1}, {"_value", 50}}}},
-        {"children", {{{"name", "Knob"}}}}};
+    nlohmann::json slider = {{"name", "Slider"},
+                             {"position", {0, -3, 0}},
+                             {"components",
+                              {{{"type", "BoxVolume"}, {"size", {4.4, 0.5, 1}}},
+                               {{"type", "Touch"}, {"HoldsSideKeys", true}},
+                               {{"type", "Slider"},
+                                {"_touch", {{"ref", "Slider:Touch"}}},
+                                {"_knob", {{"ref", "Slider/Knob"}}},
+                                {"_length", 4},
+                                {"_min", 0},
+                                {"_max", 100},
+                                {"_keyStep", 0.1},
+                                {"_value", 50}}}},
+                             {"children", {{{"name", "Knob"}}}}};
     Build({camera, ring, Field("Top", 0, 2, "20.00"), Field("Bottom", 0, 0, "1"), slider});
     top = Get<InputField>("Top");
     bottom = Get<InputField>("Bottom");
@@ -105,8 +114,8 @@ class InputFieldTest : public UiWorldTest {
   int invalids = 0;
 };
 
-constexpr float kTopX = 0.5f, kTopY = 0.7f;     // the top field on screen
-constexpr float kBottomY = 0.5f;                // the bottom field
+constexpr float kTopX = 0.5f, kTopY = 0.7f;  // the top field on screen
+constexpr float kBottomY = 0.5f;             // the bottom field
 
 TEST_F(InputFieldTest, AClickedFieldTakesDigitsBackspaceAndCommitsOnEnter) {
   Click(kTopX, kTopY);

@@ -70,7 +70,8 @@ void ControlTweak::OnEnabled() {
   Subscribe(_backButton, &ControlTweak::OnBack);
   Subscribe(_reloadButton, &ControlTweak::OnReload);
   Subscribe(_quitButton, &ControlTweak::OnQuit);
-  if (InputField* split = _splitFactorInput.Get()) _splitToken = split->OnCommit.Subscribe([this](float) { OnSplitFactor(); });
+  if (InputField* split = _splitFactorInput.Get())
+    _splitToken = split->OnCommit.Subscribe([this](float) { OnSplitFactor(); });
 }
 
 void ControlTweak::OnDisabled() {
@@ -117,11 +118,9 @@ void ControlTweak::OnFrame() {
 void ControlTweak::ApplyToCell(Cell& cell) {
   const float mass = SliderOr(_massSlider, cell.Mass());
   if (mass != cell.Mass()) cell.SetMass(mass);
-  cell.SetFallProperties(ValueOr(_fallMinText, cell.FallSpeedMin()),
-                         ValueOr(_fallMaxText, cell.FallSpeedMax()),
+  cell.SetFallProperties(ValueOr(_fallMinText, cell.FallSpeedMin()), ValueOr(_fallMaxText, cell.FallSpeedMax()),
                          SliderOr(_fallMassSlider, cell.FallSpeedMass()));
-  cell.SetRiseProperties(ValueOr(_riseMinText, cell.RiseSpeedMin()),
-                         ValueOr(_riseMaxText, cell.RiseSpeedMax()),
+  cell.SetRiseProperties(ValueOr(_riseMinText, cell.RiseSpeedMin()), ValueOr(_riseMaxText, cell.RiseSpeedMax()),
                          SliderOr(_riseMassSlider, cell.RiseSpeedMass()));
   const Orvane::UI::Touch* rise = _riseButton.Get();
   const bool held = rise && rise->IsDown();

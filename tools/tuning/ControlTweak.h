@@ -59,12 +59,12 @@ class ControlTweak : public engine::Component {
   engine::Ref<Orvane::UI::Touch> _backButton;
   engine::Ref<Orvane::UI::Touch> _reloadButton;
   engine::Ref<Orvane::UI::Touch> _quitButton;
-  float _massMin = 1;           // range of the mass slider
+  float _massMin = 1;  // range of the mass slider
   float _massMax = 10000;
-  float _speedMassMin = 100;    // range of the rise and fall mass sliders
+  float _speedMassMin = 100;  // range of the rise and fall mass sliders
   float _speedMassMax = 10000;
-  float _floorY = -2;           // world y the falling cell stops at
-  float _ceilingY = 3;          // world y the rising cell stops at
+  float _floorY = -2;   // world y the falling cell stops at
+  float _ceilingY = 3;  // world y the rising cell stops at
   float _splitFactor = 2;
   bool _rising = false;
   int _saves = 0;

@@ -12,13 +12,20 @@ using Orvane::UI::InputField;
 
 ::GameSetting& Group(int i) {
   switch (i) {
-    case 0: return ::GameSettings::SpawnGroup1();
-    case 1: return ::GameSettings::SpawnGroup2();
-    case 2: return ::GameSettings::SpawnGroup3();
-    case 3: return ::GameSettings::SpawnGroup4();
-    case 4: return ::GameSettings::SpawnGroup5();
-    case 5: return ::GameSettings::SpawnGroup6();
-    default: return ::GameSettings::SpawnGroup7();
+    case 0:
+      return ::GameSettings::SpawnGroup1();
+    case 1:
+      return ::GameSettings::SpawnGroup2();
+    case 2:
+      return ::GameSettings::SpawnGroup3();
+    case 3:
+      return ::GameSettings::SpawnGroup4();
+    case 4:
+      return ::GameSettings::SpawnGroup5();
+    case 5:
+      return ::GameSettings::SpawnGroup6();
+    default:
+      return ::GameSettings::SpawnGroup7();
   }
 }
 
@@ -80,7 +87,8 @@ void GameSettings::OnSet(int /*group*/) {
   float sum = 0;
   for (int i = 0; i < kGroups; ++i) {
     auto& share = _spawnGroup[static_cast<std::size_t>(i)];
-    InputField* field = static_cast<std::size_t>(i) < _cellGroups.size() ? _cellGroups[static_cast<std::size_t>(i)].Get() : nullptr;
+    InputField* field =
+        static_cast<std::size_t>(i) < _cellGroups.size() ? _cellGroups[static_cast<std::size_t>(i)].Get() : nullptr;
     float percent = 0;
     const std::string name = "group " + std::to_string(i + 1);
     if (Read(field, name.c_str(), percent, bad)) {
