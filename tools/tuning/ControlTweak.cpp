@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "engine/QuitRequest.h"
+#include "engine/SettingsStore.h"
 #include "engine/World.h"
 #include "game/GameSettings.h"
-#include "tools/tuning/NumberText.h"
+#include "tools/tuning/TuningTexts.h"
 
 namespace {
 using Orvane::UI::InputField;
@@ -191,13 +192,6 @@ void ControlTweak::OnSplitFactor() {
 }
 
 void ControlTweak::Report(const std::vector<std::string>& bad, const char* done) {
-  engine::TextLabel* message = _message.Get();
-  if (!message) return;
-  if (bad.empty()) {
-    message->SetText(done);
-    return;
-  }
-  std::string text = "Not a number, not stored: ";
-  for (std::size_t i = 0; i < bad.size(); ++i) text += (i ? ", " : "") + bad[i];
-  message->SetText(text);
+  const bool written = engine::Settings::Flush();
+  if (engine::TextLabel* message = _message.Get()) message->SetText(tuning::StoreReport(bad, done, written));
 }

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "engine/SettingsStore.h"
 #include "engine/World.h"
 #include "game/GameSettings.h"
-#include "tools/tuning/NumberText.h"
+#include "tools/tuning/TuningTexts.h"
 
 namespace tuning {
 namespace {
@@ -125,15 +126,8 @@ bool GameSettings::Read(InputField* field, const char* name, float& value, std::
 }
 
 void GameSettings::Report(const std::vector<std::string>& bad) {
-  engine::TextLabel* message = _message.Get();
-  if (!message) return;
-  if (bad.empty()) {
-    message->SetText("Stored.");
-    return;
-  }
-  std::string text = "Not a number, not stored: ";
-  for (std::size_t i = 0; i < bad.size(); ++i) text += (i ? ", " : "") + bad[i];
-  message->SetText(text);
+  const bool written = engine::Settings::Flush();
+  if (engine::TextLabel* message = _message.Get()) message->SetText(StoreReport(bad, "Stored.", written));
 }
 
 }  // namespace tuning
