@@ -17,6 +17,7 @@
 #include "tools/editors/LevelTypes.h"
 #include "tools/sandbox/SandboxTypes.h"
 #include "tools/tilepainter/TilePainterTypes.h"
+#include "tools/tuning/TuningTypes.h"
 #include "ui/UiTypes.h"
 #include "world/WorldTypes.h"
 
@@ -41,6 +42,7 @@ void SetupGame() {
   RegisterGameTypes();
   RegisterLevelTypes();
   RegisterSandboxTypes();
+  RegisterTuningTypes();
   Tamberlyn::RegisterTamberlynTypes();
   RegisterTilePainterTypes();
 }
