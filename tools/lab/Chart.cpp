@@ -1,5 +1,7 @@
 #include "tools/lab/Chart.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -23,6 +25,11 @@ std::string Number(double v) {
 }
 
 }  // namespace
+
+void ReleaseChartCaches() {
+  cairo_debug_reset_static_data();
+  FcFini();
+}
 
 Rgb SeriesColour(std::size_t i) {
   static const Rgb palette[] = {{0.12, 0.47, 0.71}, {1.00, 0.50, 0.05}, {0.17, 0.63, 0.17}, {0.84, 0.15, 0.16},

@@ -11,6 +11,9 @@ namespace lab {
 struct Rgb {
   double r = 0, g = 0, b = 0;
 };
+// Frees cairo's and fontconfig's caches once no chart is left, so a leak check sees none.
+void ReleaseChartCaches();
+
 // A colour per series that stays apart from its neighbours.
 Rgb SeriesColour(std::size_t i);
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "tools/lab/Chart.h"
 #include "tools/lab/LabOptions.h"
 #include "tools/lab/LabPlots.h"
 #include "tools/lab/LabReport.h"
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
   });
   const std::vector<LevelStats> stats = Aggregate(results);
   const std::vector<Plot> plots = DrawPlots(stats, o.out);
+  ReleaseChartCaches();
   const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   char settings[256];
   std::snprintf(settings, sizeof settings, "%d runs per level, seeds %u to %u, each capped at %ld frames; %zu runs played in %.0f s, %d failed.",
