@@ -83,9 +83,17 @@ std::set<int> Every(int step, int last) {
   return frames;
 }
 
-// Seed 7 with no input: level 1 is won well before frame 2990 (the real pirates' fights make the
+// Seed 7 with no input: level 1 is won well before frame 6190 (the real pirates' fights make the
 // exact frame vary with every change to who draws from the generator); N there reloads.
-constexpr int kDecision = 2990;
+constexpr int kDecision = 6190;
+constexpr const char* kIntro = "Environment/IntroAnimation1/Scene";
+
+// Level 2 opens with a quicksand tile; steering the single zombie down into its lane before the
+// tile arrives loses the game at about frame 785.
+const std::string kLevel2 = R"({"ints": {"BTD_CURRENT_LEVEL": 1, "BTD_HIGHEST_LEVEL": 1}})";
+std::string SteerIntoQuicksand(int from) {
+  return std::to_string(from + 600) + " key_down Down\n" + std::to_string(from + 710) + " key_up Down\n";
+}
 TEST(PlayScene, ALevelRunsFromLimboToLevelCompleteAndOnIntoTheNextLevel) {
   std::set<int> frames = Every(10, kDecision + 110);
   frames.insert(2);
@@ -107,20 +115,21 @@ TEST(PlayScene, ALevelRunsFromLimboToLevelCompleteAndOnIntoTheNextLevel) {
     }
   EXPECT_GE(hintsTo - hintsFrom + 10, 150);  // dumps every 10 frames of 0.02 s
 
-  // The intro is the world's scripted scene: the herd walks into its triggers while it plays,
-  // the game is told and stops the world, and once it is done the scene is hidden.
+  // The intro is the world's scripted scene, laid by the scroller as the level's first tile: the
+  // herd walks into its triggers while it plays, the game is told and stops the world, and once
+  // it is done the scene is hidden.
   int animation = -1;
   for (const auto& [f, frame] : run.at)
     if (frame.GameState() == "SHOWING_ANIMATION" && animation < 0) animation = f;
   ASSERT_GT(animation, 0);
-  EXPECT_EQ(run.at.at(animation).Fields("Intro/Scene", "GenericIntroAnimation")["_state"], "TOLD_GAME");
-  EXPECT_TRUE(run.at.at(animation).Active("Intro/Scene"));
+  EXPECT_EQ(run.at.at(animation).Fields(kIntro, "GenericIntroAnimation")["_state"], "TOLD_GAME");
+  EXPECT_TRUE(run.at.at(animation).Active(kIntro));
   EXPECT_EQ(run.at.at(animation).meta["timeScale"], 1.0);
   int play = -1;
   for (const auto& [f, frame] : run.at)
     if (f > animation && frame.GameState() == "IDLE" && play < 0) play = f;
   ASSERT_GT(play, 0);
-  EXPECT_FALSE(run.at.at(play).Active("Intro/Scene"));
+  EXPECT_FALSE(run.at.at(play).Active(kIntro));
 
   int complete = -1;
   for (const auto& [f, frame] : run.at)
@@ -161,38 +170,39 @@ TEST(PlayScene, ALevelRunsFromLimboToLevelCompleteAndOnIntoTheNextLevel) {
   EXPECT_EQ(next.Fields("PowerUps", "PowerUpManager")["_powerUps"], json::array());  // a new bar
 }
 
-// Holding Up steers the herd into the surf; the loss is noticed once the key is let go.
-// Three seconds later the house ad plays for five seconds, then the buttons show.
+// The zombie steered into the quicksand dies and the loss is seen at once. Three seconds later
+// the house ad plays for five seconds, then the buttons show.
 TEST(PlayScene, ALostGameWaitsForTheInterstitialThenShowsGameOverWithItsButtons) {
-  const PlayRun run = PlayScene("lose", "420 key_down Up\n900 key_up Up\n1360 key_down R\n1361 key_up R\n",
-                                {899, 902, 1000, 1200, 1350, 1370});
-  const Frame& held = run.at.at(899);
-  EXPECT_EQ(held.Fields("Game", "Game")["_lastHerdSize"], 0);
-  EXPECT_EQ(held.GameState(), "IDLE");  // steering keeps the loss from being seen
+  const PlayRun run = PlayScene("lose", SteerIntoQuicksand(0) + "1260 key_down R\n1261 key_up R\n",
+                                {770, 800, 900, 1100, 1250, 1270}, kLevel2);
+  const Frame& held = run.at.at(770);
+  EXPECT_EQ(held.Fields("Game", "Game")["_lastHerdSize"], 1);
+  EXPECT_EQ(held.GameState(), "IDLE");
 
-  const Frame& lost = run.at.at(902);
+  const Frame& lost = run.at.at(800);
   EXPECT_EQ(lost.GameState(), "LOADING_AD");
+  EXPECT_EQ(lost.Fields("Game", "Game")["_lastHerdSize"], 0);
   EXPECT_TRUE(lost.Active("MainCamera/GameOver"));
   EXPECT_FALSE(lost.Active("MainCamera/GameOver/Buttons"));
   EXPECT_FALSE(lost.Active("Music"));
-  EXPECT_EQ(run.at.at(1000).GameState(), "LOADING_AD");  // three seconds of scene time
+  EXPECT_EQ(run.at.at(900).GameState(), "LOADING_AD");  // three seconds of scene time
 
-  const Frame& ad = run.at.at(1200);
+  const Frame& ad = run.at.at(1100);
   EXPECT_EQ(ad.GameState(), "SHOWING_AD");
   EXPECT_EQ(ad.Fields("HouseAd", "HouseAdCard")["_placement"], "video");
   EXPECT_FALSE(ad.Active("MainCamera/GameOver/Buttons"));
 
-  const Frame& over = run.at.at(1350);
+  const Frame& over = run.at.at(1250);
   EXPECT_EQ(over.GameState(), "SHOWING_GAME_OVER");
   EXPECT_EQ(over.objects.count("HouseAd"), 0u);
   EXPECT_TRUE(over.Active("MainCamera/GameOver/Buttons"));
   EXPECT_EQ(run.HighScores(), "1\n1\n1\n0\nFalse\n");
 
   // Restart: with no main menu scene yet, the play scene starts again on the same level.
-  const Frame& again = run.at.at(1370);
+  const Frame& again = run.at.at(1270);
   EXPECT_LT(again.meta["sceneTime"].get<double>(), 1.0);
   EXPECT_EQ(again.GameState(), "LOADING_SPRITES");
-  EXPECT_EQ(again.Text("MainCamera/Hud/LevelNumber"), "1");
+  EXPECT_EQ(again.Text("MainCamera/Hud/LevelNumber"), "2");
   EXPECT_NE(run.log.find("Game: no scene \"MainMenu\" yet; the play scene starts again"), std::string::npos);
 }
 
@@ -201,7 +211,7 @@ TEST(PlayScene, ALossAfterAWonLevelKeepsTheRunsScoreInTheHighScores) {
   const int n = kDecision;
   const PlayRun run = PlayScene("carried",
                                 std::to_string(n) + " key_down N\n" + std::to_string(n + 2) + " key_up N\n" +
-                                    std::to_string(n + 410) + " key_down Up\n" + std::to_string(n + 910) + " key_up Up\n",
+                                    SteerIntoQuicksand(n + 3),
                                 {n - 5, n + 915});
   const int score = run.at.at(n - 5).Fields("Scoring", "ScoreCatcher")["Score"];
   ASSERT_GT(score, 0);
@@ -247,9 +257,10 @@ INSTANTIATE_TEST_SUITE_P(Endings, RewardedVideoInPlay,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlayScene, WhileAdsArePostponedAGameOverShowsItsButtonsAtOnce) {
-  const std::string settings = R"({"strings": {"AD_POSTPONE_TIMESTAMP": "2199-01-01 00:00:00"}})";
-  const PlayRun run = PlayScene("postponed", "420 key_down Up\n900 key_up Up\n", {902}, settings);
-  const Frame& over = run.at.at(902);
+  const std::string settings = R"({"strings": {"AD_POSTPONE_TIMESTAMP": "2199-01-01 00:00:00"},
+                                   "ints": {"BTD_CURRENT_LEVEL": 1, "BTD_HIGHEST_LEVEL": 1}})";
+  const PlayRun run = PlayScene("postponed", SteerIntoQuicksand(0), {800}, settings);
+  const Frame& over = run.at.at(800);
   EXPECT_EQ(over.GameState(), "SHOWING_GAME_OVER");
   EXPECT_TRUE(over.Active("MainCamera/GameOver/Buttons"));
 }
