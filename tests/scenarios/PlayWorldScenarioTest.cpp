@@ -4,6 +4,7 @@
 // deaths play effects; and two runs with the same seed and input dump the same bytes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -59,6 +60,34 @@ bool HasComponent(const json& object, const std::string& type) {
   return false;
 }
 
+bool EndsWith(const std::string& s, const std::string& end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+struct Bubble {
+  double x, y;  // the bubble's centre
+  double mouthX;  // its speaker's mouth
+};
+
+// The speech bubbles drawn in a dump: shown, with their art enabled. The dump lists an
+// object's children right after it: the speaker's mouth, its bubble, the bubble's art.
+std::vector<Bubble> DrawnBubbles(const json& dump) {
+  std::vector<Bubble> drawn;
+  const auto& objects = dump["objects"];
+  for (std::size_t i = 1; i + 1 < objects.size(); ++i) {
+    const std::string path = objects[i]["path"];
+    if (!EndsWith(path, "Taunt/Bubble") || !objects[i].value("active", false)) continue;
+    const json& mouth = objects[i - 1];
+    const json& art = objects[i + 1];
+    if (art["path"] != path + "/Art" || mouth["path"].get<std::string>() + "/Bubble" != path) continue;
+    for (const auto& c : art["components"])
+      if (c["type"] == "SpriteRenderer" && c.value("enabled", false))
+        drawn.push_back({objects[i]["position"][0].get<double>(), objects[i]["position"][1].get<double>(),
+                         mouth["position"][0].get<double>()});
+  }
+  return drawn;
+}
+
 class EveryLevel : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryLevel, IsWonOnTheBeachOfItsHazardTilesWithSpawnedPiratesAndEffects) {
@@ -79,8 +108,18 @@ TEST_P(EveryLevel, IsWonOnTheBeachOfItsHazardTilesWithSpawnedPiratesAndEffects) 
     for (const auto& s : l["Sequences"])
       for (const auto& p : s.value("_predefinedParts", json::array())) known.insert(TileName(p["Hazard"]));
   for (int n = 0; n < 16; ++n) known.insert("Hazard" + std::to_string(n));
-  int pirates = 0;
+  int pirates = 0, bubbles = 0;
   for (const json& dump : dumps) {
+    // Remarks are drawn beside speakers in view, never on top of each other (a bubble's art is
+    // about 1.8 by 1.3 units at its smallest fit).
+    const auto drawn = DrawnBubbles(dump);
+    bubbles += static_cast<int>(drawn.size());
+    for (std::size_t a = 0; a < drawn.size(); ++a) {
+      EXPECT_LT(std::abs(drawn[a].mouthX), 8.95) << "a bubble of a speaker out of view, frame " << dump["frame"];
+      for (std::size_t b = a + 1; b < drawn.size(); ++b)
+        EXPECT_FALSE(std::abs(drawn[a].x - drawn[b].x) < 0.7 && std::abs(drawn[a].y - drawn[b].y) < 0.5)
+            << "bubbles piled up at frame " << dump["frame"];
+    }
     for (const auto& o : dump["objects"]) {
       const std::string path = o["path"];
       if (path.rfind("Environment/", 0) == 0 && path.find('/', 12) == std::string::npos) tiles.insert(path.substr(12));
@@ -101,6 +140,7 @@ TEST_P(EveryLevel, IsWonOnTheBeachOfItsHazardTilesWithSpawnedPiratesAndEffects) 
   }
   for (const auto& tile : tiles) EXPECT_TRUE(known.count(tile)) << tile;
   EXPECT_GT(pirates, 0);
+  EXPECT_GT(bubbles, 0);
   EXPECT_FALSE(effects.empty());
 }
 
