@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -13,6 +14,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/physics2d/Body2D.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Physics2DSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -20,6 +22,7 @@
 #include "engine/volumes/TriggerVolumeSystem.h"
 #include "game/Game.h"
 #include "herd/Cell.h"
+#include "herd/GameLayers.h"
 #include "herd/Player.h"
 #include "world/EffectManager.h"
 #include "world/PirateSpawnPoint.h"
@@ -252,6 +255,13 @@ void BM_PlaySceneBusy(benchmark::State& state) {
     player->IncreaseHerd();
     if (player->HerdSize() == before) break;
   }
+  // The whole beach in view lets the pirates attack, charge and shoot, as a hazard tile's
+  // unblocking zone does where it lies.
+  engine::SceneObject* zone = world.CreateObject("BenchAttackZone");
+  zone->SetLayer(GameLayers::ATTACK_UNBLOCK);
+  auto* zoneBox = zone->AddComponent<engine::BoxCollider2D>();
+  zoneBox->SetSize({20, 12});
+  zoneBox->SetTrigger(true);
   engine::SceneObject* spawner = world.CreateObject("BenchSpawner");
   spawner->SetPosition({-7, -1.5f, 0});
   auto* spawnPoint = spawner->AddComponent<PirateSpawnPoint>();
@@ -277,15 +287,18 @@ void BM_PlaySceneBusy(benchmark::State& state) {
     world.RunFrame(0.02f);
     if (frame % 5 == 0) effects(frame);
   }
-  int frame = 0;
+  int frame = 0, projectiles = 0;
   for (auto _ : state) {
-    if (++frame % 25 == 0) topUp();
+    if (++frame % 25 == 0) {
+      topUp();
+      projectiles = std::max(projectiles, CountRoots(world, "Bullet") + CountRoots(world, "Bomb"));
+    }
     if (frame % 5 == 0) effects(frame);
     world.RunFrame(0.02f);
   }
   state.counters["herd"] = player->HerdSize();
   state.counters["pirates"] = CountRoots(world, "Pirate");
-  state.counters["projectiles"] = CountRoots(world, "Bullet") + CountRoots(world, "Bomb");
+  state.counters["projectiles"] = projectiles;  // the most in flight at once
   state.counters["objects"] = static_cast<double>(world.Roots().size());
   if (auto* physics = world.GetSystem<engine::Physics2DSystem>())
     state.counters["pairs2D"] = static_cast<double>(physics->PairCount());
