@@ -14,6 +14,7 @@
 #include "engine/DurableFile.h"
 #include "engine/InputDriver.h"
 #include "engine/Log.h"
+#include "engine/QuitRequest.h"
 #include "engine/QuitSignal.h"
 #include "engine/Random.h"
 #include "engine/RegularFile.h"
@@ -94,6 +95,7 @@ int App::Run(const AppOptions& optionsIn) {
   Random::Seed(options.seed);
   Time::ResetAll();
   Input::Reset();
+  ClearQuitRequest();
   Screen::Reset();
   if (options.windowWidth > 0 && options.windowHeight > 0) Screen::SetWindowSize(options.windowWidth, options.windowHeight);
 
@@ -190,6 +192,10 @@ int App::Run(const AppOptions& optionsIn) {
           status = 1;
         }
       }
+    if (QuitRequested()) {
+      Log("Quit at frame " + std::to_string(frame));
+      break;
+    }
     if (!options.headless) {
       nextFrame += std::chrono::microseconds(1000000L / Time::TargetFrameRate());
       const auto now = std::chrono::steady_clock::now();

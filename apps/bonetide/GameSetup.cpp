@@ -18,6 +18,7 @@
 #include "tools/editors/LevelTypes.h"
 #include "tools/sandbox/SandboxTypes.h"
 #include "tools/tilepainter/TilePainterTypes.h"
+#include "tools/tuning/TuningTypes.h"
 #include "ui/UiTypes.h"
 #include "world/WorldTypes.h"
 
@@ -42,6 +43,7 @@ void SetupGame() {
   RegisterGameTypes();
   RegisterLevelTypes();
   RegisterSandboxTypes();
+  RegisterTuningTypes();
   Tamberlyn::RegisterTamberlynTypes();
   RegisterTilePainterTypes();
   InstallBot();
