@@ -12,6 +12,7 @@
 #include "game/PowerUpTypes.h"
 #include "herd/HerdTypes.h"
 #include "language/LanguageTypes.h"
+#include "menus/MenuTypes.h"
 #include "services/ServiceTypes.h"
 #include "services/TamberlynTypes.h"
 #include "tools/editors/LevelTypes.h"
@@ -39,6 +40,7 @@ void SetupGame() {
   RegisterPowerUpTypes();
   RegisterServiceTypes();
   RegisterGameTypes();
+  RegisterMenuTypes();
   RegisterLevelTypes();
   RegisterSandboxTypes();
   Tamberlyn::RegisterTamberlynTypes();
