@@ -13,6 +13,7 @@
 #include "engine/Dump.h"
 #include "engine/DurableFile.h"
 #include "engine/Log.h"
+#include "engine/QuitRequest.h"
 #include "engine/QuitSignal.h"
 #include "engine/Random.h"
 #include "engine/RegularFile.h"
@@ -96,6 +97,7 @@ int App::Run(const AppOptions& optionsIn) {
   Screen::Reset();
   if (options.windowWidth > 0 && options.windowHeight > 0) Screen::SetWindowSize(options.windowWidth, options.windowHeight);
 
+  ClearQuitRequest();
   QuitSignal quitSignal;  // before the backends, so SDL installs no handlers of its own
   PlatformBackends backends;
   if (Factory()) backends = Factory()(options);
@@ -139,6 +141,10 @@ int App::Run(const AppOptions& optionsIn) {
       if (!options.recordFile.empty()) recorded.Add(frame, e);
     }
     if (signals.quit) break;
+    if (QuitRequested()) {
+      Log("Stopping: the game asked to quit at frame " + std::to_string(frame));
+      break;
+    }
     if (const int signal = QuitSignal::Received()) {
       Log(std::string("Stopping on ") + QuitSignal::Name(signal) + " at frame " + std::to_string(frame));
       break;
