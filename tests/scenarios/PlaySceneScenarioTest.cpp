@@ -281,6 +281,25 @@ TEST(PlayScene, WhileAdsArePostponedAGameOverShowsItsButtonsAtOnce) {
   EXPECT_TRUE(over.Active("UICamera/GameOverMenu/UI/Restart"));
 }
 
+struct PauseKeyCase {
+  const char* name;
+  const char* line;  // the script line at frame 800
+};
+
+class PauseKeys : public ::testing::TestWithParam<PauseKeyCase> {};
+
+// Besides Escape, P and the gamepad's Start pause play.
+TEST_P(PauseKeys, PausePlay) {
+  const PlayRun run = PlayScene(std::string("pause-") + GetParam().name, std::string("800 ") + GetParam().line + "\n", {810});
+  EXPECT_EQ(run.at.at(810).GameState(), "PAUSED");
+  EXPECT_TRUE(run.at.at(810).Active("UICamera/PauseMenu/UI"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PauseKeys,
+                         ::testing::Values(PauseKeyCase{"KeyP", "key_press P"},
+                                           PauseKeyCase{"GamepadStart", "pad_press Start"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PlayScene, EscapePausesWithTheClockStoppedAndResumesIntoPlay) {
   const PlayRun run = PlayScene("pause", "800 key_down Escape\n801 key_up Escape\n900 key_down Escape\n901 key_up Escape\n",
                             {799, 810, 890, 910});
