@@ -372,6 +372,15 @@ TEST(PlayScene, TheLanguageMenusBackButtonReturnsToThePauseScreenInTheSameLangua
   EXPECT_EQ(back.Text("UICamera/PauseMenu/UI/Resume/Graphic/Label"), "RESUME");
 }
 
+// A stored choice of Chinese: the pause screen's labels read Chinese in the face with Han glyphs.
+TEST(PlayScene, ChineseLabelsUseTheFaceWithHanGlyphs) {
+  const std::string settings = R"({"ints": {"SW_LANG": 7, "SW_LANG_SET": 1}})";
+  const PlayRun run = PlayScene("chinese", TapAt(800, kPauseButton), {820}, settings);
+  const json label = run.at.at(820).Fields("UICamera/PauseMenu/UI/Resume/Graphic/Label", "TextLabel");
+  EXPECT_EQ(label.value("text", std::string()), "继续");
+  EXPECT_EQ(label["font"]["resource"], "Fonts/WqyMicroHei");
+}
+
 // Restart on the pause screen leaves for the main menu's loadout; with no main menu scene yet
 // the play scene starts again.
 TEST(PlayScene, TheRestartButtonOfThePauseScreenLeavesThePlay) {
