@@ -104,8 +104,11 @@ void MenuManager::Wire() {
   for (const auto& slot : _powerUpButtons) _hooks.OnUp(slot, pass(&IGameMenus::OnPowerUpSlot));
 }
 
-// Shortcuts while playing: P or the gamepad's Start pauses, 1 to 3 use the power-up slots.
+// Shortcuts: Space skips a level animation; while playing, P or the gamepad's Start pauses
+// and 1 to 3 use the power-up slots.
 void MenuManager::OnFrame() {
+  const engine::SceneObject* intro = _introMenu.Get();
+  if (intro && intro->ActiveSelf() && Input::KeyPressed(Key::Space) && OnSkip.HasSubscribers()) OnSkip.Raise(0);
   const IngameMenu* bar = _gameMenu.Get();
   const engine::SceneObject* tap = _tap.Get();
   if (!bar || !bar->Shown() || (tap && !tap->ActiveSelf())) return;
