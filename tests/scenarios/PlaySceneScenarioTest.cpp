@@ -3,6 +3,7 @@
 // the high-score file afterwards.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -370,6 +371,24 @@ TEST(PlayScene, TheLanguageMenusBackButtonReturnsToThePauseScreenInTheSameLangua
   EXPECT_EQ(back.GameState(), "PAUSED");
   EXPECT_TRUE(back.Active("UICamera/PauseMenu/UI"));
   EXPECT_EQ(back.Text("UICamera/PauseMenu/UI/Resume/Graphic/Label"), "RESUME");
+}
+
+// Holding the upper or lower half of the screen steers the herd through the two steering areas;
+// a tap on the pause button in the upper half pauses without pushing the herd.
+TEST(PlayScene, TheSteeringAreasMoveTheHerdAndButtonsInFrontTakeTheirPresses) {
+  auto leadY = [](const Frame& frame) {
+    auto it = frame.objects.find("Player/Zombie0");
+    return it == frame.objects.end() ? 0.0 : it->second["position"][1].get<double>();
+  };
+  const PlayRun up = PlayScene("steer-up", "800 pointer_down 0.3 0.8\n900 pointer_up 0.3 0.8\n", {799, 899});
+  const PlayRun down = PlayScene("steer-down", "800 pointer_down 0.3 0.2\n900 pointer_up 0.3 0.2\n", {899});
+  EXPECT_EQ(up.at.at(899).Fields("UICamera/TapArea/Up", "Touch")["_state"], "DOWN");
+  EXPECT_GT(leadY(up.at.at(899)), leadY(up.at.at(799)) + 1.0);
+  EXPECT_LT(leadY(down.at.at(899)), leadY(up.at.at(799)) - 0.5);
+  const PlayRun held = PlayScene("pause-no-push", "800 pointer_down 0.967 0.937\n870 pointer_up 0.967 0.937\n", {799, 869, 880});
+  EXPECT_EQ(held.at.at(869).Fields("UICamera/TapArea/Up", "Touch")["_state"], "UP");
+  EXPECT_LT(std::abs(leadY(held.at.at(869)) - leadY(held.at.at(799))), 0.3);
+  EXPECT_EQ(held.at.at(880).GameState(), "PAUSED");
 }
 
 // A stored choice of Chinese: the pause screen's labels read Chinese in the face with Han glyphs.
