@@ -94,10 +94,10 @@ int App::Run(const AppOptions& optionsIn) {
   Random::Seed(options.seed);
   Time::ResetAll();
   Input::Reset();
+  ClearQuitRequest();
   Screen::Reset();
   if (options.windowWidth > 0 && options.windowHeight > 0) Screen::SetWindowSize(options.windowWidth, options.windowHeight);
 
-  ClearQuitRequest();
   QuitSignal quitSignal;  // before the backends, so SDL installs no handlers of its own
   PlatformBackends backends;
   if (Factory()) backends = Factory()(options);
@@ -141,10 +141,6 @@ int App::Run(const AppOptions& optionsIn) {
       if (!options.recordFile.empty()) recorded.Add(frame, e);
     }
     if (signals.quit) break;
-    if (QuitRequested()) {
-      Log("Stopping: the game asked to quit at frame " + std::to_string(frame));
-      break;
-    }
     if (const int signal = QuitSignal::Received()) {
       Log(std::string("Stopping on ") + QuitSignal::Name(signal) + " at frame " + std::to_string(frame));
       break;
@@ -182,6 +178,10 @@ int App::Run(const AppOptions& optionsIn) {
           status = 1;
         }
       }
+    if (QuitRequested()) {
+      Log("Quit at frame " + std::to_string(frame));
+      break;
+    }
     if (!options.headless) {
       nextFrame += std::chrono::microseconds(1000000L / Time::TargetFrameRate());
       const auto now = std::chrono::steady_clock::now();

@@ -18,6 +18,7 @@
 #include "tools/editors/LevelTypes.h"
 #include "tools/sandbox/SandboxTypes.h"
 #include "tools/tilepainter/TilePainterTypes.h"
+#include "tools/tuning/TuningTypes.h"
 #include "ui/UiTypes.h"
 #include "world/WorldTypes.h"
 
@@ -43,6 +44,7 @@ void SetupGame() {
   RegisterMenuTypes();
   RegisterLevelTypes();
   RegisterSandboxTypes();
+  RegisterTuningTypes();
   Tamberlyn::RegisterTamberlynTypes();
   RegisterTilePainterTypes();
 }
