@@ -13,6 +13,7 @@
 #include "game/PowerUpTypes.h"
 #include "herd/HerdTypes.h"
 #include "language/LanguageTypes.h"
+#include "menus/MenuTypes.h"
 #include "services/ServiceTypes.h"
 #include "services/TamberlynTypes.h"
 #include "tools/editors/LevelTypes.h"
@@ -41,6 +42,7 @@ void SetupGame() {
   RegisterPowerUpTypes();
   RegisterServiceTypes();
   RegisterGameTypes();
+  RegisterMenuTypes();
   RegisterLevelTypes();
   RegisterSandboxTypes();
   RegisterTuningTypes();
