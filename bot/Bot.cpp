@@ -90,10 +90,7 @@ BotControls Bot::Decide(const BotView& view) {
   BotControls c;
   if (_slotWait > 0) --_slotWait;
   _completeFrames = view.state == Game::STATE::SHOWING_LEVEL_COMPLETE ? _completeFrames + 1 : 0;
-  if (_completeFrames > 0 && _completeFrames % kLevelCompleteLook == 0) {
-    c.nextLevel = true;
-    c.tap = view.nextLevelButton;
-  }
+  if (_completeFrames > 0 && _completeFrames % kLevelCompleteLook == 0) c.tap = view.nextLevelButton;
   if (!view.Playing() || !view.hasLeader) return c;
 
   const float target = TargetY(view);

@@ -13,8 +13,7 @@
 struct BotControls {
   bool up = false, down = false;  // steering held this frame
   int slot = -1;                  // power-up slot to press, -1 none
-  bool nextLevel = false;         // press the level-complete screen's next-level control
-  std::optional<engine::Vec2> tap;  // tap the screen here (viewport), for a button
+  std::optional<engine::Vec2> tap;  // tap the screen here (viewport): the next-level button
   bool operator==(const BotControls&) const = default;
 };
 

@@ -42,7 +42,6 @@ void BotDriver::Press(const BotControls& controls, std::vector<InputEvent>& even
     _letGo.push_back(key);
   };
   if (controls.slot >= 0 && controls.slot < 3) tap(kSlotKeys[controls.slot]);
-  if (controls.nextLevel) tap(Key::N);
   if (controls.tap) {
     InputEvent down;
     down.kind = InputEvent::Kind::PointerDown;

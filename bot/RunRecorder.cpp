@@ -16,9 +16,10 @@ namespace {
 
 constexpr float kBombReach = 0.6f;  // beyond the blast radius, still counted as the bomb's
 
-bool OnFire(const Cell& cell) {
+// The fire has burnt the cell up (a cell that is only burning may die of something else first).
+bool BurntUp(const Cell& cell) {
   const Flammable* fire = cell.Object().GetComponent<Flammable>();
-  return fire && engine::WriteComponentFields(*fire).value("_state", std::string()) != "NOT_ON_FIRE";
+  return fire && engine::WriteComponentFields(*fire).value("_state", std::string()) == "BURNED";
 }
 
 bool NearBomb(const engine::SceneObject& object, engine::Vec3 at) {
@@ -48,7 +49,7 @@ std::string RunRecorder::DeathCause(const Cell& cell) {
       for (const engine::SceneObject* root : world->Roots()) bomb = bomb || NearBomb(*root, at);
     return bomb ? "bomb" : "bullet";
   }
-  if (OnFire(cell)) return "fire";
+  if (BurntUp(cell)) return "fire";
   if (fields.value("_die", false)) return "deadly zone";
   return "sword";
 }

@@ -134,24 +134,29 @@ TEST(BotCards, WaitsBetweenTwoPressesAndNeverPressesOutOfPlay) {
   EXPECT_EQ(paused.Decide(v).slot, -1);
 }
 
-TEST(BotLevelComplete, AsksForTheNextLevelAfterALookAndAgainIfStillThere) {
+TEST(BotLevelComplete, TapsTheNextLevelButtonAfterALookAndAgainIfStillThere) {
   BotView v = InPlay();
   v.state = STATE::SHOWING_LEVEL_COMPLETE;
   v.nextLevelButton = engine::Vec2{0.4f, 0.2f};
   Bot bot;
   std::vector<int> presses;
-  for (int f = 1; f <= 2 * Bot::kLevelCompleteLook; ++f) {
-    const BotControls c = bot.Decide(v);
-    if (c.nextLevel) presses.push_back(f);
-    ASSERT_EQ(c.tap.has_value(), c.nextLevel) << "the button is tapped with the key, frame " << f;
-  }
+  for (int f = 1; f <= 2 * Bot::kLevelCompleteLook; ++f)
+    if (const BotControls c = bot.Decide(v); c.tap) {
+      presses.push_back(f);
+      EXPECT_EQ(*c.tap, *v.nextLevelButton);
+    }
   EXPECT_EQ(presses, (std::vector<int>{Bot::kLevelCompleteLook, 2 * Bot::kLevelCompleteLook}));
+
+  // No button shown: nothing to press.
+  v.nextLevelButton.reset();
+  Bot blind;
+  for (int f = 0; f < 3 * Bot::kLevelCompleteLook; ++f) ASSERT_FALSE(blind.Decide(v).tap);
 
   // Other screens are left alone.
   for (STATE s : {STATE::SHOWING_GAME_OVER, STATE::PAUSED, STATE::SHOWING_HINTS}) {
     v.state = s;
     Bot other;
-    for (int f = 0; f < 3 * Bot::kLevelCompleteLook; ++f) ASSERT_FALSE(other.Decide(v).nextLevel);
+    for (int f = 0; f < 3 * Bot::kLevelCompleteLook; ++f) ASSERT_FALSE(other.Decide(v).tap);
   }
 }
 
@@ -168,22 +173,21 @@ TEST(BotDriverKeys, HeldKeysGoDownAndUpOnChangePressesLastOneFrame) {
     return out;
   };
   using Events = std::vector<std::pair<Kind, Key>>;
-  auto controls = [](bool up, bool down, int slot, bool next, std::optional<engine::Vec2> tap = std::nullopt) {
+  auto controls = [](bool up, bool down, int slot, std::optional<engine::Vec2> tap = std::nullopt) {
     BotControls c;
     c.up = up;
     c.down = down;
     c.slot = slot;
-    c.nextLevel = next;
     c.tap = tap;
     return c;
   };
-  EXPECT_EQ(frame(controls(true, false, -1, false)), (Events{{Kind::KeyDown, Key::Up}}));
-  EXPECT_EQ(frame(controls(true, false, -1, false)), Events{});
-  EXPECT_EQ(frame(controls(false, true, 2, false)),
+  EXPECT_EQ(frame(controls(true, false, -1)), (Events{{Kind::KeyDown, Key::Up}}));
+  EXPECT_EQ(frame(controls(true, false, -1)), Events{});
+  EXPECT_EQ(frame(controls(false, true, 2)),
             (Events{{Kind::KeyUp, Key::Up}, {Kind::KeyDown, Key::Down}, {Kind::KeyDown, Key::Num3}}));
-  EXPECT_EQ(frame(controls(false, false, -1, true, engine::Vec2{0.5f, 0.3f})),
-            (Events{{Kind::KeyUp, Key::Num3}, {Kind::KeyUp, Key::Down}, {Kind::KeyDown, Key::N}, {Kind::PointerDown, Key::Unknown}}));
-  EXPECT_EQ(frame({}), (Events{{Kind::KeyUp, Key::N}, {Kind::PointerUp, Key::Unknown}}));
+  EXPECT_EQ(frame(controls(false, false, -1, engine::Vec2{0.5f, 0.3f})),
+            (Events{{Kind::KeyUp, Key::Num3}, {Kind::KeyUp, Key::Down}, {Kind::PointerDown, Key::Unknown}}));
+  EXPECT_EQ(frame({}), (Events{{Kind::PointerUp, Key::Unknown}}));
   EXPECT_EQ(frame({}), Events{});
 }
 

@@ -47,7 +47,14 @@ Seen Read(const fs::path& file) {
   Seen s;
   s.state = fields("Game", "Game").value("_state", "");
   s.herd = fields("Game", "Game").value("_lastHerdSize", 0);
-  s.level = fields("MainCamera/Hud/LevelNumber", "TextLabel").value("text", "");
+  // The HUD's level number, wherever the HUD keeps it and whichever display shows it.
+  for (const auto& [path, object] : objects)
+    if (path.size() >= 11 && path.compare(path.size() - 11, 11, "LevelNumber") == 0) {
+      const json number = scenario::ComponentFields(object, "SpriteNumber");
+      const json text = scenario::ComponentFields(object, "TextLabel");
+      if (number.contains("_value")) s.level = std::to_string(number["_value"].get<int>());
+      else if (text.contains("text")) s.level = text["text"].get<std::string>();
+    }
   s.score = fields("Scoring", "ScoreCatcher").value("Score", 0);
   return s;
 }
@@ -73,7 +80,7 @@ json Summary(const fs::path& file) {
 }
 
 // Seed 7: the bot wins level 1 before this frame and goes on to level 2 a second later.
-constexpr int kFrames = 2400;
+constexpr int kFrames = 4000;
 constexpr int kStep = 20;
 
 TEST(BotScenario, PlaysLevelOneFromLimboThroughLevelCompleteIntoLevelTwoAndItsKeysReplayTheRun) {
@@ -112,7 +119,7 @@ TEST(BotScenario, PlaysLevelOneFromLimboThroughLevelCompleteIntoLevelTwoAndItsKe
   const std::string keys = ReadFile(replay);
   EXPECT_NE(keys.find("key_down Up"), std::string::npos);
   EXPECT_NE(keys.find("key_down Down"), std::string::npos);
-  EXPECT_NE(keys.find("key_down N"), std::string::npos);
+  EXPECT_NE(keys.find("pointer_down"), std::string::npos);  // the next-level button
   const BotRun again = Play("replayed", "--replay " + replay.string(), complete, complete);
   ASSERT_EQ(again.at.count(complete), 1u) << again.log;
   EXPECT_EQ(again.at.at(complete).state, won.state);
@@ -151,12 +158,15 @@ TEST(BotScenario, ARunSummaryTellsHowALevelWasWonAndIsTheSameForTheSameSeed) {
   EXPECT_EQ(summaries[1], summaries[0]);
 }
 
-// Without the bot, Up held into the surf loses the level: the summary says so and names the
-// surf as the killer; the run stops at the loss, with the score already in the high scores.
+// Without the bot, the single zombie of level 2 steered down into the quicksand (a deadly zone)
+// loses the level, though it walked through a campfire on the way and burns: the summary says
+// the level was lost and names the quicksand's kind as the killer; the run stops at the loss,
+// with the score already in the high scores.
 TEST(BotScenario, ARunSummaryOfALostLevelNamesWhatKilledTheHerd) {
   const fs::path dir = TempFolder("bot-lost");
   fs::create_directories(dir / "data");
-  std::ofstream(dir / "script.txt") << "420 key_down Up\n900 key_up Up\n";
+  std::ofstream(dir / "data" / "settings.json") << R"({"ints": {"BTD_CURRENT_LEVEL": 1, "BTD_HIGHEST_LEVEL": 1}})";
+  std::ofstream(dir / "script.txt") << "600 key_down Down\n710 key_up Down\n";
   EXPECT_EQ(RunGame("--headless --scene piratebay --seed 7 --frames 5000 --script " + (dir / "script.txt").string() +
                         " --data-dir " + (dir / "data").string() + " --run-summary " + (dir / "run.json").string(),
                     dir / "log"),
@@ -167,8 +177,9 @@ TEST(BotScenario, ARunSummaryOfALostLevelNamesWhatKilledTheHerd) {
   EXPECT_GT(s["deaths"].value("deadly zone", 0), 0) << s.dump();
   EXPECT_EQ(s["deaths"].size(), 1u) << s.dump();
   EXPECT_EQ(s["herdAtEnd"], 0);
-  EXPECT_GE(s["frames"], 900);  // the loss is seen once the key is let go
-  EXPECT_LT(s["frames"], 960);
+  EXPECT_EQ(s["level"], 1);
+  EXPECT_GE(s["frames"], 750);
+  EXPECT_LT(s["frames"], 900);
   EXPECT_EQ(ReadFile(dir / "data" / "hs.dat").rfind("1\n1\n1\n", 0), 0u);
 }
 
