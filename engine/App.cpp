@@ -13,7 +13,9 @@
 #include "engine/Dump.h"
 #include "engine/DurableFile.h"
 #include "engine/Log.h"
+#include "engine/QuitRequest.h"
 #include "engine/QuitSignal.h"
+#include "engine/WindowOptions.h"
 #include "engine/Random.h"
 #include "engine/RegularFile.h"
 #include "engine/Replay.h"
@@ -93,7 +95,12 @@ int App::Run(const AppOptions& optionsIn) {
   Random::Seed(options.seed);
   Time::ResetAll();
   Input::Reset();
+  ResetQuitRequest();
   Screen::Reset();
+  // Headless runs keep 960 x 540 unless told, so their pictures and dumps never depend on
+  // what a player's last window was.
+  if (!options.headless) WindowOptions::Apply(options);
+  WindowOptions::Reset();
   if (options.windowWidth > 0 && options.windowHeight > 0) Screen::SetWindowSize(options.windowWidth, options.windowHeight);
 
   QuitSignal quitSignal;  // before the backends, so SDL installs no handlers of its own
@@ -176,6 +183,10 @@ int App::Run(const AppOptions& optionsIn) {
           status = 1;
         }
       }
+    if (QuitRequested()) {
+      Log("Quit: asked by the game at frame " + std::to_string(frame));
+      break;
+    }
     if (!options.headless) {
       nextFrame += std::chrono::microseconds(1000000L / Time::TargetFrameRate());
       const auto now = std::chrono::steady_clock::now();

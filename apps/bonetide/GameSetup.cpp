@@ -12,6 +12,7 @@
 #include "game/PowerUpTypes.h"
 #include "herd/HerdTypes.h"
 #include "language/LanguageTypes.h"
+#include "menus/MainMenuTypes.h"
 #include "menus/MenuTypes.h"
 #include "services/ServiceTypes.h"
 #include "services/TamberlynTypes.h"
@@ -44,5 +45,6 @@ void SetupGame() {
   RegisterLevelTypes();
   RegisterSandboxTypes();
   Tamberlyn::RegisterTamberlynTypes();
+  RegisterMainMenuTypes();
   RegisterTilePainterTypes();
 }
