@@ -188,12 +188,11 @@ TEST(PlayScene, ALostGameWaitsForTheInterstitialThenShowsGameOverWithItsButtons)
   EXPECT_TRUE(over.Active("MainCamera/GameOver/Buttons"));
   EXPECT_EQ(run.HighScores(), "1\n1\n1\n0\nFalse\n");
 
-  // Restart: with no main menu scene yet, the play scene starts again on the same level.
+  // Restart: the main menu opens on its loadout view, ready for another game of the same level.
   const Frame& again = run.at.at(1370);
-  EXPECT_LT(again.meta["sceneTime"].get<double>(), 1.0);
-  EXPECT_EQ(again.GameState(), "LOADING_SPRITES");
-  EXPECT_EQ(again.Text("MainCamera/Hud/LevelNumber"), "1");
-  EXPECT_NE(run.log.find("Game: no scene \"MainMenu\" yet; the play scene starts again"), std::string::npos);
+  EXPECT_EQ(again.meta["scene"], "MainMenu");
+  EXPECT_EQ(again.Fields("Menu", "MainMenu")["_view"], "LOADOUT");
+  EXPECT_EQ(again.Fields("Menu", "MainMenu")["_state"], "SHOWING_LOADOUT_MENU");
 }
 
 // The run's score is carried into the next level and submitted again when that level is lost.

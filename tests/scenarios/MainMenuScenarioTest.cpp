@@ -1,0 +1,151 @@
+// Runs of the front door: the splash, the first-start language choice, the main menu, the
+// loadout and the skin grid, into the play scene with the chosen level and skin; the back key
+// on the main view ending the run; the options surviving a restart.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "tests/support/GameRun.h"
+
+namespace {
+
+using nlohmann::json;
+using scenario::ComponentFields;
+using scenario::ObjectsByPath;
+using scenario::ReadFile;
+using scenario::RunGame;
+using scenario::TempFolder;
+namespace fs = std::filesystem;
+
+// Taps in viewport fractions for a point of the menu camera's 16:9 view (half height 5).
+std::string Tap(int frame, float x, float y) {
+  return std::to_string(frame) + " tap " + std::to_string(0.5f + x / (2 * 5 * 16.0f / 9)) + " " +
+         std::to_string(0.5f + y / 10) + "\n";
+}
+
+struct MenuRun {
+  fs::path folder;
+  int status = -1;
+  std::string log;
+  json Dump(int frame) const {
+    return json::parse(ReadFile(folder / ("dump" + std::to_string(frame) + ".json")), nullptr, false);
+  }
+  json Settings() const { return json::parse(ReadFile(folder / "data" / "settings.json"), nullptr, false); }
+};
+
+MenuRun RunMenu(const fs::path& folder, const std::string& settings, const std::string& script, int frames,
+            std::initializer_list<int> dumps, const std::string& scene = "") {
+  fs::create_directories(folder / "data");
+  if (!settings.empty()) std::ofstream(folder / "data" / "settings.json") << settings;
+  std::ofstream(folder / "script.txt") << script;
+  std::string args = "--headless --frames " + std::to_string(frames) + " --script " + (folder / "script.txt").string() +
+                     " --data-dir " + (folder / "data").string();
+  if (!scene.empty()) args += " --scene " + scene;
+  for (int d : dumps) args += " --dump " + std::to_string(d) + ":" + (folder / ("dump" + std::to_string(d) + ".json")).string();
+  MenuRun run{folder, -1, {}};
+  run.status = RunGame(args, folder / "log.txt");
+  run.log = ReadFile(folder / "log.txt");
+  return run;
+}
+
+json Fields(const json& dump, const std::string& path, const std::string& type) {
+  return ComponentFields(ObjectsByPath(dump)[path], type);
+}
+
+constexpr const char* kLanguageChosen = R"({"ints": {"SW_LANG": 0, "SW_LANG_SET": 1}})";
+
+TEST(MainMenuScene, FromTheSplashThroughTheMenusIntoPlayWithTheChosenSkinAndLevel) {
+  // Blocks for a skin (100) and the bigger herd (200); level 2 reached before.
+  const std::string settings =
+      R"({"ints": {"MONEY_BLOCKS": 1000, "BTD_HIGHEST_LEVEL": 1, "BTD_CURRENT_LEVEL": 0}})";
+  const std::string script = Tap(80, -4.2f, 1.2f)      // first start: English
+                             + Tap(100, 0, 0.9f)       // start
+                             + Tap(120, 1.7f, 1.2f)    // next level
+                             + Tap(140, -5.0f, -2.2f)  // skin grid
+                             + Tap(160, -1.5f, 1.3f)   // buys skin 1
+                             + Tap(180, -1.5f, 1.3f)   // chooses it
+                             + Tap(200, -0.4f, -0.8f)  // bigger herd
+                             + Tap(220, 6.7f, -4.1f);  // go
+  const MenuRun run = RunMenu(TempFolder("menu-flow"), settings, script, 900, {70, 90, 150, 170, 210, 900});
+  ASSERT_EQ(run.status, 0) << run.log;
+
+  const json atSplash = run.Dump(70);
+  ASSERT_FALSE(atSplash.is_discarded());
+  EXPECT_EQ(atSplash["scene"], "MainMenu");
+  EXPECT_EQ(Fields(atSplash, "Menu", "MainMenu")["_view"], "LANGUAGE_FIRST_TIME");
+  EXPECT_EQ(Fields(atSplash, "LanguageMenu", "LanguageMenu")["_view"], "NO_BACK_BUTTON");
+  EXPECT_FALSE(ObjectsByPath(atSplash)["LanguageMenu/View/Back"]["activeSelf"].get<bool>());
+
+  EXPECT_EQ(Fields(run.Dump(90), "Menu", "MainMenu")["_view"], "MAIN");
+  const json grid = run.Dump(150);
+  EXPECT_EQ(Fields(grid, "Menu", "MainMenu")["_view"], "SKIN");
+  EXPECT_EQ(Fields(grid, "SkinView/Skin1", "SkinButton")["_locked"], true);
+  const json bought = run.Dump(170);
+  EXPECT_EQ(Fields(bought, "Menu", "MainMenu")["_view"], "SKIN") << "buying does not choose";
+  EXPECT_EQ(Fields(bought, "SkinView/Skin1", "SkinButton")["_locked"], false);
+  EXPECT_EQ(Fields(run.Dump(210), "Menu", "MainMenu")["_view"], "LOADOUT");
+
+  const json play = run.Dump(900);
+  EXPECT_EQ(play["scene"], "piratebay");
+  const json stored = run.Settings();
+  EXPECT_EQ(stored["ints"]["MONEY_BLOCKS"], 700);
+  EXPECT_EQ(stored["ints"]["SKIN_UNLOCKED_1"], 1);
+  EXPECT_EQ(stored["ints"]["SELECTED_SKIN"], 1);
+  EXPECT_EQ(stored["ints"]["HERD_START_SIZE"], 3);
+  EXPECT_EQ(stored["ints"]["BTD_CURRENT_LEVEL"], 1);
+  EXPECT_EQ(stored["ints"]["SW_LANG_SET"], 1);
+  EXPECT_EQ(stored["ints"]["BTD_VERSION"], 1);
+  EXPECT_EQ(stored["ints"]["BTD_VERSION_PREV"], -1);
+  // The play scene plays the level and the skin chosen: the level's number in the display, the
+  // lead zombie drawn from the drowned skin's frames (folder 2), and the bigger herd.
+  auto objects = ObjectsByPath(play);
+  EXPECT_EQ(ComponentFields(objects["MainCamera/Hud/LevelNumber"], "TextLabel")["text"], "2");
+  const std::string frame =
+      ComponentFields(objects["Player/Zombie0/Zombie1_1"], "SpriteRenderer")["sprite"].value("resource", std::string());
+  EXPECT_NE(frame.find("Sprites/Anim/Zombie2_1/"), std::string::npos) << frame;
+  EXPECT_EQ(objects.count("Player/Zombie2"), 1u) << "the herd starts with three";
+}
+
+TEST(MainMenuScene, TheBackKeyOnTheMainViewEndsTheRun) {
+  const MenuRun run = RunMenu(TempFolder("menu-back"), kLanguageChosen, "40 key_press Escape\n", 300, {30, 300}, "MainMenu");
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_EQ(Fields(run.Dump(30), "Menu", "MainMenu")["_view"], "MAIN");
+  EXPECT_NE(run.log.find("Quit: asked by the game at frame 40"), std::string::npos) << run.log;
+  EXPECT_FALSE(fs::exists(run.folder / "dump300.json")) << "the run went on after the back key";
+}
+
+TEST(MainMenuScene, TheBackKeyOnTheFirstStartLanguageViewDoesNothing) {
+  const MenuRun run = RunMenu(TempFolder("menu-first-back"), "", "40 key_press Escape\n", 80, {80}, "MainMenu");
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_EQ(Fields(run.Dump(80), "Menu", "MainMenu")["_view"], "LANGUAGE_FIRST_TIME");
+}
+
+TEST(MainMenuScene, OptionsSurviveARestart) {
+  const fs::path folder = TempFolder("menu-options");
+  const std::string script = Tap(20, 0, -0.5f)       // options
+                             + Tap(40, 1.4f, 1.5f)   // full screen on
+                             + Tap(60, 0.1f, 0.3f)   // music down
+                             + Tap(80, 0.1f, 0.3f)   // music down
+                             + Tap(100, 2.7f, -0.9f);  // effects up (already full)
+  const MenuRun first = RunMenu(folder / "first", kLanguageChosen, script, 120, {120}, "MainMenu");
+  ASSERT_EQ(first.status, 0) << first.log;
+  const json shown = Fields(first.Dump(120), "OptionsView", "OptionsMenu");
+  EXPECT_EQ(shown["_fullscreen"], true);
+  EXPECT_NEAR(shown["_musicVolume"].get<float>(), 0.8f, 1e-4);
+
+  // The second run starts from what the first one stored.
+  fs::create_directories(folder / "second" / "data");
+  fs::copy_file(folder / "first" / "data" / "settings.json", folder / "second" / "data" / "settings.json");
+  const MenuRun second = RunMenu(folder / "second", "", Tap(20, 0, -0.5f), 40, {40}, "MainMenu");
+  ASSERT_EQ(second.status, 0) << second.log;
+  const json again = Fields(second.Dump(40), "OptionsView", "OptionsMenu");
+  EXPECT_EQ(again["_fullscreen"], true);
+  EXPECT_NEAR(again["_musicVolume"].get<float>(), 0.8f, 1e-4);
+  EXPECT_NEAR(again["_effectsVolume"].get<float>(), 1.0f, 1e-4);
+  EXPECT_EQ(Fields(second.Dump(40), "Menu", "MainMenu")["_view"], "OPTIONS");
+}
+
+}  // namespace
