@@ -298,9 +298,12 @@ void MainMenu::UpdateCellMenu() {
     engine::AdsClient& ads = engine::Ads::Client();
     if (ads.IsReady(_rewardedAdID)) {
       engine::Ref<MainMenu> self(this);
+      _adDone = false;
       ads.Show(_rewardedAdID, [self](engine::AdResult result) {
         if (MainMenu* menu = self.Get()) menu->RewardedAdHandler(result);
       });
+      // The ad plays in front of the grid: the key and taps that skip it must not reach the menu.
+      _state = STATE::SHOWING_AD;
     }
     return;
   }
@@ -356,6 +359,7 @@ void MainMenu::UpdateGoldOffer() {
 void MainMenu::UpdateShowingAd() {
   if (!_adDone) return;
   _adDone = false;
+  _cell = _back = _reward = _showGoldOffer = false;  // presses made while the ad covered the grid
   SetView(VIEW::SKIN);
   _state = STATE::SHOWING_CELL_MENU;
 }
@@ -397,8 +401,7 @@ void MainMenu::UpdateLoadoutMenu() {
   } else if (_removeAds) {
     _removeAds = false;
     if (AdPostponer::Postponed().count() <= 0 && MoneyBlocks::SpendBlocks(LoadoutMenu::kRemoveAdsCost)) {
-      engine::Analytics::CustomEvent("postpone.ads", {{"", 0}});
-      AdPostponer::Postpone(kAdFreeHours);
+      AdPostponer::Postpone(kAdFreeHours);  // records "postpone.ads"
       refresh();
     }
   } else if (_startGame) {

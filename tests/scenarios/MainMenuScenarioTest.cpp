@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <map>
 #include <string>
 
 #include "tests/support/GameRun.h"
@@ -146,6 +147,88 @@ TEST(MainMenuScene, OptionsSurviveARestart) {
   EXPECT_NEAR(again["_musicVolume"].get<float>(), 0.8f, 1e-4);
   EXPECT_NEAR(again["_effectsVolume"].get<float>(), 1.0f, 1e-4);
   EXPECT_EQ(Fields(second.Dump(40), "Menu", "MainMenu")["_view"], "OPTIONS");
+}
+
+// The menu's rules, each a short run of the menu scene: the settings it starts from, the taps,
+// what is stored when it ends and the view it ends in (empty: it left for the play scene).
+struct MenuCase {
+  const char* name;
+  std::string settings;
+  std::string script;
+  int frames;
+  std::map<std::string, int> stored;
+  std::string view;
+};
+
+constexpr float kStartY = 0.9f;
+const std::string kStart = Tap(20, 0, kStartY);
+
+class MainMenuRules : public testing::TestWithParam<MenuCase> {};
+
+TEST_P(MainMenuRules, StoreWhatTheyShould) {
+  const MenuCase& c = GetParam();
+  const MenuRun run = RunMenu(TempFolder(std::string("rule-") + c.name), c.settings, c.script, c.frames, {c.frames}, "MainMenu");
+  ASSERT_EQ(run.status, 0) << run.log;
+  const json stored = run.Settings();
+  for (const auto& [key, value] : c.stored) EXPECT_EQ(stored["ints"].value(key, 0), value) << key;
+  const json end = run.Dump(c.frames);
+  if (c.view.empty())
+    EXPECT_EQ(end["scene"], "piratebay");
+  else
+    EXPECT_EQ(Fields(end, "Menu", "MainMenu")["_view"], c.view);
+}
+
+const std::string kLevels = R"("SW_LANG_SET": 1, "BTD_HIGHEST_LEVEL": 3, "BTD_CURRENT_LEVEL": 1)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MainMenuRules,
+    testing::Values(
+        MenuCase{"WithoutAScoreStartPicksTheHighestLevel", "{\"ints\": {" + kLevels + "}}",
+                 kStart + Tap(40, 6.7f, -4.1f), 44, {{"BTD_CURRENT_LEVEL", 3}}, ""},
+        MenuCase{"WithAScoreStartPicksTheMostRecentLevel", "{\"ints\": {" + kLevels + R"(, "SAVE_SCORE_HERD": 50}})",
+                 kStart + Tap(40, 6.7f, -4.1f), 44, {{"BTD_CURRENT_LEVEL", 1}, {"SAVE_SCORE_HERD", 50}}, ""},
+        MenuCase{"AnotherLevelThanTheMostRecentClearsTheScore",
+                 "{\"ints\": {" + kLevels + R"(, "SAVE_SCORE_HERD": 50}})",
+                 kStart + Tap(40, 1.7f, 1.2f) + Tap(60, 6.7f, -4.1f), 64, {{"BTD_CURRENT_LEVEL", 2}, {"SAVE_SCORE_HERD", 0}}, ""},
+        MenuCase{"TheBiggerHerdIsBoughtOnce", R"({"ints": {"SW_LANG_SET": 1, "MONEY_BLOCKS": 1000}})",
+                 kStart + Tap(40, -0.4f, -0.8f) + Tap(60, -0.4f, -0.8f), 80,
+                 {{"MONEY_BLOCKS", 800}, {"HERD_START_SIZE", 3}}, "LOADOUT"},
+        MenuCase{"TheBiggerHerdNeedsTheBlocks", R"({"ints": {"SW_LANG_SET": 1, "MONEY_BLOCKS": 199}})",
+                 kStart + Tap(40, -0.4f, -0.8f), 60, {{"MONEY_BLOCKS", 199}, {"HERD_START_SIZE", 0}}, "LOADOUT"},
+        MenuCase{"RemovingAdsOpensAWindowForBlocks", R"({"ints": {"SW_LANG_SET": 1, "MONEY_BLOCKS": 1000}})",
+                 kStart + Tap(40, 3.6f, -0.8f), 60, {{"MONEY_BLOCKS", 700}}, "LOADOUT"},
+        MenuCase{"RemovingAdsDuringAWindowSpendsNothing",
+                 R"({"ints": {"SW_LANG_SET": 1, "MONEY_BLOCKS": 1000}, "strings": {"AD_POSTPONE_TIMESTAMP": "2199-01-01 00:00:00"}})",
+                 kStart + Tap(40, 3.6f, -0.8f), 60, {{"MONEY_BLOCKS", 1000}}, "LOADOUT"},
+        MenuCase{"ALockedSkinBeyondTheBlocksStaysLocked", R"({"ints": {"SW_LANG_SET": 1, "MONEY_BLOCKS": 50}})",
+                 kStart + Tap(40, -5.0f, -2.2f) + Tap(60, -1.5f, 1.3f), 80, {{"MONEY_BLOCKS", 50}, {"SKIN_UNLOCKED_1", 0}}, "SKIN"},
+        MenuCase{"TheBackKeyLeavesTheSkinGridForTheLoadout", R"({"ints": {"SW_LANG_SET": 1}})",
+                 kStart + Tap(40, -5.0f, -2.2f) + "60 key_press Escape\n", 80, {}, "LOADOUT"},
+        MenuCase{"TheBackKeyLeavesTheLoadoutForTheMainView", R"({"ints": {"SW_LANG_SET": 1}})",
+                 kStart + "40 key_press Escape\n", 60, {}, "MAIN"},
+        MenuCase{"TheBackKeyLeavesTheOptionsForTheMainView", R"({"ints": {"SW_LANG_SET": 1}})",
+                 Tap(20, 0, -0.5f) + "40 key_press Escape\n", 60, {}, "MAIN"},
+        MenuCase{"TheLanguageViewsBackButtonReturnsToTheMainView", R"({"ints": {"SW_LANG_SET": 1}})",
+                 Tap(20, -3.0f, -0.5f) + Tap(40, -6.7f, -4.1f), 60, {}, "MAIN"},
+        MenuCase{"ChoosingALanguageStoresItAndReturnsToTheMainView", R"({"ints": {"SW_LANG_SET": 1, "SW_LANG": 0}})",
+                 Tap(20, -3.0f, -0.5f) + Tap(40, 4.2f, 1.2f), 60, {{"SW_LANG", 2}}, "MAIN"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A finished video on the skin grid pays 500 blocks and throws coins to the blocks display; the
+// Escape that may skip it does not leave the grid behind it.
+TEST(MainMenuScene, TheRewardVideoPaysAndShowersCoins) {
+  const std::string script = kStart + Tap(40, -5.0f, -2.2f) + Tap(60, 7.3f, 1.3f) + "100 key_press Escape\n";
+  const MenuRun run = RunMenu(TempFolder("menu-reward"), R"({"ints": {"SW_LANG_SET": 1, "MONEY_BLOCKS": 25}})", script,
+                              360, {80, 340, 360}, "MainMenu");
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_EQ(Fields(run.Dump(80), "Menu", "MainMenu")["_state"], "SHOWING_AD");
+  const json after = run.Dump(340);
+  EXPECT_EQ(Fields(after, "Menu", "MainMenu")["_view"], "SKIN");
+  int coins = 0;
+  for (const auto& o : after["objects"])
+    if (o["path"].get<std::string>().find("Coin") != std::string::npos && o["path"] != "Coins") ++coins;
+  EXPECT_GT(coins, 0) << "no coins in flight";
+  EXPECT_EQ(run.Settings()["ints"]["MONEY_BLOCKS"], 525);
 }
 
 }  // namespace
