@@ -129,7 +129,7 @@ void Game::OnFrame() {
 }
 
 void Game::ShowLevelNumber() {
-  if (engine::TextLabel* label = _currentLevel.Get()) label->SetText(std::to_string(LevelManager::CurrentLevel() + 1));
+  if (Orvane::UI::SpriteNumber* number = _currentLevel.Get()) number->SetNumber(LevelManager::CurrentLevel() + 1);
 }
 
 // ---- Loading ------------------------------------------------------------------------------

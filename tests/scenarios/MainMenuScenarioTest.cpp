@@ -103,7 +103,7 @@ TEST(MainMenuScene, FromTheSplashThroughTheMenusIntoPlayWithTheChosenSkinAndLeve
   // The play scene plays the level and the skin chosen: the level's number in the display, the
   // lead zombie drawn from the drowned skin's frames (folder 2), and the bigger herd.
   auto objects = ObjectsByPath(play);
-  EXPECT_EQ(ComponentFields(objects["MainCamera/Hud/LevelNumber"], "TextLabel")["text"], "2");
+  EXPECT_EQ(ComponentFields(objects["UICamera/Hud/Scores/LevelNumber"], "SpriteNumber")["_value"], 2);
   const std::string frame =
       ComponentFields(objects["Player/Zombie0/Zombie1_1"], "SpriteRenderer")["sprite"].value("resource", std::string());
   EXPECT_NE(frame.find("Sprites/Anim/Zombie2_1/"), std::string::npos) << frame;
