@@ -62,7 +62,7 @@ TEST(MainMenuScene, FromTheSplashThroughTheMenusIntoPlayWithTheChosenSkinAndLeve
   // Blocks for a skin (100) and the bigger herd (200); level 2 reached before.
   const std::string settings =
       R"({"ints": {"MONEY_BLOCKS": 1000, "BTD_HIGHEST_LEVEL": 1, "BTD_CURRENT_LEVEL": 0}})";
-  const std::string script = Tap(80, -4.2f, 1.2f)      // first start: English
+  const std::string script = Tap(80, -3.0f, 1.5f)      // first start: English
                              + Tap(100, 0, 0.9f)       // start
                              + Tap(120, 1.7f, 1.2f)    // next level
                              + Tap(140, -5.0f, -2.2f)  // skin grid
@@ -78,7 +78,7 @@ TEST(MainMenuScene, FromTheSplashThroughTheMenusIntoPlayWithTheChosenSkinAndLeve
   EXPECT_EQ(atSplash["scene"], "MainMenu");
   EXPECT_EQ(Fields(atSplash, "Menu", "MainMenu")["_view"], "LANGUAGE_FIRST_TIME");
   EXPECT_EQ(Fields(atSplash, "LanguageMenu", "LanguageMenu")["_view"], "NO_BACK_BUTTON");
-  EXPECT_FALSE(ObjectsByPath(atSplash)["LanguageMenu/View/Back"]["activeSelf"].get<bool>());
+  EXPECT_FALSE(ObjectsByPath(atSplash)["LanguageMenu/UI/Back"]["activeSelf"].get<bool>());
 
   EXPECT_EQ(Fields(run.Dump(90), "Menu", "MainMenu")["_view"], "MAIN");
   const json grid = run.Dump(150);
@@ -209,9 +209,9 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"TheBackKeyLeavesTheOptionsForTheMainView", R"({"ints": {"SW_LANG_SET": 1}})",
                  Tap(20, 0, -0.5f) + "40 key_press Escape\n", 60, {}, "MAIN"},
         MenuCase{"TheLanguageViewsBackButtonReturnsToTheMainView", R"({"ints": {"SW_LANG_SET": 1}})",
-                 Tap(20, -3.0f, -0.5f) + Tap(40, -6.7f, -4.1f), 60, {}, "MAIN"},
+                 Tap(20, -3.0f, -0.5f) + Tap(40, 0, -2.3f), 60, {}, "MAIN"},
         MenuCase{"ChoosingALanguageStoresItAndReturnsToTheMainView", R"({"ints": {"SW_LANG_SET": 1, "SW_LANG": 0}})",
-                 Tap(20, -3.0f, -0.5f) + Tap(40, 4.2f, 1.2f), 60, {{"SW_LANG", 2}}, "MAIN"}),
+                 Tap(20, -3.0f, -0.5f) + Tap(40, 3.0f, 1.5f), 60, {{"SW_LANG", 2}}, "MAIN"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A finished video on the skin grid pays 500 blocks and throws coins to the blocks display; the
