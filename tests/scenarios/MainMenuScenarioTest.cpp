@@ -7,6 +7,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <map>
+#include <regex>
 #include <string>
 
 #include "tests/support/GameRun.h"
@@ -213,6 +214,79 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"ChoosingALanguageStoresItAndReturnsToTheMainView", R"({"ints": {"SW_LANG_SET": 1, "SW_LANG": 0}})",
                  Tap(20, -3.0f, -0.5f) + Tap(40, 3.0f, 1.5f), 60, {{"SW_LANG", 2}}, "MAIN"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The loadout with 250 blocks and no extras: the bigger herd is affordable (yellow price), the
+// ad-free window is not (red); once the window is bought its countdown shows instead of a price.
+TEST(MainMenuScene, TheLoadoutTintsItsPricesAndCountsTheAdFreeWindowDown) {
+  auto colour = [](const json& price) { return price["Colour"].get<std::vector<float>>(); };
+  const MenuRun prices = RunMenu(TempFolder("menu-prices"), R"({"ints": {"SW_LANG_SET": 1, "MONEY_BLOCKS": 250}})", kStart,
+                                 30, {30}, "MainMenu");
+  ASSERT_EQ(prices.status, 0) << prices.log;
+  auto shown = ObjectsByPath(prices.Dump(30));
+  const json herdPrice = ComponentFields(shown["LoadoutView/BiggerHerd/Cost"], "SpriteNumber");
+  const json adsPrice = ComponentFields(shown["LoadoutView/RemoveAds/Cost"], "SpriteNumber");
+  EXPECT_EQ(herdPrice["_value"], 200);
+  EXPECT_EQ(adsPrice["_value"], 300);
+  EXPECT_GT(colour(herdPrice)[1], 0.7f) << "affordable: yellow";
+  EXPECT_LT(colour(adsPrice)[1], 0.3f) << "too dear: red";
+  EXPECT_GT(colour(adsPrice)[0], 0.7f) << "too dear: red";
+  EXPECT_FALSE(shown["LoadoutView/RemoveAds/Duration"]["activeSelf"].get<bool>());
+
+  const MenuRun bought = RunMenu(TempFolder("menu-window"), R"({"ints": {"SW_LANG_SET": 1, "MONEY_BLOCKS": 550}})",
+                                 kStart + Tap(40, 3.6f, -0.8f), 60, {60}, "MainMenu");
+  ASSERT_EQ(bought.status, 0) << bought.log;
+  auto after = ObjectsByPath(bought.Dump(60));
+  EXPECT_EQ(bought.Settings()["ints"]["MONEY_BLOCKS"], 250);
+  EXPECT_FALSE(after["LoadoutView/RemoveAds/Cost"]["activeSelf"].get<bool>());
+  EXPECT_TRUE(after["LoadoutView/RemoveAds/Check"]["activeSelf"].get<bool>());
+  EXPECT_TRUE(after["LoadoutView/RemoveAds/Duration"]["activeSelf"].get<bool>());
+  const std::string countdown = ComponentFields(after["LoadoutView/RemoveAds/Duration"], "TextLabel")["text"];
+  EXPECT_TRUE(std::regex_match(countdown, std::regex(R"(\((11:59:[0-5][0-9]|12:00:00)\))"))) << countdown;
+}
+
+// The board of best scores opens over the main view; the Escape that closes it neither ends the
+// game nor reaches a button, and the main view comes back.
+TEST(MainMenuScene, TheBestScoresBoardClosesWithEscapeAndTheMenuStays) {
+  const MenuRun run = RunMenu(TempFolder("menu-board"), kLanguageChosen, Tap(20, 3.0f, -0.5f) + "40 key_press Escape\n", 60,
+                              {30, 60}, "MainMenu");
+  ASSERT_EQ(run.status, 0) << run.log;
+  auto open = ObjectsByPath(run.Dump(30));
+  EXPECT_EQ(open.count("LeaderboardScreen"), 1u);
+  EXPECT_FALSE(open["MainView"]["activeSelf"].get<bool>());
+  auto closed = ObjectsByPath(run.Dump(60));
+  EXPECT_EQ(closed.count("LeaderboardScreen"), 0u);
+  EXPECT_TRUE(closed["MainView"]["activeSelf"].get<bool>());
+  EXPECT_EQ(run.log.find("Quit:"), std::string::npos) << run.log;
+}
+
+struct MoreGamesCase {
+  const char* name;
+  std::string address;
+  const char* logged;  // a line the run must log; empty: none about addresses
+};
+
+class MoreGames : public testing::TestWithParam<MoreGamesCase> {};
+
+// Only an http(s) address from the settings is handed to the system's browser (which a headless
+// run does not have); anything else is refused with one line.
+TEST_P(MoreGames, OpensOnlyWebAddresses) {
+  const MoreGamesCase& c = GetParam();
+  const std::string settings = R"({"ints": {"SW_LANG_SET": 1}, "strings": {"BTD_MORE_GAMES_URL": ")" + c.address + "\"}}";
+  const MenuRun run = RunMenu(TempFolder(std::string("more-") + c.name), settings, Tap(20, 0, -1.75f), 30, {30}, "MainMenu");
+  ASSERT_EQ(run.status, 0) << run.log;
+  if (*c.logged)
+    EXPECT_NE(run.log.find(c.logged), std::string::npos) << run.log;
+  else
+    EXPECT_EQ(run.log.find("Open address: refused"), std::string::npos) << run.log;
+  EXPECT_EQ(Fields(run.Dump(30), "Menu", "MainMenu")["_view"], "MAIN");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MoreGames,
+                         testing::Values(MoreGamesCase{"Https", "https://orvane.example/games", ""},
+                                         MoreGamesCase{"AFile", "file:///etc/passwd", "Open address: refused \"file:///etc/passwd\""},
+                                         MoreGamesCase{"AShellCommand", "$(touch /tmp/x); xdg-open", "Open address: refused"},
+                                         MoreGamesCase{"NoneConfigured", "", "no \"more games\" address is configured"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A finished video on the skin grid pays 500 blocks and throws coins to the blocks display; the
 // Escape that may skip it does not leave the grid behind it.
