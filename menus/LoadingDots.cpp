@@ -12,6 +12,8 @@ void LoadingDots::Describe(engine::FieldBuilder<LoadingDots>& f) {
       .State("_timeForNextDot", &LoadingDots::_timeForNextDot);
 }
 
+void LoadingDots::OnEnabled() { OnFrame(); }
+
 void LoadingDots::OnFrame() {
   const float now = engine::Time::UnscaledTime();
   if (now < _timeForNextDot) return;

@@ -9,9 +9,10 @@
 class LoadingDots : public engine::Component {
  public:
   static void Describe(engine::FieldBuilder<LoadingDots>& f);
+  void OnEnabled() override;  // the first dot shows with the label, not a frame later
   void OnFrame() override;
 
- private:
+ protected:
   engine::Ref<engine::TextLabel> _dots;
   int _currentDot = 0;
   float _timeForNextDot = 0;  // unscaled seconds

@@ -71,8 +71,18 @@ TEST(MainMenuScene, FromTheSplashThroughTheMenusIntoPlayWithTheChosenSkinAndLeve
                              + Tap(180, -1.5f, 1.3f)   // chooses it
                              + Tap(200, -0.4f, -0.8f)  // bigger herd
                              + Tap(220, 6.7f, -4.1f);  // go
-  const MenuRun run = RunMenu(TempFolder("menu-flow"), settings, script, 900, {70, 90, 150, 170, 210, 900});
+  const MenuRun run = RunMenu(TempFolder("menu-flow"), settings, script, 900, {10, 51, 70, 90, 150, 170, 210, 900});
   ASSERT_EQ(run.status, 0) << run.log;
+
+  // The splash holds for a second, then shows its loading text and loads the menu.
+  auto holding = ObjectsByPath(run.Dump(10));
+  EXPECT_EQ(run.Dump(10)["scene"], "Splash");
+  EXPECT_EQ(ComponentFields(holding["Splash"], "SplashManager")["_state"], "HOLDING");
+  EXPECT_FALSE(holding["LoadingText"]["activeSelf"].get<bool>());
+  auto leaving = ObjectsByPath(run.Dump(51));
+  EXPECT_EQ(ComponentFields(leaving["Splash"], "SplashManager")["_state"], "INITIALIZING");
+  EXPECT_TRUE(leaving["LoadingText"]["activeSelf"].get<bool>());
+  EXPECT_EQ(ComponentFields(leaving["LoadingText/Dots"], "TextLabel")["text"], ".");
 
   const json atSplash = run.Dump(70);
   ASSERT_FALSE(atSplash.is_discarded());
