@@ -221,6 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
                  Tap(20, 0, -0.5f) + "40 key_press Escape\n", 60, {}, "MAIN"},
         MenuCase{"TheLanguageViewsBackButtonReturnsToTheMainView", R"({"ints": {"SW_LANG_SET": 1}})",
                  Tap(20, -3.0f, -0.5f) + Tap(40, 0, -2.3f), 60, {}, "MAIN"},
+        MenuCase{"TheKeyboardPressesTheFocusedButton", R"({"ints": {"SW_LANG_SET": 1}})",
+                 "20 key_press Down\n30 key_press Return\n", 45, {}, "LOADOUT"},
         MenuCase{"ChoosingALanguageStoresItAndReturnsToTheMainView", R"({"ints": {"SW_LANG_SET": 1, "SW_LANG": 0}})",
                  Tap(20, -3.0f, -0.5f) + Tap(40, 3.0f, 1.5f), 60, {{"SW_LANG", 2}}, "MAIN"}),
     [](const auto& info) { return std::string(info.param.name); });
