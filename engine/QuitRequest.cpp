@@ -7,6 +7,6 @@ bool requested = false;
 
 void RequestQuit() { requested = true; }
 bool QuitRequested() { return requested; }
-void ResetQuitRequest() { requested = false; }
+void ClearQuitRequest() { requested = false; }
 
 }  // namespace engine

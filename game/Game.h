@@ -23,6 +23,7 @@
 #include "game/ILevelScroller.h"
 #include "game/PowerUpManager.h"
 #include "ui/SpriteNumber.h"
+#include "ui/Touch.h"
 
 class Player;
 
@@ -160,6 +161,8 @@ class Game : public engine::Component {
   engine::Ref<Orvane::UI::SpriteNumber> _herdSizeValue;
   engine::Ref<Orvane::UI::SpriteNumber> _herdSizeTotal;
   engine::Ref<Orvane::UI::SpriteNumber> _money;
+  // The two steering areas; without them a held pointer steers by the half of the screen it is in.
+  engine::Ref<Orvane::UI::Touch> _tapAreaUp, _tapAreaDown;
   std::vector<engine::Ref<engine::SceneObject>> _powerUpButton;  // slot i
   std::vector<engine::Ref<Orvane::UI::SpriteNumber>> _powerUpCost;
   std::vector<engine::Ref<engine::SpriteRenderer>> _powerUpSprite;

@@ -104,12 +104,16 @@ void MenuManager::Wire() {
   for (const auto& slot : _powerUpButtons) _hooks.OnUp(slot, pass(&IGameMenus::OnPowerUpSlot));
 }
 
-// Keyboard shortcuts while playing: P pauses, 1 to 3 use the power-up slots.
+// Shortcuts: Space skips a level animation; while playing, P or the gamepad's Start pauses
+// and 1 to 3 use the power-up slots.
 void MenuManager::OnFrame() {
+  const engine::SceneObject* intro = _introMenu.Get();
+  if (intro && intro->ActiveSelf() && Input::KeyPressed(Key::Space) && OnSkip.HasSubscribers()) OnSkip.Raise(0);
   const IngameMenu* bar = _gameMenu.Get();
   const engine::SceneObject* tap = _tap.Get();
   if (!bar || !bar->Shown() || (tap && !tap->ActiveSelf())) return;
-  if (Input::KeyPressed(Key::P) && OnPause.HasSubscribers()) OnPause.Raise();
+  if ((Input::KeyPressed(Key::P) || Input::PadPressed(engine::PadButton::Start)) && OnPause.HasSubscribers())
+    OnPause.Raise();
   const Key slots[] = {Key::Num1, Key::Num2, Key::Num3};
   for (int i = 0; i < 3; ++i)
     if (Input::KeyPressed(slots[i]) && OnPowerUpSlot.HasSubscribers()) OnPowerUpSlot.Raise(i);

@@ -6,6 +6,7 @@
 #include "menus/LanguageMenu.h"
 #include "menus/MenuManager.h"
 #include "menus/PauseMenu.h"
+#include "menus/Quitter.h"
 #include "menus/RandomHint.h"
 
 void RegisterMenuTypes() {
@@ -18,4 +19,5 @@ void RegisterMenuTypes() {
   r.Register<PauseMenu>("PauseMenu");
   r.Register<GameOverMenu>("GameOverMenu");
   r.Register<RandomHint>("RandomHint");
+  r.Register<Orvane::UI::Quitter>("Quitter");
 }

@@ -3,6 +3,7 @@
 // the high-score file afterwards.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -280,6 +281,25 @@ TEST(PlayScene, WhileAdsArePostponedAGameOverShowsItsButtonsAtOnce) {
   EXPECT_TRUE(over.Active("UICamera/GameOverMenu/UI/Restart"));
 }
 
+struct PauseKeyCase {
+  const char* name;
+  const char* line;  // the script line at frame 800
+};
+
+class PauseKeys : public ::testing::TestWithParam<PauseKeyCase> {};
+
+// Besides Escape, P and the gamepad's Start pause play.
+TEST_P(PauseKeys, PausePlay) {
+  const PlayRun run = PlayScene(std::string("pause-") + GetParam().name, std::string("800 ") + GetParam().line + "\n", {810});
+  EXPECT_EQ(run.at.at(810).GameState(), "PAUSED");
+  EXPECT_TRUE(run.at.at(810).Active("UICamera/PauseMenu/UI"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PauseKeys,
+                         ::testing::Values(PauseKeyCase{"KeyP", "key_press P"},
+                                           PauseKeyCase{"GamepadStart", "pad_press Start"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PlayScene, EscapePausesWithTheClockStoppedAndResumesIntoPlay) {
   const PlayRun run = PlayScene("pause", "800 key_down Escape\n801 key_up Escape\n900 key_down Escape\n901 key_up Escape\n",
                             {799, 810, 890, 910});
@@ -350,6 +370,33 @@ TEST(PlayScene, TheLanguageMenusBackButtonReturnsToThePauseScreenInTheSameLangua
   EXPECT_EQ(back.GameState(), "PAUSED");
   EXPECT_TRUE(back.Active("UICamera/PauseMenu/UI"));
   EXPECT_EQ(back.Text("UICamera/PauseMenu/UI/Resume/Graphic/Label"), "RESUME");
+}
+
+// Holding the upper or lower half of the screen steers the herd through the two steering areas;
+// a tap on the pause button in the upper half pauses without pushing the herd.
+TEST(PlayScene, TheSteeringAreasMoveTheHerdAndButtonsInFrontTakeTheirPresses) {
+  auto leadY = [](const Frame& frame) {
+    auto it = frame.objects.find("Player/Zombie0");
+    return it == frame.objects.end() ? 0.0 : it->second["position"][1].get<double>();
+  };
+  const PlayRun up = PlayScene("steer-up", "800 pointer_down 0.3 0.8\n900 pointer_up 0.3 0.8\n", {799, 899});
+  const PlayRun down = PlayScene("steer-down", "800 pointer_down 0.3 0.2\n900 pointer_up 0.3 0.2\n", {899});
+  EXPECT_EQ(up.at.at(899).Fields("UICamera/TapArea/Up", "Touch")["_state"], "DOWN");
+  EXPECT_GT(leadY(up.at.at(899)), leadY(up.at.at(799)) + 1.0);
+  EXPECT_LT(leadY(down.at.at(899)), leadY(up.at.at(799)) - 0.5);
+  const PlayRun held = PlayScene("pause-no-push", "800 pointer_down 0.967 0.937\n870 pointer_up 0.967 0.937\n", {799, 869, 880});
+  EXPECT_EQ(held.at.at(869).Fields("UICamera/TapArea/Up", "Touch")["_state"], "UP");
+  EXPECT_LT(std::abs(leadY(held.at.at(869)) - leadY(held.at.at(799))), 0.3);
+  EXPECT_EQ(held.at.at(880).GameState(), "PAUSED");
+}
+
+// A stored choice of Chinese: the pause screen's labels read Chinese in the face with Han glyphs.
+TEST(PlayScene, ChineseLabelsUseTheFaceWithHanGlyphs) {
+  const std::string settings = R"({"ints": {"SW_LANG": 7, "SW_LANG_SET": 1}})";
+  const PlayRun run = PlayScene("chinese", TapAt(800, kPauseButton), {820}, settings);
+  const json label = run.at.at(820).Fields("UICamera/PauseMenu/UI/Resume/Graphic/Label", "TextLabel");
+  EXPECT_EQ(label.value("text", std::string()), "继续");
+  EXPECT_EQ(label["font"]["resource"], "Fonts/WqyMicroHei");
 }
 
 // Restart on the pause screen leaves for the main menu's loadout.
