@@ -95,6 +95,7 @@ int App::Run(const AppOptions& optionsIn) {
   Random::Seed(options.seed);
   Time::ResetAll();
   Input::Reset();
+  ClearQuitRequest();
   Screen::Reset();
   // Headless runs keep 960 x 540 unless told, so their pictures and dumps never depend on
   // what a player's last window was.
@@ -102,7 +103,6 @@ int App::Run(const AppOptions& optionsIn) {
   WindowOptions::Reset();
   if (options.windowWidth > 0 && options.windowHeight > 0) Screen::SetWindowSize(options.windowWidth, options.windowHeight);
 
-  ClearQuitRequest();
   QuitSignal quitSignal;  // before the backends, so SDL installs no handlers of its own
   PlatformBackends backends;
   if (Factory()) backends = Factory()(options);
@@ -146,10 +146,6 @@ int App::Run(const AppOptions& optionsIn) {
       if (!options.recordFile.empty()) recorded.Add(frame, e);
     }
     if (signals.quit) break;
-    if (QuitRequested()) {
-      Log("Stopping: the game asked to quit at frame " + std::to_string(frame));
-      break;
-    }
     if (const int signal = QuitSignal::Received()) {
       Log(std::string("Stopping on ") + QuitSignal::Name(signal) + " at frame " + std::to_string(frame));
       break;
@@ -187,6 +183,10 @@ int App::Run(const AppOptions& optionsIn) {
           status = 1;
         }
       }
+    if (QuitRequested()) {
+      Log("Quit at frame " + std::to_string(frame));
+      break;
+    }
     if (!options.headless) {
       nextFrame += std::chrono::microseconds(1000000L / Time::TargetFrameRate());
       const auto now = std::chrono::steady_clock::now();

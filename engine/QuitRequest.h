@@ -1,11 +1,11 @@
 #pragma once
-// A request from the game itself to end the application: the main loop leaves at the start of
-// the next frame, the way it does when the window is closed, so the settings store and any
-// record are still written.
+// Game code asks the application to end (a "quit" button): the main loop sees the request after
+// the frame that made it and leaves the way it does on a window close, so the settings store is
+// written.
 namespace engine {
 
 void RequestQuit();
 bool QuitRequested();
-void ClearQuitRequest();
+void ClearQuitRequest();  // a new run starts without one
 
 }  // namespace engine

@@ -19,6 +19,7 @@
 #include "tools/editors/LevelTypes.h"
 #include "tools/sandbox/SandboxTypes.h"
 #include "tools/tilepainter/TilePainterTypes.h"
+#include "tools/tuning/TuningTypes.h"
 #include "ui/UiTypes.h"
 #include "world/WorldTypes.h"
 
@@ -44,6 +45,7 @@ void SetupGame() {
   RegisterMenuTypes();
   RegisterLevelTypes();
   RegisterSandboxTypes();
+  RegisterTuningTypes();
   Tamberlyn::RegisterTamberlynTypes();
   RegisterMainMenuTypes();
   RegisterTilePainterTypes();

@@ -125,7 +125,7 @@ TEST(MainMenuScene, TheBackKeyOnTheMainViewEndsTheRun) {
   const MenuRun run = RunMenu(TempFolder("menu-back"), kLanguageChosen, "40 key_press Escape\n", 300, {30, 300}, "MainMenu");
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(Fields(run.Dump(30), "Menu", "MainMenu")["_view"], "MAIN");
-  EXPECT_NE(run.log.find("Stopping: the game asked to quit at frame 41"), std::string::npos) << run.log;
+  EXPECT_NE(run.log.find("Quit at frame 40"), std::string::npos) << run.log;
   EXPECT_FALSE(fs::exists(run.folder / "dump300.json")) << "the run went on after the back key";
 }
 
@@ -268,7 +268,7 @@ TEST(MainMenuScene, TheBestScoresBoardClosesWithEscapeAndTheMenuStays) {
   auto closed = ObjectsByPath(run.Dump(60));
   EXPECT_EQ(closed.count("LeaderboardScreen"), 0u);
   EXPECT_TRUE(closed["MainView"]["activeSelf"].get<bool>());
-  EXPECT_EQ(run.log.find("asked to quit"), std::string::npos) << run.log;
+  EXPECT_EQ(run.log.find("Quit at frame"), std::string::npos) << run.log;
 }
 
 struct MoreGamesCase {

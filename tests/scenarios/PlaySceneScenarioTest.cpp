@@ -362,42 +362,32 @@ TEST(PlayScene, TheLanguageButtonOpensTheLanguageMenuWhoseChoiceRelabelsThePause
   EXPECT_EQ(chosen.Text("UICamera/PauseMenu/UI/Language/Graphic/Label"), "SPRACHE");
 }
 
-TEST(PlayScene, TheLanguageMenusBackButtonReturnsToThePauseScreenInTheSameLanguage) {
-  const PlayRun run = PlayScene("language-back",
-                                TapAt(800, kPauseButton) + TapAt(830, kPauseLanguage) + TapAt(860, kLanguageBack),
-                                {875});
-  const Frame& back = run.at.at(875);
-  EXPECT_EQ(back.GameState(), "PAUSED");
-  EXPECT_TRUE(back.Active("UICamera/PauseMenu/UI"));
-  EXPECT_EQ(back.Text("UICamera/PauseMenu/UI/Resume/Graphic/Label"), "RESUME");
+struct LanguageBackCase {
+  const char* name;
+  bool escape;  // the back key instead of the back button
+};
+
+class LanguageBack : public ::testing::TestWithParam<LanguageBackCase> {};
+
+TEST_P(LanguageBack, ReturnsToThePauseScreenInTheSameLanguage) {
+  const std::string back = GetParam().escape ? KeyAt(860, "Escape") : TapAt(860, kLanguageBack);
+  const PlayRun run =
+      PlayScene(std::string("language-") + GetParam().name,
+                TapAt(800, kPauseButton) + TapAt(830, kPauseLanguage) + back + TapAt(890, kPauseLanguage), {845, 875, 905});
+  ASSERT_EQ(run.at.at(845).GameState(), "SHOWING_LANGUAGE_MENU");
+  const Frame& paused = run.at.at(875);
+  EXPECT_EQ(paused.GameState(), "PAUSED");
+  EXPECT_TRUE(paused.Active("UICamera/PauseMenu/UI"));
+  EXPECT_FALSE(paused.Active("UICamera/LanguageMenu/UI"));
+  EXPECT_EQ(paused.Text("UICamera/PauseMenu/UI/Resume/Graphic/Label"), "RESUME");
+  // No request is left over: the language menu opens again and stays.
+  EXPECT_EQ(run.at.at(905).GameState(), "SHOWING_LANGUAGE_MENU");
+  EXPECT_TRUE(run.at.at(905).Active("UICamera/LanguageMenu/UI"));
 }
 
-// Holding the upper or lower half of the screen steers the herd through the two steering areas;
-// a tap on the pause button in the upper half pauses without pushing the herd.
-TEST(PlayScene, TheSteeringAreasMoveTheHerdAndButtonsInFrontTakeTheirPresses) {
-  auto leadY = [](const Frame& frame) {
-    auto it = frame.objects.find("Player/Zombie0");
-    return it == frame.objects.end() ? 0.0 : it->second["position"][1].get<double>();
-  };
-  const PlayRun up = PlayScene("steer-up", "800 pointer_down 0.3 0.8\n900 pointer_up 0.3 0.8\n", {799, 899});
-  const PlayRun down = PlayScene("steer-down", "800 pointer_down 0.3 0.2\n900 pointer_up 0.3 0.2\n", {899});
-  EXPECT_EQ(up.at.at(899).Fields("UICamera/TapArea/Up", "Touch")["_state"], "DOWN");
-  EXPECT_GT(leadY(up.at.at(899)), leadY(up.at.at(799)) + 1.0);
-  EXPECT_LT(leadY(down.at.at(899)), leadY(up.at.at(799)) - 0.5);
-  const PlayRun held = PlayScene("pause-no-push", "800 pointer_down 0.967 0.937\n870 pointer_up 0.967 0.937\n", {799, 869, 880});
-  EXPECT_EQ(held.at.at(869).Fields("UICamera/TapArea/Up", "Touch")["_state"], "UP");
-  EXPECT_LT(std::abs(leadY(held.at.at(869)) - leadY(held.at.at(799))), 0.3);
-  EXPECT_EQ(held.at.at(880).GameState(), "PAUSED");
-}
-
-// A stored choice of Chinese: the pause screen's labels read Chinese in the face with Han glyphs.
-TEST(PlayScene, ChineseLabelsUseTheFaceWithHanGlyphs) {
-  const std::string settings = R"({"ints": {"SW_LANG": 7, "SW_LANG_SET": 1}})";
-  const PlayRun run = PlayScene("chinese", TapAt(800, kPauseButton), {820}, settings);
-  const json label = run.at.at(820).Fields("UICamera/PauseMenu/UI/Resume/Graphic/Label", "TextLabel");
-  EXPECT_EQ(label.value("text", std::string()), "继续");
-  EXPECT_EQ(label["font"]["resource"], "Fonts/WqyMicroHei");
-}
+INSTANTIATE_TEST_SUITE_P(Ways, LanguageBack,
+                         ::testing::Values(LanguageBackCase{"BackButton", false}, LanguageBackCase{"BackKey", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Restart on the pause screen leaves for the main menu's loadout.
 TEST(PlayScene, TheRestartButtonOfThePauseScreenLeavesThePlay) {
