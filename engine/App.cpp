@@ -12,6 +12,7 @@
 #include "engine/CommandLine.h"
 #include "engine/Dump.h"
 #include "engine/DurableFile.h"
+#include "engine/InputDriver.h"
 #include "engine/Log.h"
 #include "engine/QuitRequest.h"
 #include "engine/QuitSignal.h"
@@ -112,6 +113,18 @@ int App::Run(const AppOptions& optionsIn) {
   }
   if (backends.audio) SetAudioBackend(backends.audio.get());
 
+  // Made before the world, so it outlives every object that may call back into it.
+  std::unique_ptr<InputDriver> driver;
+  if (options.bot || !options.runSummaryFile.empty()) {
+    if (GetInputDriverFactory()) driver = GetInputDriverFactory()(options);
+    if (!driver) {
+      Log("Bot: this program has no input driver");
+      SetAudioBackend(nullptr);
+      Settings::Close();
+      return 1;
+    }
+  }
+
   World world;
   World::SetCurrent(&world);
   SetupWorld(world);
@@ -141,6 +154,7 @@ int App::Run(const AppOptions& optionsIn) {
       for (const auto& e : script->EventsAt(frame)) frameEvents.push_back(e);
     if (replay)
       for (const auto& e : replay->input.EventsAt(frame)) frameEvents.push_back(e);
+    const bool driverGoesOn = !driver || driver->Drive(world, frame, frameEvents);
     for (const auto& e : frameEvents) {
       Input::Apply(e);
       if (!options.recordFile.empty()) recorded.Add(frame, e);
@@ -193,7 +207,9 @@ int App::Run(const AppOptions& optionsIn) {
       if (nextFrame < now) nextFrame = now;  // fell behind: don't try to catch up
       std::this_thread::sleep_until(nextFrame);
     }
+    if (!driverGoesOn) break;
   }
+  if (driver) driver->Finish(world);
 
   if (!options.recordFile.empty()) {
     Replay out{options.seed, GameVersion(), PhysicsVersion(), world.SceneName(), recorded};

@@ -2,10 +2,8 @@
 
 #include "engine/Reflection.h"
 #include "game/Game.h"
-#include "game/LevelPacer.h"
 
 void RegisterGameTypes() {
   auto& registry = engine::TypeRegistry::Instance();
   registry.Register<Game>("Game");
-  registry.Register<LevelPacer>("LevelPacer");
 }

@@ -1,6 +1,7 @@
 #include "apps/bonetide/GameSetup.h"
 
 #include "animation/AnimationTypes.h"
+#include "bot/BotDriver.h"
 #include "cellengine/CellEngineTypes.h"
 #include "core/CoreTypes.h"
 #include "engine/EngineTypes.h"
@@ -49,4 +50,5 @@ void SetupGame() {
   Tamberlyn::RegisterTamberlynTypes();
   RegisterMainMenuTypes();
   RegisterTilePainterTypes();
+  InstallBot();
 }

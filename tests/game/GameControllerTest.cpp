@@ -15,6 +15,7 @@
 #include "engine/Time.h"
 #include "game/LevelManager.h"
 #include "game/Loadout.h"
+#include "herd/Cell.h"
 #include "game/MoneyBlocks.h"
 #include "game/ScoreCatcher.h"
 #include "game/ScoreStore.h"
@@ -87,12 +88,14 @@ class GameController : public GameWorldTest {
       Frames(5);
     }
   }
-  // Steers the herd into the surf at the top of the beach until no zombie is left.
+  // Every zombie of the herd dies, as in a deadly zone, until none is left.
   void LoseTheHerd() {
-    Press(engine::Key::Up);
-    for (int i = 0; i < 1500 && !player->IsDead(); ++i) Frame();
+    for (int i = 0; i < 1500 && !player->IsDead(); ++i) {
+      for (engine::SceneObject* child : player->Object().Children())
+        if (Cell* cell = child->GetComponent<Cell>()) cell->Die();
+      Frame();
+    }
     ASSERT_TRUE(player->IsDead());
-    Release(engine::Key::Up);
     Frame();
   }
 

@@ -108,9 +108,17 @@ std::set<int> Every(int step, int last) {
   return frames;
 }
 
-// Seed 7 with no input: level 1 is won well before frame 2990 (the real pirates' fights make the
+// Seed 7 with no input: level 1 is won well before frame 6190 (the real pirates' fights make the
 // exact frame vary with every change to who draws from the generator); N there reloads.
-constexpr int kDecision = 2990;
+constexpr int kDecision = 6190;
+constexpr const char* kIntro = "Environment/IntroAnimation1/Scene";
+
+// Level 2 opens with a quicksand tile; steering the single zombie down into its lane before the
+// tile arrives loses the game at about frame 785.
+const std::string kLevel2 = R"({"ints": {"BTD_CURRENT_LEVEL": 1, "BTD_HIGHEST_LEVEL": 1}})";
+std::string SteerIntoQuicksand(int from) {
+  return std::to_string(from + 600) + " key_down Down\n" + std::to_string(from + 710) + " key_up Down\n";
+}
 TEST(PlayScene, ALevelRunsFromLimboToLevelCompleteAndOnIntoTheNextLevel) {
   std::set<int> frames = Every(10, kDecision + 110);
   frames.insert(2);
@@ -135,20 +143,21 @@ TEST(PlayScene, ALevelRunsFromLimboToLevelCompleteAndOnIntoTheNextLevel) {
     }
   EXPECT_GE(hintsTo - hintsFrom + 10, 150);  // dumps every 10 frames of 0.02 s
 
-  // The intro is the world's scripted scene: the herd walks into its triggers while it plays,
-  // the game is told and stops the world, and once it is done the scene is hidden.
+  // The intro is the world's scripted scene, laid by the scroller as the level's first tile: the
+  // herd walks into its triggers while it plays, the game is told and stops the world, and once
+  // it is done the scene is hidden.
   int animation = -1;
   for (const auto& [f, frame] : run.at)
     if (frame.GameState() == "SHOWING_ANIMATION" && animation < 0) animation = f;
   ASSERT_GT(animation, 0);
-  EXPECT_EQ(run.at.at(animation).Fields("Intro/Scene", "GenericIntroAnimation")["_state"], "TOLD_GAME");
-  EXPECT_TRUE(run.at.at(animation).Active("Intro/Scene"));
+  EXPECT_EQ(run.at.at(animation).Fields(kIntro, "GenericIntroAnimation")["_state"], "TOLD_GAME");
+  EXPECT_TRUE(run.at.at(animation).Active(kIntro));
   EXPECT_EQ(run.at.at(animation).meta["timeScale"], 1.0);
   int play = -1;
   for (const auto& [f, frame] : run.at)
     if (f > animation && frame.GameState() == "IDLE" && play < 0) play = f;
   ASSERT_GT(play, 0);
-  EXPECT_FALSE(run.at.at(play).Active("Intro/Scene"));
+  EXPECT_FALSE(run.at.at(play).Active(kIntro));
 
   int complete = -1;
   for (const auto& [f, frame] : run.at)
@@ -189,35 +198,36 @@ TEST(PlayScene, ALevelRunsFromLimboToLevelCompleteAndOnIntoTheNextLevel) {
   EXPECT_EQ(next.Fields("PowerUps", "PowerUpManager")["_powerUps"], json::array());  // a new bar
 }
 
-// Holding Up steers the herd into the surf; the loss is noticed once the key is let go.
-// Three seconds later the house ad plays for five seconds, then the buttons show.
+// The zombie steered into the quicksand dies and the loss is seen at once. Three seconds later
+// the house ad plays for five seconds, then the buttons show.
 TEST(PlayScene, ALostGameWaitsForTheInterstitialThenShowsGameOverWithItsButtons) {
-  const PlayRun run = PlayScene("lose", "420 key_down Up\n900 key_up Up\n" + TapAt(1360, kGameOverRestart),
-                                {899, 902, 1000, 1200, 1350, 1370});
-  const Frame& held = run.at.at(899);
-  EXPECT_EQ(held.Fields("Game", "Game")["_lastHerdSize"], 0);
-  EXPECT_EQ(held.GameState(), "IDLE");  // steering keeps the loss from being seen
+  const PlayRun run = PlayScene("lose", SteerIntoQuicksand(0) + TapAt(1260, kGameOverRestart),
+                                {770, 800, 900, 1100, 1250, 1270}, kLevel2);
+  const Frame& held = run.at.at(770);
+  EXPECT_EQ(held.Fields("Game", "Game")["_lastHerdSize"], 1);
+  EXPECT_EQ(held.GameState(), "IDLE");
 
-  const Frame& lost = run.at.at(902);
+  const Frame& lost = run.at.at(800);
   EXPECT_EQ(lost.GameState(), "LOADING_AD");
+  EXPECT_EQ(lost.Fields("Game", "Game")["_lastHerdSize"], 0);
   EXPECT_TRUE(lost.Active("UICamera/GameOverMenu/UI"));
   EXPECT_FALSE(lost.Active("UICamera/GameOverMenu/UI/Restart"));
   EXPECT_FALSE(lost.Active("Music"));
-  EXPECT_EQ(run.at.at(1000).GameState(), "LOADING_AD");  // three seconds of scene time
+  EXPECT_EQ(run.at.at(900).GameState(), "LOADING_AD");  // three seconds of scene time
 
-  const Frame& ad = run.at.at(1200);
+  const Frame& ad = run.at.at(1100);
   EXPECT_EQ(ad.GameState(), "SHOWING_AD");
   EXPECT_EQ(ad.Fields("HouseAd", "HouseAdCard")["_placement"], "video");
   EXPECT_FALSE(ad.Active("UICamera/GameOverMenu/UI/Restart"));
 
-  const Frame& over = run.at.at(1350);
+  const Frame& over = run.at.at(1250);
   EXPECT_EQ(over.GameState(), "SHOWING_GAME_OVER");
   EXPECT_EQ(over.objects.count("HouseAd"), 0u);
   EXPECT_TRUE(over.Active("UICamera/GameOverMenu/UI/Restart"));
   EXPECT_EQ(run.HighScores(), "1\n1\n1\n0\nFalse\n");
 
   // Restart: the main menu opens on its loadout view, ready for another game of the same level.
-  const Frame& again = run.at.at(1370);
+  const Frame& again = run.at.at(1270);
   EXPECT_EQ(again.meta["scene"], "MainMenu");
   EXPECT_EQ(again.Fields("Menu", "MainMenu")["_view"], "LOADOUT");
   EXPECT_EQ(again.Fields("Menu", "MainMenu")["_state"], "SHOWING_LOADOUT_MENU");
@@ -227,8 +237,7 @@ TEST(PlayScene, ALostGameWaitsForTheInterstitialThenShowsGameOverWithItsButtons)
 TEST(PlayScene, ALossAfterAWonLevelKeepsTheRunsScoreInTheHighScores) {
   const int n = kDecision;
   const PlayRun run = PlayScene("carried",
-                                TapAt(n, kNextLevel) +
-                                    std::to_string(n + 410) + " key_down Up\n" + std::to_string(n + 910) + " key_up Up\n",
+                                TapAt(n, kNextLevel) + SteerIntoQuicksand(n + 3),
                                 {n - 5, n + 915});
   const int score = run.at.at(n - 5).Fields("Scoring", "ScoreCatcher")["Score"];
   ASSERT_GT(score, 0);
@@ -274,9 +283,10 @@ INSTANTIATE_TEST_SUITE_P(Endings, RewardedVideoInPlay,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlayScene, WhileAdsArePostponedAGameOverShowsItsButtonsAtOnce) {
-  const std::string settings = R"({"strings": {"AD_POSTPONE_TIMESTAMP": "2199-01-01 00:00:00"}})";
-  const PlayRun run = PlayScene("postponed", "420 key_down Up\n900 key_up Up\n", {902}, settings);
-  const Frame& over = run.at.at(902);
+  const std::string settings = R"({"strings": {"AD_POSTPONE_TIMESTAMP": "2199-01-01 00:00:00"},
+                                   "ints": {"BTD_CURRENT_LEVEL": 1, "BTD_HIGHEST_LEVEL": 1}})";
+  const PlayRun run = PlayScene("postponed", SteerIntoQuicksand(0), {800}, settings);
+  const Frame& over = run.at.at(800);
   EXPECT_EQ(over.GameState(), "SHOWING_GAME_OVER");
   EXPECT_TRUE(over.Active("UICamera/GameOverMenu/UI/Restart"));
 }
@@ -400,14 +410,14 @@ TEST(PlayScene, TheRestartButtonOfThePauseScreenLeavesThePlay) {
 }
 
 TEST(PlayScene, TheGameOverMainMenuButtonLeavesThePlay) {
-  const PlayRun run = PlayScene("over-main-menu", "420 key_down Up\n900 key_up Up\n" + TapAt(1360, kGameOverMainMenu),
-                                {1350, 1370});
-  ASSERT_EQ(run.at.at(1350).GameState(), "SHOWING_GAME_OVER");
-  EXPECT_TRUE(run.at.at(1350).Active("UICamera/GameOverMenu/UI/MainMenu"));
-  EXPECT_TRUE(run.at.at(1350).Active("UICamera/GameOverMenu/UI/Skull"));
-  EXPECT_EQ(run.at.at(1370).meta["scene"], "MainMenu");
+  const PlayRun run = PlayScene("over-main-menu", SteerIntoQuicksand(0) + TapAt(1260, kGameOverMainMenu),
+                                {1250, 1270}, kLevel2);
+  ASSERT_EQ(run.at.at(1250).GameState(), "SHOWING_GAME_OVER");
+  EXPECT_TRUE(run.at.at(1250).Active("UICamera/GameOverMenu/UI/MainMenu"));
+  EXPECT_TRUE(run.at.at(1250).Active("UICamera/GameOverMenu/UI/Skull"));
+  EXPECT_EQ(run.at.at(1270).meta["scene"], "MainMenu");
   // Not the loadout: this profile never chose a language, so the menu asks for it first.
-  EXPECT_EQ(run.at.at(1370).Fields("Menu", "MainMenu")["_view"], "LANGUAGE_FIRST_TIME");
+  EXPECT_EQ(run.at.at(1270).Fields("Menu", "MainMenu")["_view"], "LANGUAGE_FIRST_TIME");
 }
 
 }  // namespace
