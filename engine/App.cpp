@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/QuitRequest.h"
 #include "engine/QuitSignal.h"
+#include "engine/WindowOptions.h"
 #include "engine/Random.h"
 #include "engine/RegularFile.h"
 #include "engine/Replay.h"
@@ -97,6 +98,10 @@ int App::Run(const AppOptions& optionsIn) {
   Input::Reset();
   ClearQuitRequest();
   Screen::Reset();
+  // Headless runs keep 960 x 540 unless told, so their pictures and dumps never depend on
+  // what a player's last window was.
+  if (!options.headless) WindowOptions::Apply(options);
+  WindowOptions::Reset();
   if (options.windowWidth > 0 && options.windowHeight > 0) Screen::SetWindowSize(options.windowWidth, options.windowHeight);
 
   QuitSignal quitSignal;  // before the backends, so SDL installs no handlers of its own

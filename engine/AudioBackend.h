@@ -18,6 +18,8 @@ class AudioBackend {
   virtual bool IsPlaying(int channel) const = 0;
   virtual void SetVolume(float volume) = 0;  // global, 0 to 1
   virtual float Volume() const = 0;
+  // One channel's own level under the global volume, 0 to 1 (music and effects levels).
+  virtual void SetChannelVolume(int /*channel*/, float /*volume*/) {}
   virtual void Update() {}  // once a frame
 };
 
@@ -27,7 +29,7 @@ class RecordingAudio : public AudioBackend {
     long frame;
     int channel;
     std::string clip;
-    float volume;
+    float volume;  // global x the channel's own
   };
   int OpenChannel() override;
   void CloseChannel(int channel) override;
@@ -36,6 +38,8 @@ class RecordingAudio : public AudioBackend {
   bool IsPlaying(int channel) const override;  // for the clip's length in unscaled time
   void SetVolume(float volume) override { _volume = volume; }
   float Volume() const override { return _volume; }
+  void SetChannelVolume(int channel, float volume) override;
+  float ChannelVolume(int channel) const;
   const std::vector<Played>& History() const { return _history; }
 
  private:
@@ -43,6 +47,7 @@ class RecordingAudio : public AudioBackend {
     bool open = false;
     bool loop = false;
     float endsAt = -1;
+    float volume = 1;
   };
   std::vector<Channel> _channels;
   std::vector<Played> _history;

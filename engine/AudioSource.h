@@ -1,6 +1,7 @@
 #pragma once
 // Plays one audio clip at a time on its own mixer channel.
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/FieldCodec.h"
 #include "engine/Reflection.h"
 
@@ -24,11 +25,15 @@ class AudioSource : public Component {
   void OnDestroyed() override;
 
  private:
+  void ApplyVolume();
+
   ResourceRef<AudioClip> _clip;
   std::shared_ptr<const AudioClip> _directClip;  // set from code rather than by path
   bool _playOnStart = false;
   bool _loop = false;
+  bool _music = false;  // plays at the music volume, else at the effects volume
   int _channel = -1;
+  Event<>::Token _mixToken = 0;
 };
 
 }  // namespace engine

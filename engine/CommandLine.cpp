@@ -57,8 +57,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     std::string v;
     if (a == "-h" || a == "--help") cl.showHelp = true;
     else if (a == "-v" || a == "--version") cl.showVersion = true;
-    else if (a == "-f" || a == "--fullscreen") o.fullscreen = true;
-    else if (a == "-w" || a == "--window") o.fullscreen = false;
+    else if (a == "-f" || a == "--fullscreen") o.fullscreen = o.fullscreenGiven = true;
+    else if (a == "-w" || a == "--window") {
+      o.fullscreen = false;
+      o.fullscreenGiven = true;
+    }
     else if (a == "--headless") o.headless = true;
     else if (a == "--bot") o.bot = true;
     else if (a == "--run-summary") value(o.runSummaryFile);

@@ -17,6 +17,7 @@ class World;
 struct AppOptions {
   bool headless = false;
   bool fullscreen = false;
+  bool fullscreenGiven = false;  // -f or -w: wins over the stored choice for this run
   int windowWidth = 0, windowHeight = 0;  // --window-size; 0: 960 x 540
   long frames = -1;  // stop after this many frames; -1 runs until quit
   unsigned seed = 0;

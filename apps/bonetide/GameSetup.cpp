@@ -13,6 +13,7 @@
 #include "game/PowerUpTypes.h"
 #include "herd/HerdTypes.h"
 #include "language/LanguageTypes.h"
+#include "menus/MainMenuTypes.h"
 #include "menus/MenuTypes.h"
 #include "services/ServiceTypes.h"
 #include "services/TamberlynTypes.h"
@@ -47,6 +48,7 @@ void SetupGame() {
   RegisterSandboxTypes();
   RegisterTuningTypes();
   Tamberlyn::RegisterTamberlynTypes();
+  RegisterMainMenuTypes();
   RegisterTilePainterTypes();
   InstallBot();
 }

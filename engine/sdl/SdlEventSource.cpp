@@ -3,6 +3,7 @@
 #include "engine/render/Screen.h"
 #include "engine/sdl/SdlKeys.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/WindowOptions.h"
 
 namespace engine {
 namespace {
@@ -16,6 +17,8 @@ Vec2 ViewportFromLogical(float x, float y) {
 void SdlEventSource::Poll(std::vector<InputEvent>& input, PlatformSignals& signals) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) Handle(event, input, signals);
+  if (const auto fullscreen = WindowOptions::TakeRequest(); fullscreen && _window && *fullscreen != _window->Fullscreen())
+    _window->ToggleFullscreen();
 }
 
 void SdlEventSource::Handle(const SDL_Event& e, std::vector<InputEvent>& input, PlatformSignals& signals) {
@@ -27,7 +30,10 @@ void SdlEventSource::Handle(const SDL_Event& e, std::vector<InputEvent>& input, 
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) signals.focusLost = true;
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) signals.focusGained = true;
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && _window) _window->SyncScreenSize();
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && _window) {
+        _window->SyncScreenSize();
+        _window->RememberSize();
+      }
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -61,7 +67,10 @@ void SdlEventSource::HandleKey(const SDL_KeyboardEvent& key, std::vector<InputEv
   if (down && key.repeat) return;
   const SDL_Scancode s = key.keysym.scancode;
   const bool enter = s == SDL_SCANCODE_RETURN || s == SDL_SCANCODE_KP_ENTER;
-  if (down && _window && (s == SDL_SCANCODE_F11 || (enter && (key.keysym.mod & KMOD_ALT)))) _window->ToggleFullscreen();
+  if (down && _window && (s == SDL_SCANCODE_F11 || (enter && (key.keysym.mod & KMOD_ALT)))) {
+    _window->ToggleFullscreen();
+    WindowOptions::NoteFullscreen(_window->Fullscreen());
+  }
   const Key k = KeyFromScancode(s);
   if (k != Key::Unknown) input.push_back({down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, {}, k});
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/WindowOptions.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -94,6 +95,13 @@ void SdlWindow::SyncScreenSize() {
   if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0 || w < 1 || h < 1) return;
   if (w == Screen::WindowWidth() && h == Screen::WindowHeight()) return;
   Screen::SetWindowSize(w, h);
+}
+
+void SdlWindow::RememberSize() {
+  if (_mode == Mode::Offscreen || Fullscreen()) return;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(_window, &w, &h);
+  WindowOptions::RememberWindowSize(w, h);
 }
 
 bool SdlWindow::Fullscreen() const { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }

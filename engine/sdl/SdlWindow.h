@@ -26,6 +26,8 @@ class SdlWindow {
   void ToggleFullscreen();
   // Tells the screen the window's pixel size when it changed (after a resize or full screen).
   void SyncScreenSize();
+  // Keeps a windowed size for the next run (nothing in full screen or offscreen).
+  void RememberSize();
 
  private:
   SdlWindow(Mode mode, SDL_Window* window, SDL_Renderer* renderer) : _mode(mode), _window(window), _renderer(renderer) {}

@@ -93,6 +93,10 @@ void MixerBackend::SetVolume(float volume) {
   ApplyVolume();
 }
 
+void MixerBackend::SetChannelVolume(int channel, float volume) {
+  if (Valid(channel)) Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
 void MixerBackend::ApplyVolume() {
   const int level = static_cast<int>(std::lround(_volume * MIX_MAX_VOLUME));
 #if SDL_MIXER_VERSION_ATLEAST(2, 6, 0)

@@ -27,6 +27,7 @@ class MixerBackend : public AudioBackend {
   void Stop(int channel) override;
   bool IsPlaying(int channel) const override;
   void SetVolume(float volume) override;
+  void SetChannelVolume(int channel, float volume) override;
   float Volume() const override { return _volume; }
 
  private:

@@ -213,10 +213,9 @@ TEST_F(GameController, RestartFromPauseKeepsTheRunsScoreRestartFromGameOverClear
   EXPECT_EQ(game->State(), STATE::LOADING_MAIN_MENU);
   EXPECT_TRUE(Game::MainMenuRestart);
   EXPECT_EQ(ScoreStore::SavedScore(), 300);
-  Frame();  // no main menu scene yet: the play scene starts again with a new controller
-  Game* fresh = world.FindObject("Game")->GetComponent<Game>();
-  ASSERT_NE(fresh, nullptr);
-  EXPECT_EQ(fresh->State(), STATE::LIMBO);
+  Frame();  // the main menu scene replaces the play scene
+  EXPECT_EQ(world.SceneName(), Game::kMainMenuScene);
+  EXPECT_EQ(world.FindObject("Game"), nullptr);
   EXPECT_EQ(engine::Time::TimeScale(), 1);
 }
 

@@ -226,12 +226,11 @@ TEST(PlayScene, ALostGameWaitsForTheInterstitialThenShowsGameOverWithItsButtons)
   EXPECT_TRUE(over.Active("UICamera/GameOverMenu/UI/Restart"));
   EXPECT_EQ(run.HighScores(), "1\n1\n1\n0\nFalse\n");
 
-  // Restart: with no main menu scene yet, the play scene starts again on the same level.
+  // Restart: the main menu opens on its loadout view, ready for another game of the same level.
   const Frame& again = run.at.at(1270);
-  EXPECT_LT(again.meta["sceneTime"].get<double>(), 1.0);
-  EXPECT_EQ(again.GameState(), "LOADING_SPRITES");
-  EXPECT_EQ(again.Number("UICamera/Hud/Scores/LevelNumber"), 2);
-  EXPECT_NE(run.log.find("Game: no scene \"MainMenu\" yet; the play scene starts again"), std::string::npos);
+  EXPECT_EQ(again.meta["scene"], "MainMenu");
+  EXPECT_EQ(again.Fields("Menu", "MainMenu")["_view"], "LOADOUT");
+  EXPECT_EQ(again.Fields("Menu", "MainMenu")["_state"], "SHOWING_LOADOUT_MENU");
 }
 
 // The run's score is carried into the next level and submitted again when that level is lost.
@@ -400,15 +399,14 @@ INSTANTIATE_TEST_SUITE_P(Ways, LanguageBack,
                          ::testing::Values(LanguageBackCase{"BackButton", false}, LanguageBackCase{"BackKey", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Restart on the pause screen leaves for the main menu's loadout; with no main menu scene yet
-// the play scene starts again.
+// Restart on the pause screen leaves for the main menu's loadout.
 TEST(PlayScene, TheRestartButtonOfThePauseScreenLeavesThePlay) {
   const PlayRun run = PlayScene("pause-restart", TapAt(800, kPauseButton) + TapAt(830, kRestart), {820, 850});
   ASSERT_EQ(run.at.at(820).GameState(), "PAUSED");
   const Frame& again = run.at.at(850);
-  EXPECT_LT(again.meta["sceneTime"].get<double>(), 1.0);
+  EXPECT_EQ(again.meta["scene"], "MainMenu");
   EXPECT_EQ(again.meta["timeScale"], 1.0);
-  EXPECT_NE(run.log.find("Game: no scene \"MainMenu\" yet; the play scene starts again"), std::string::npos);
+  EXPECT_EQ(again.Fields("Menu", "MainMenu")["_view"], "LOADOUT");
 }
 
 TEST(PlayScene, TheGameOverMainMenuButtonLeavesThePlay) {
@@ -417,7 +415,9 @@ TEST(PlayScene, TheGameOverMainMenuButtonLeavesThePlay) {
   ASSERT_EQ(run.at.at(1250).GameState(), "SHOWING_GAME_OVER");
   EXPECT_TRUE(run.at.at(1250).Active("UICamera/GameOverMenu/UI/MainMenu"));
   EXPECT_TRUE(run.at.at(1250).Active("UICamera/GameOverMenu/UI/Skull"));
-  EXPECT_LT(run.at.at(1270).meta["sceneTime"].get<double>(), 1.0);
+  EXPECT_EQ(run.at.at(1270).meta["scene"], "MainMenu");
+  // Not the loadout: this profile never chose a language, so the menu asks for it first.
+  EXPECT_EQ(run.at.at(1270).Fields("Menu", "MainMenu")["_view"], "LANGUAGE_FIRST_TIME");
 }
 
 }  // namespace

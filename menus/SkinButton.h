@@ -1,0 +1,31 @@
+#pragma once
+// One entry of the skin grid: its button raises OnClick with the skin's index; SetMode shows it
+// locked (the locked text and the price) or free to choose (the start text).
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Ref.h"
+#include "engine/Reflection.h"
+#include "ui/SpriteNumber.h"
+#include "ui/Touch.h"
+
+class SkinButton : public engine::Component {
+ public:
+  static void Describe(engine::FieldBuilder<SkinButton>& f);
+
+  void SetMode(bool locked, int cost);
+  bool Locked() const { return _locked; }
+
+  int SkinIndex = 0;
+  engine::Event<int> OnClick;  // with SkinIndex
+
+  void OnCreate() override;
+  void OnDestroyed() override;
+
+ private:
+  engine::Ref<engine::SceneObject> _startText;   // may be absent
+  engine::Ref<engine::SceneObject> _lockedText;  // may be absent
+  engine::Ref<Orvane::UI::Touch> _button;
+  engine::Ref<Orvane::UI::SpriteNumber> _cost;  // may be absent
+  engine::Event<int>::Token _upToken = 0;
+  bool _locked = false;
+};

@@ -1,0 +1,71 @@
+// The music and effects volumes: a source marked as music plays at the music volume, any other
+// at the effects volume, a change reaches sources already playing, and a hand-edited store
+// cannot push a volume out of 0..1.
+#include "engine/SoundMix.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/AudioBackend.h"
+#include "engine/AudioSource.h"
+#include "engine/SettingsStore.h"
+#include "engine/Template.h"
+#include "tests/support/GameWorldTest.h"
+
+namespace {
+
+class SoundMixTest : public GameWorldTest {
+ protected:
+  void SetUp() override {
+    GameWorldTest::SetUp();
+    engine::Settings::Store().DeleteAll();
+    engine::SetAudioBackend(&audio);
+  }
+  void TearDown() override {
+    GameWorldTest::TearDown();
+    engine::SetAudioBackend(nullptr);
+    engine::Settings::Store().DeleteAll();
+  }
+  // A source built the way scenes build it; its channel number (the recording backend numbers them in order).
+  int Channel(bool music) {
+    const nlohmann::json object = {{"name", music ? "Music" : "Effect"},
+                                   {"components", {{{"type", "AudioSource"}, {"music", music}}}}};
+    auto tmpl = engine::Template::FromJson(object, "Source.json");
+    EXPECT_TRUE(tmpl);
+    if (tmpl) tmpl->Instantiate({0, 0, 0});
+    return static_cast<int>(++opened) - 1;
+  }
+  engine::RecordingAudio audio;
+  unsigned opened = 0;
+};
+
+TEST_F(SoundMixTest, EachSourceFollowsItsOwnVolume) {
+  engine::SoundMix::SetMusicVolume(0.3f);
+  engine::SoundMix::SetEffectsVolume(0.6f);
+  const int effect = Channel(false);
+  const int music = Channel(true);
+  EXPECT_FLOAT_EQ(audio.ChannelVolume(effect), 0.6f);
+  EXPECT_FLOAT_EQ(audio.ChannelVolume(music), 0.3f);
+  engine::SoundMix::SetEffectsVolume(0.2f);  // while it exists
+  EXPECT_FLOAT_EQ(audio.ChannelVolume(effect), 0.2f);
+  EXPECT_FLOAT_EQ(audio.ChannelVolume(music), 0.3f);
+  EXPECT_FLOAT_EQ(engine::Settings::GetFloat(engine::SoundMix::EFFECTS_VOLUME, -1), 0.2f);
+  EXPECT_FLOAT_EQ(engine::Settings::GetFloat(engine::SoundMix::MUSIC_VOLUME, -1), 0.3f);
+}
+
+TEST_F(SoundMixTest, StoredVolumesOutsideTheRangeAreHeldToIt) {
+  struct Case {
+    float stored;
+    float read;
+  };
+  for (const Case c : {Case{2.5f, 1.0f}, Case{-1.0f, 0.0f}, Case{std::numeric_limits<float>::quiet_NaN(), 1.0f}}) {
+    engine::Settings::SetFloat(engine::SoundMix::MUSIC_VOLUME, c.stored);
+    EXPECT_FLOAT_EQ(engine::SoundMix::MusicVolume(), c.read) << c.stored;
+  }
+  engine::SoundMix::SetMusicVolume(7);
+  EXPECT_FLOAT_EQ(engine::Settings::GetFloat(engine::SoundMix::MUSIC_VOLUME, -1), 1.0f);
+}
+
+}  // namespace

@@ -1,0 +1,320 @@
+// Runs of the front door: the splash, the first-start language choice, the main menu, the
+// loadout and the skin grid, into the play scene with the chosen level and skin; the back key
+// on the main view ending the run; the options surviving a restart.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <map>
+#include <regex>
+#include <string>
+
+#include "tests/support/GameRun.h"
+
+namespace {
+
+using nlohmann::json;
+using scenario::ComponentFields;
+using scenario::ObjectsByPath;
+using scenario::ReadFile;
+using scenario::RunGame;
+using scenario::TempFolder;
+namespace fs = std::filesystem;
+
+// Taps in viewport fractions for a point of the menu camera's 16:9 view (half height 5).
+std::string Tap(int frame, float x, float y) {
+  return std::to_string(frame) + " tap " + std::to_string(0.5f + x / (2 * 5 * 16.0f / 9)) + " " +
+         std::to_string(0.5f + y / 10) + "\n";
+}
+
+struct MenuRun {
+  fs::path folder;
+  int status = -1;
+  std::string log;
+  json Dump(int frame) const {
+    return json::parse(ReadFile(folder / ("dump" + std::to_string(frame) + ".json")), nullptr, false);
+  }
+  json Settings() const { return json::parse(ReadFile(folder / "data" / "settings.json"), nullptr, false); }
+};
+
+MenuRun RunMenu(const fs::path& folder, const std::string& settings, const std::string& script, int frames,
+            std::initializer_list<int> dumps, const std::string& scene = "") {
+  fs::create_directories(folder / "data");
+  if (!settings.empty()) std::ofstream(folder / "data" / "settings.json") << settings;
+  std::ofstream(folder / "script.txt") << script;
+  std::string args = "--headless --frames " + std::to_string(frames) + " --script " + (folder / "script.txt").string() +
+                     " --data-dir " + (folder / "data").string();
+  if (!scene.empty()) args += " --scene " + scene;
+  for (int d : dumps) args += " --dump " + std::to_string(d) + ":" + (folder / ("dump" + std::to_string(d) + ".json")).string();
+  MenuRun run{folder, -1, {}};
+  run.status = RunGame(args, folder / "log.txt");
+  run.log = ReadFile(folder / "log.txt");
+  return run;
+}
+
+json Fields(const json& dump, const std::string& path, const std::string& type) {
+  return ComponentFields(ObjectsByPath(dump)[path], type);
+}
+
+constexpr const char* kLanguageChosen = R"({"ints": {"SW_LANG": 0, "SW_LANG_SET": 1}})";
+
+TEST(MainMenuScene, FromTheSplashThroughTheMenusIntoPlayWithTheChosenSkinAndLevel) {
+  // Blocks for a skin (100) and the bigger herd (200); level 2 reached before.
+  const std::string settings =
+      R"({"ints": {"MONEY_BLOCKS": 1000, "BTD_HIGHEST_LEVEL": 1, "BTD_CURRENT_LEVEL": 0}})";
+  const std::string script = Tap(80, -3.0f, 1.5f)      // first start: English
+                             + Tap(100, 0, 0.9f)       // start
+                             + Tap(120, 1.7f, 1.2f)    // next level
+                             + Tap(140, -5.0f, -2.2f)  // skin grid
+                             + Tap(160, -1.5f, 1.3f)   // buys skin 1
+                             + Tap(180, -1.5f, 1.3f)   // chooses it
+                             + Tap(200, -0.4f, -0.8f)  // bigger herd
+                             + Tap(220, 6.7f, -4.1f);  // go
+  const MenuRun run = RunMenu(TempFolder("menu-flow"), settings, script, 900, {10, 51, 70, 90, 150, 170, 210, 900});
+  ASSERT_EQ(run.status, 0) << run.log;
+
+  // The splash holds for a second, then shows its loading text and loads the menu.
+  auto holding = ObjectsByPath(run.Dump(10));
+  EXPECT_EQ(run.Dump(10)["scene"], "Splash");
+  EXPECT_EQ(ComponentFields(holding["Splash"], "SplashManager")["_state"], "HOLDING");
+  EXPECT_FALSE(holding["LoadingText"]["activeSelf"].get<bool>());
+  auto leaving = ObjectsByPath(run.Dump(51));
+  EXPECT_EQ(ComponentFields(leaving["Splash"], "SplashManager")["_state"], "INITIALIZING");
+  EXPECT_TRUE(leaving["LoadingText"]["activeSelf"].get<bool>());
+  EXPECT_EQ(ComponentFields(leaving["LoadingText/Dots"], "TextLabel")["text"], ".");
+
+  const json atSplash = run.Dump(70);
+  ASSERT_FALSE(atSplash.is_discarded());
+  EXPECT_EQ(atSplash["scene"], "MainMenu");
+  EXPECT_EQ(Fields(atSplash, "Menu", "MainMenu")["_view"], "LANGUAGE_FIRST_TIME");
+  EXPECT_EQ(Fields(atSplash, "LanguageMenu", "LanguageMenu")["_view"], "NO_BACK_BUTTON");
+  EXPECT_FALSE(ObjectsByPath(atSplash)["LanguageMenu/UI/Back"]["activeSelf"].get<bool>());
+
+  EXPECT_EQ(Fields(run.Dump(90), "Menu", "MainMenu")["_view"], "MAIN");
+  const json grid = run.Dump(150);
+  EXPECT_EQ(Fields(grid, "Menu", "MainMenu")["_view"], "SKIN");
+  EXPECT_EQ(Fields(grid, "SkinView/Skin1", "SkinButton")["_locked"], true);
+  const json bought = run.Dump(170);
+  EXPECT_EQ(Fields(bought, "Menu", "MainMenu")["_view"], "SKIN") << "buying does not choose";
+  EXPECT_EQ(Fields(bought, "SkinView/Skin1", "SkinButton")["_locked"], false);
+  EXPECT_EQ(Fields(run.Dump(210), "Menu", "MainMenu")["_view"], "LOADOUT");
+
+  const json play = run.Dump(900);
+  EXPECT_EQ(play["scene"], "piratebay");
+  const json stored = run.Settings();
+  EXPECT_EQ(stored["ints"]["MONEY_BLOCKS"], 700);
+  EXPECT_EQ(stored["ints"]["SKIN_UNLOCKED_1"], 1);
+  EXPECT_EQ(stored["ints"]["SELECTED_SKIN"], 1);
+  EXPECT_EQ(stored["ints"]["HERD_START_SIZE"], 3);
+  EXPECT_EQ(stored["ints"]["BTD_CURRENT_LEVEL"], 1);
+  EXPECT_EQ(stored["ints"]["SW_LANG_SET"], 1);
+  EXPECT_EQ(stored["ints"]["BTD_VERSION"], 1);
+  EXPECT_EQ(stored["ints"]["BTD_VERSION_PREV"], -1);
+  // The play scene plays the level and the skin chosen: the level's number in the display, the
+  // lead zombie drawn from the drowned skin's frames (folder 2), and the bigger herd.
+  auto objects = ObjectsByPath(play);
+  EXPECT_EQ(ComponentFields(objects["UICamera/Hud/Scores/LevelNumber"], "SpriteNumber")["_value"], 2);
+  const std::string frame =
+      ComponentFields(objects["Player/Zombie0/Zombie1_1"], "SpriteRenderer")["sprite"].value("resource", std::string());
+  EXPECT_NE(frame.find("Sprites/Anim/Zombie2_1/"), std::string::npos) << frame;
+  EXPECT_EQ(objects.count("Player/Zombie2"), 1u) << "the herd starts with three";
+}
+
+TEST(MainMenuScene, TheBackKeyOnTheMainViewEndsTheRun) {
+  const MenuRun run = RunMenu(TempFolder("menu-back"), kLanguageChosen, "40 key_press Escape\n", 300, {30, 300}, "MainMenu");
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_EQ(Fields(run.Dump(30), "Menu", "MainMenu")["_view"], "MAIN");
+  EXPECT_NE(run.log.find("Quit at frame 40"), std::string::npos) << run.log;
+  EXPECT_FALSE(fs::exists(run.folder / "dump300.json")) << "the run went on after the back key";
+}
+
+TEST(MainMenuScene, TheBackKeyOnTheFirstStartLanguageViewDoesNothing) {
+  const MenuRun run = RunMenu(TempFolder("menu-first-back"), "", "40 key_press Escape\n", 80, {80}, "MainMenu");
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_EQ(Fields(run.Dump(80), "Menu", "MainMenu")["_view"], "LANGUAGE_FIRST_TIME");
+}
+
+TEST(MainMenuScene, OptionsSurviveARestart) {
+  const fs::path folder = TempFolder("menu-options");
+  const std::string script = Tap(20, 0, -0.5f)       // options
+                             + Tap(40, 1.4f, 1.5f)   // full screen on
+                             + Tap(60, 0.1f, 0.3f)   // music down
+                             + Tap(80, 0.1f, 0.3f)   // music down
+                             + Tap(100, 2.7f, -0.9f);  // effects up (already full)
+  const MenuRun first = RunMenu(folder / "first", kLanguageChosen, script, 120, {120}, "MainMenu");
+  ASSERT_EQ(first.status, 0) << first.log;
+  const json shown = Fields(first.Dump(120), "OptionsView", "OptionsMenu");
+  EXPECT_EQ(shown["_fullscreen"], true);
+  EXPECT_NEAR(shown["_musicVolume"].get<float>(), 0.8f, 1e-4);
+
+  // The second run starts from what the first one stored.
+  fs::create_directories(folder / "second" / "data");
+  fs::copy_file(folder / "first" / "data" / "settings.json", folder / "second" / "data" / "settings.json");
+  const MenuRun second = RunMenu(folder / "second", "", Tap(20, 0, -0.5f), 40, {40}, "MainMenu");
+  ASSERT_EQ(second.status, 0) << second.log;
+  const json again = Fields(second.Dump(40), "OptionsView", "OptionsMenu");
+  EXPECT_EQ(again["_fullscreen"], true);
+  EXPECT_NEAR(again["_musicVolume"].get<float>(), 0.8f, 1e-4);
+  EXPECT_NEAR(again["_effectsVolume"].get<float>(), 1.0f, 1e-4);
+  EXPECT_EQ(Fields(second.Dump(40), "Menu", "MainMenu")["_view"], "OPTIONS");
+}
+
+// The menu's rules, each a short run of the menu scene: the settings it starts from, the taps,
+// what is stored when it ends and the view it ends in (empty: it left for the play scene).
+struct MenuCase {
+  const char* name;
+  std::string settings;
+  std::string script;
+  int frames;
+  std::map<std::string, int> stored;
+  std::string view;
+};
+
+constexpr float kStartY = 0.9f;
+const std::string kStart = Tap(20, 0, kStartY);
+
+class MainMenuRules : public testing::TestWithParam<MenuCase> {};
+
+TEST_P(MainMenuRules, StoreWhatTheyShould) {
+  const MenuCase& c = GetParam();
+  const MenuRun run = RunMenu(TempFolder(std::string("rule-") + c.name), c.settings, c.script, c.frames, {c.frames}, "MainMenu");
+  ASSERT_EQ(run.status, 0) << run.log;
+  const json stored = run.Settings();
+  for (const auto& [key, value] : c.stored) EXPECT_EQ(stored["ints"].value(key, 0), value) << key;
+  const json end = run.Dump(c.frames);
+  if (c.view.empty())
+    EXPECT_EQ(end["scene"], "piratebay");
+  else
+    EXPECT_EQ(Fields(end, "Menu", "MainMenu")["_view"], c.view);
+}
+
+const std::string kLevels = R"("SW_LANG_SET": 1, "BTD_HIGHEST_LEVEL": 3, "BTD_CURRENT_LEVEL": 1)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MainMenuRules,
+    testing::Values(
+        MenuCase{"WithoutAScoreStartPicksTheHighestLevel", "{\"ints\": {" + kLevels + "}}",
+                 kStart + Tap(40, 6.7f, -4.1f), 44, {{"BTD_CURRENT_LEVEL", 3}}, ""},
+        MenuCase{"WithAScoreStartPicksTheMostRecentLevel", "{\"ints\": {" + kLevels + R"(, "SAVE_SCORE_HERD": 50}})",
+                 kStart + Tap(40, 6.7f, -4.1f), 44, {{"BTD_CURRENT_LEVEL", 1}, {"SAVE_SCORE_HERD", 50}}, ""},
+        MenuCase{"AnotherLevelThanTheMostRecentClearsTheScore",
+                 "{\"ints\": {" + kLevels + R"(, "SAVE_SCORE_HERD": 50}})",
+                 kStart + Tap(40, 1.7f, 1.2f) + Tap(60, 6.7f, -4.1f), 64, {{"BTD_CURRENT_LEVEL", 2}, {"SAVE_SCORE_HERD", 0}}, ""},
+        MenuCase{"TheBiggerHerdIsBoughtOnce", R"({"ints": {"SW_LANG_SET": 1, "MONEY_BLOCKS": 1000}})",
+                 kStart + Tap(40, -0.4f, -0.8f) + Tap(60, -0.4f, -0.8f), 80,
+                 {{"MONEY_BLOCKS", 800}, {"HERD_START_SIZE", 3}}, "LOADOUT"},
+        MenuCase{"TheBiggerHerdNeedsTheBlocks", R"({"ints": {"SW_LANG_SET": 1, "MONEY_BLOCKS": 199}})",
+                 kStart + Tap(40, -0.4f, -0.8f), 60, {{"MONEY_BLOCKS", 199}, {"HERD_START_SIZE", 0}}, "LOADOUT"},
+        MenuCase{"RemovingAdsOpensAWindowForBlocks", R"({"ints": {"SW_LANG_SET": 1, "MONEY_BLOCKS": 1000}})",
+                 kStart + Tap(40, 3.6f, -0.8f), 60, {{"MONEY_BLOCKS", 700}}, "LOADOUT"},
+        MenuCase{"RemovingAdsDuringAWindowSpendsNothing",
+                 R"({"ints": {"SW_LANG_SET": 1, "MONEY_BLOCKS": 1000}, "strings": {"AD_POSTPONE_TIMESTAMP": "2199-01-01 00:00:00"}})",
+                 kStart + Tap(40, 3.6f, -0.8f), 60, {{"MONEY_BLOCKS", 1000}}, "LOADOUT"},
+        MenuCase{"ALockedSkinBeyondTheBlocksStaysLocked", R"({"ints": {"SW_LANG_SET": 1, "MONEY_BLOCKS": 50}})",
+                 kStart + Tap(40, -5.0f, -2.2f) + Tap(60, -1.5f, 1.3f), 80, {{"MONEY_BLOCKS", 50}, {"SKIN_UNLOCKED_1", 0}}, "SKIN"},
+        MenuCase{"TheBackKeyLeavesTheSkinGridForTheLoadout", R"({"ints": {"SW_LANG_SET": 1}})",
+                 kStart + Tap(40, -5.0f, -2.2f) + "60 key_press Escape\n", 80, {}, "LOADOUT"},
+        MenuCase{"TheBackKeyLeavesTheLoadoutForTheMainView", R"({"ints": {"SW_LANG_SET": 1}})",
+                 kStart + "40 key_press Escape\n", 60, {}, "MAIN"},
+        MenuCase{"TheBackKeyLeavesTheOptionsForTheMainView", R"({"ints": {"SW_LANG_SET": 1}})",
+                 Tap(20, 0, -0.5f) + "40 key_press Escape\n", 60, {}, "MAIN"},
+        MenuCase{"TheLanguageViewsBackButtonReturnsToTheMainView", R"({"ints": {"SW_LANG_SET": 1}})",
+                 Tap(20, -3.0f, -0.5f) + Tap(40, 0, -2.3f), 60, {}, "MAIN"},
+        MenuCase{"TheKeyboardPressesTheFocusedButton", R"({"ints": {"SW_LANG_SET": 1}})",
+                 "20 key_press Down\n30 key_press Return\n", 45, {}, "LOADOUT"},
+        MenuCase{"ChoosingALanguageStoresItAndReturnsToTheMainView", R"({"ints": {"SW_LANG_SET": 1, "SW_LANG": 0}})",
+                 Tap(20, -3.0f, -0.5f) + Tap(40, 3.0f, 1.5f), 60, {{"SW_LANG", 2}}, "MAIN"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The loadout with 250 blocks and no extras: the bigger herd is affordable (yellow price), the
+// ad-free window is not (red); once the window is bought its countdown shows instead of a price.
+TEST(MainMenuScene, TheLoadoutTintsItsPricesAndCountsTheAdFreeWindowDown) {
+  auto colour = [](const json& price) { return price["Colour"].get<std::vector<float>>(); };
+  const MenuRun prices = RunMenu(TempFolder("menu-prices"), R"({"ints": {"SW_LANG_SET": 1, "MONEY_BLOCKS": 250}})", kStart,
+                                 30, {30}, "MainMenu");
+  ASSERT_EQ(prices.status, 0) << prices.log;
+  auto shown = ObjectsByPath(prices.Dump(30));
+  const json herdPrice = ComponentFields(shown["LoadoutView/BiggerHerd/Cost"], "SpriteNumber");
+  const json adsPrice = ComponentFields(shown["LoadoutView/RemoveAds/Cost"], "SpriteNumber");
+  EXPECT_EQ(herdPrice["_value"], 200);
+  EXPECT_EQ(adsPrice["_value"], 300);
+  EXPECT_GT(colour(herdPrice)[1], 0.7f) << "affordable: yellow";
+  EXPECT_LT(colour(adsPrice)[1], 0.3f) << "too dear: red";
+  EXPECT_GT(colour(adsPrice)[0], 0.7f) << "too dear: red";
+  EXPECT_FALSE(shown["LoadoutView/RemoveAds/Duration"]["activeSelf"].get<bool>());
+
+  const MenuRun bought = RunMenu(TempFolder("menu-window"), R"({"ints": {"SW_LANG_SET": 1, "MONEY_BLOCKS": 550}})",
+                                 kStart + Tap(40, 3.6f, -0.8f), 60, {60}, "MainMenu");
+  ASSERT_EQ(bought.status, 0) << bought.log;
+  auto after = ObjectsByPath(bought.Dump(60));
+  EXPECT_EQ(bought.Settings()["ints"]["MONEY_BLOCKS"], 250);
+  EXPECT_FALSE(after["LoadoutView/RemoveAds/Cost"]["activeSelf"].get<bool>());
+  EXPECT_TRUE(after["LoadoutView/RemoveAds/Check"]["activeSelf"].get<bool>());
+  EXPECT_TRUE(after["LoadoutView/RemoveAds/Duration"]["activeSelf"].get<bool>());
+  const std::string countdown = ComponentFields(after["LoadoutView/RemoveAds/Duration"], "TextLabel")["text"];
+  EXPECT_TRUE(std::regex_match(countdown, std::regex(R"(\((11:59:[0-5][0-9]|12:00:00)\))"))) << countdown;
+}
+
+// The board of best scores opens over the main view; the Escape that closes it neither ends the
+// game nor reaches a button, and the main view comes back.
+TEST(MainMenuScene, TheBestScoresBoardClosesWithEscapeAndTheMenuStays) {
+  const MenuRun run = RunMenu(TempFolder("menu-board"), kLanguageChosen, Tap(20, 3.0f, -0.5f) + "40 key_press Escape\n", 60,
+                              {30, 60}, "MainMenu");
+  ASSERT_EQ(run.status, 0) << run.log;
+  auto open = ObjectsByPath(run.Dump(30));
+  EXPECT_EQ(open.count("LeaderboardScreen"), 1u);
+  EXPECT_FALSE(open["MainView"]["activeSelf"].get<bool>());
+  auto closed = ObjectsByPath(run.Dump(60));
+  EXPECT_EQ(closed.count("LeaderboardScreen"), 0u);
+  EXPECT_TRUE(closed["MainView"]["activeSelf"].get<bool>());
+  EXPECT_EQ(run.log.find("Quit at frame"), std::string::npos) << run.log;
+}
+
+struct MoreGamesCase {
+  const char* name;
+  std::string address;
+  const char* logged;  // a line the run must log; empty: none about addresses
+};
+
+class MoreGames : public testing::TestWithParam<MoreGamesCase> {};
+
+// Only an http(s) address from the settings is handed to the system's browser (which a headless
+// run does not have); anything else is refused with one line.
+TEST_P(MoreGames, OpensOnlyWebAddresses) {
+  const MoreGamesCase& c = GetParam();
+  const std::string settings = R"({"ints": {"SW_LANG_SET": 1}, "strings": {"BTD_MORE_GAMES_URL": ")" + c.address + "\"}}";
+  const MenuRun run = RunMenu(TempFolder(std::string("more-") + c.name), settings, Tap(20, 0, -1.75f), 30, {30}, "MainMenu");
+  ASSERT_EQ(run.status, 0) << run.log;
+  if (*c.logged)
+    EXPECT_NE(run.log.find(c.logged), std::string::npos) << run.log;
+  else
+    EXPECT_EQ(run.log.find("Open address: refused"), std::string::npos) << run.log;
+  EXPECT_EQ(Fields(run.Dump(30), "Menu", "MainMenu")["_view"], "MAIN");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MoreGames,
+                         testing::Values(MoreGamesCase{"Https", "https://orvane.example/games", ""},
+                                         MoreGamesCase{"AFile", "file:///etc/passwd", "Open address: refused \"file:///etc/passwd\""},
+                                         MoreGamesCase{"AShellCommand", "$(touch /tmp/x); xdg-open", "Open address: refused"},
+                                         MoreGamesCase{"NoneConfigured", "", "no \"more games\" address is configured"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A finished video on the skin grid pays 500 blocks and throws coins to the blocks display; the
+// Escape that may skip it does not leave the grid behind it.
+TEST(MainMenuScene, TheRewardVideoPaysAndShowersCoins) {
+  const std::string script = kStart + Tap(40, -5.0f, -2.2f) + Tap(60, 7.3f, 1.3f) + "100 key_press Escape\n";
+  const MenuRun run = RunMenu(TempFolder("menu-reward"), R"({"ints": {"SW_LANG_SET": 1, "MONEY_BLOCKS": 25}})", script,
+                              360, {80, 340, 360}, "MainMenu");
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_EQ(Fields(run.Dump(80), "Menu", "MainMenu")["_state"], "SHOWING_AD");
+  const json after = run.Dump(340);
+  EXPECT_EQ(Fields(after, "Menu", "MainMenu")["_view"], "SKIN");
+  int coins = 0;
+  for (const auto& o : after["objects"])
+    if (o["path"].get<std::string>().find("Coin") != std::string::npos && o["path"] != "Coins") ++coins;
+  EXPECT_GT(coins, 0) << "no coins in flight";
+  EXPECT_EQ(run.Settings()["ints"]["MONEY_BLOCKS"], 525);
+}
+
+}  // namespace
