@@ -15,6 +15,7 @@ void Touch::Describe(engine::FieldBuilder<Touch>& f) {
       .Field("DownRotation", &Touch::DownRotation)  // degrees
       .Field("Focusable", &Touch::_focusable)
       .Field("HoldsSideKeys", &Touch::_holdsSideKeys)  // Left / Right go to the control, not the focus
+      .Field("HoldsUpDownKeys", &Touch::_holdsUpDownKeys)  // Up / Down steer while this area is shown
       .State("_state", &Touch::_state)
       .State("_up", &Touch::_up)
       .State("_down", &Touch::_down)

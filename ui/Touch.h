@@ -32,6 +32,9 @@ class Touch : public engine::Component {
   bool Focusable() const { return _focusable; }
   // A focused slider keeps Left and Right for itself; the focus moves on with Up, Down and Tab.
   bool HoldsSideKeys() const { return _holdsSideKeys; }
+  // A steering area that is shown keeps Up and Down for the game (the herd steers with them): the
+  // focus ring neither appears nor moves on them; Tab and Enter still reach the buttons.
+  bool HoldsUpDownKeys() const { return _holdsUpDownKeys; }
 
   int ID = 0;
   int DownSound = -1;  // clip played on press; -1 none
@@ -58,6 +61,7 @@ class Touch : public engine::Component {
   bool _leave = false;
   bool _focusable = true;
   bool _holdsSideKeys = false;
+  bool _holdsUpDownKeys = false;
 };
 
 }  // namespace Orvane::UI

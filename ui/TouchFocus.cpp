@@ -69,6 +69,15 @@ std::vector<Touch*> TouchFocus::ShownButtons(const engine::Camera& camera) {
   return ordered;
 }
 
+bool TouchFocus::UpDownHeld(const engine::Camera& camera) {
+  const engine::World* world = camera.Object().OwnerWorld();
+  if (!world) return false;
+  for (engine::SceneObject* root : world->Roots())
+    for (const Touch* t : root->GetComponentsInChildren<Touch>())
+      if (t->HoldsUpDownKeys() && t->IsActiveAndEnabled() && camera.SeesLayer(t->Object().Layer())) return true;
+  return false;
+}
+
 TouchFocus* TouchFocus::Find(const engine::World& world) {
   for (engine::SceneObject* root : world.Roots())
     if (TouchFocus* focus = root->GetComponentInChildren<TouchFocus>()) return focus;
@@ -83,6 +92,8 @@ void TouchFocus::OnFrame() {
   const Touch* focused = _focused.Get();
   if (_ringShown && focused && focused->HoldsSideKeys() &&
       (direction == ControlInput::DIRECTION::LEFT || direction == ControlInput::DIRECTION::RIGHT))
+    direction = ControlInput::DIRECTION::NONE;
+  if ((direction == ControlInput::DIRECTION::UP || direction == ControlInput::DIRECTION::DOWN) && UpDownHeld(*camera))
     direction = ControlInput::DIRECTION::NONE;
   const int cycle = ControlInput::CyclePressed();
   const bool confirm = ControlInput::ConfirmPressed();

@@ -34,6 +34,8 @@ class TouchFocus : public engine::Component {
   static TouchFocus* Find(const engine::World& world);
   // The shown buttons of the camera, in reading order.
   static std::vector<Touch*> ShownButtons(const engine::Camera& camera);
+  // Whether a shown area of the camera keeps Up and Down for the game.
+  static bool UpDownHeld(const engine::Camera& camera);
   // The world box around what a button draws (its trigger volume when it draws nothing).
   static bool ButtonBounds(const Touch& touch, engine::Vec3& min, engine::Vec3& max);
 

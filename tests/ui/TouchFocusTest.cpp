@@ -58,6 +58,14 @@ nlohmann::json Button(const std::string& name, int id, float x, float y, bool fo
             {{"type", "Touch"}, {"ID", id}, {"DownSound", 0}, {"Focusable", focusable}}}}};
 }
 
+// A half of the screen that steers with Up and Down; hidden until a test shows it.
+nlohmann::json SteeringArea() {
+  nlohmann::json area = Button("Steering", 7, 0, -6, false);
+  area["active"] = false;
+  area["components"][1]["HoldsUpDownKeys"] = true;
+  return area;
+}
+
 class TouchFocusTest : public UiWorldTest {
  protected:
   void SetUp() override {
@@ -71,7 +79,7 @@ class TouchFocusTest : public UiWorldTest {
     for (const char* c : {"BL", "BR", "TR", "TL"}) ring["children"].push_back({{"name", c}});
     Build({{{"template", "Prefabs/Core/SoundManager"}, {"name", "SoundManager"}}, camera, ring,
            Button("Left", 1, -4, 2), Button("Middle", 2, 0, 2), Button("Right", 3, 4, 2), Button("Below", 4, 0, -2),
-           Button("TapArea", 5, 0, -4, false), Button("Unseen", 6, 4, -2, true, 3)});
+           Button("TapArea", 5, 0, -4, false), Button("Unseen", 6, 4, -2, true, 3), SteeringArea()});
     focus = Get<TouchFocus>("Camera");
     for (const char* name : {"Left", "Middle", "Right", "Below"}) {
       Touch* t = Get<Touch>(name);
@@ -150,6 +158,22 @@ TEST_F(TouchFocusTest, HiddenFocusedButtonHandsTheFocusOnAndThePointerHidesTheRi
   Press(Key::Right);  // the next key shows the ring again where it starts, not one step on
   EXPECT_EQ(FocusedName(), "Left");
   EXPECT_TRUE(root->FindChild("Ring")->ActiveSelf());
+}
+
+// While a steering area is shown (the play scene's halves of the screen), Up and Down belong to
+// the game: they neither bring up the ring nor move it; Tab still does. Hidden (a menu is up),
+// the arrows move the focus again.
+TEST_F(TouchFocusTest, AShownSteeringAreaKeepsUpAndDownFromTheRing) {
+  root->FindChild("Steering")->SetActive(true);
+  Press(Key::Down);
+  EXPECT_FALSE(root->FindChild("Ring")->ActiveSelf());
+  Press(Key::Tab);
+  EXPECT_EQ(FocusedName(), "Left");
+  Press(Key::Down);
+  EXPECT_EQ(FocusedName(), "Left");
+  root->FindChild("Steering")->SetActive(false);
+  Press(Key::Down);
+  EXPECT_EQ(FocusedName(), "Below");
 }
 
 TEST_F(TouchFocusTest, GamepadMovesWithDpadAndStickFlicksAndPressesWithA) {
