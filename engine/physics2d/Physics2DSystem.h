@@ -20,6 +20,7 @@ namespace engine {
 class Body2D;
 class Collider2D;
 class Component;
+class PairFinder;
 
 class Physics2DSystem : public WorldSystem {
  public:
@@ -55,6 +56,7 @@ class Physics2DSystem : public WorldSystem {
   void CloseGaps();
 
   LayerMatrix _layers;
+  std::unique_ptr<PairFinder> _finder;
   std::unique_ptr<LayerFilter> _filter;
   std::unique_ptr<b2World> _world;
   ContactTracker _contacts;
