@@ -61,6 +61,10 @@ Vec2 Physics2DSystem::Gravity() const {
   return {g.x, g.y};
 }
 
+std::size_t Physics2DSystem::SolverContactCount() const {
+  return static_cast<std::size_t>(_world->GetContactCount());
+}
+
 void Physics2DSystem::SetGravity(Vec2 gravity) { _world->SetGravity({gravity.x, gravity.y}); }
 
 void Physics2DSystem::SetLayerMatrix(const LayerMatrix& layers) {

@@ -41,6 +41,8 @@ class Physics2DSystem : public WorldSystem {
   void SetLayerMatrix(const LayerMatrix& layers);
   // Pairs overlapping or touching as of the last step.
   std::size_t PairCount() const { return _contacts.PairCount(); }
+  // Contacts Box2D keeps itself: solid pairs only, since trigger pairs are kept by the finder.
+  std::size_t SolverContactCount() const;
 
   void PhysicsStep(float dt) override;
   void BeforeRemoval() override;
