@@ -122,9 +122,11 @@ void PairFinder::TestCandidates(b2World& world, std::vector<ContactPair>& out) {
     const b2Body* bb = fb->GetBody();
     if (ba == bb || !ba->IsEnabled() || !bb->IsEnabled() || !BodiesPair(*ba, *bb)) continue;
     if (!fa->IsSensor() && !fb->IsSensor()) continue;  // now a solid pair: Box2D's own
-    if (!broadPhase.TestOverlap(ProxyOf(*fa), ProxyOf(*fb))) continue;
+    // The shapes' boxes lie inside the enlarged ones, so those are read only when these part.
+    const bool boxesMeet = b2TestOverlap(fa->GetAABB(0), fb->GetAABB(0));
+    if (!boxesMeet && !broadPhase.TestOverlap(ProxyOf(*fa), ProxyOf(*fb))) continue;
     _candidates[kept++] = c;
-    if (!b2TestOverlap(fa->GetAABB(0), fb->GetAABB(0))) continue;
+    if (!boxesMeet) continue;
     if (!Overlap(fa->GetShape(), 0, ba->GetTransform(), fb->GetShape(), 0, bb->GetTransform())) continue;
     // A layer changed since the pair was offered: it is kept, unreported, while the layers part.
     if (!_layers.Collides(c.a->_layer, c.b->_layer)) continue;
