@@ -74,7 +74,8 @@ bool PairFinder::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
   if (!_layers.Collides(a->_layer, b->_layer)) return false;
   if (!fa->IsSensor() && !fb->IsSensor()) return true;
   if (a->_id > b->_id) std::swap(a, b);
-  _offered.push_back({KeyOf(a->_id, b->_id), a, b});
+  _offered.push_back({KeyOf(a->_id, b->_id), a, b, static_cast<std::uint32_t>(a->_slot),
+                      static_cast<std::uint32_t>(b->_slot)});
   return false;
 }
 
@@ -109,28 +110,95 @@ void PairFinder::AdmitOffered() {
   _offered.clear();
 }
 
+void PairFinder::TakeSnapshots(b2World& world, const std::vector<Collider2D*>& colliders) {
+  const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
+  _snapshots.resize(colliders.size());
+  for (std::size_t i = 0; i < colliders.size(); ++i) {
+    Snapshot& s = _snapshots[i];
+    const Collider2D* collider = colliders[i];
+    s.collider = collider;
+    b2Fixture* f = collider ? collider->_fixture : nullptr;
+    const b2Body* body = f ? f->GetBody() : nullptr;
+    s.id = f && body->IsEnabled() ? collider->_id : 0;
+    if (!s.id) continue;
+    s.layer = collider->_layer;
+    s.fixture = f;
+    s.body = body;
+    s.sensor = f->IsSensor();
+    s.dynamic = body->GetType() == b2_dynamicBody;
+    s.enabled = true;
+    s.joints = body->GetJointList() != nullptr;
+    const b2AABB& box = f->GetAABB(0);
+    const b2AABB& fat = broadPhase.GetFatAABB(ProxyOf(*f));
+    s.boxLow[0] = box.lowerBound.x, s.boxLow[1] = box.lowerBound.y;
+    s.boxHigh[0] = box.upperBound.x, s.boxHigh[1] = box.upperBound.y;
+    s.fatLow[0] = fat.lowerBound.x, s.fatLow[1] = fat.lowerBound.y;
+    s.fatHigh[0] = fat.upperBound.x, s.fatHigh[1] = fat.upperBound.y;
+    const b2Shape* shape = f->GetShape();
+    s.circle = shape->GetType() == b2Shape::e_circle;
+    if (s.circle) {
+      const b2Vec2 c = b2Mul(body->GetTransform(), static_cast<const b2CircleShape*>(shape)->m_p);
+      s.center[0] = c.x, s.center[1] = c.y;
+      s.radius = shape->m_radius;
+    }
+    const Body2D* owner = BodyOf(f);
+    s.velocity = owner ? owner->_stepStartVelocity : Vec2{};
+  }
+}
+
+// The snapshot of a kept pair's collider; its slot is found again when colliders moved up.
+const PairFinder::Snapshot* PairFinder::SnapshotOf(Collider2D* collider, std::uint32_t& slot) const {
+  if (slot >= _snapshots.size() || _snapshots[slot].collider != collider) {
+    slot = static_cast<std::uint32_t>(collider->_slot);
+    if (slot >= _snapshots.size() || _snapshots[slot].collider != collider) return nullptr;
+  }
+  return &_snapshots[slot];
+}
+
+namespace {
+// Box overlap as b2TestOverlap(b2AABB, b2AABB) decides it.
+bool BoxesMeet(const float* lowA, const float* highA, const float* lowB, const float* highB) {
+  return !(lowB[0] - highA[0] > 0.0f || lowB[1] - highA[1] > 0.0f || lowA[0] - highB[0] > 0.0f ||
+           lowA[1] - highB[1] > 0.0f);
+}
+}  // namespace
+
 // One pass in key order: pairs whose enlarged boxes parted (or that can no longer pair) are
 // dropped, as Box2D drops its contacts; the rest are tested for overlap at the current poses.
-void PairFinder::TestCandidates(b2World& world, std::vector<ContactPair>& out) {
-  const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
+void PairFinder::TestCandidates(std::vector<ContactPair>& out) {
   std::size_t kept = 0;
-  for (const Candidate& c : _candidates) {
-    if (!Present(c)) continue;
-    b2Fixture* fa = c.a->_fixture;
-    b2Fixture* fb = c.b->_fixture;
-    const b2Body* ba = fa->GetBody();
-    const b2Body* bb = fb->GetBody();
-    if (ba == bb || !ba->IsEnabled() || !bb->IsEnabled() || !BodiesPair(*ba, *bb)) continue;
-    if (!fa->IsSensor() && !fb->IsSensor()) continue;  // now a solid pair: Box2D's own
-    // The shapes' boxes lie inside the enlarged ones, so those are read only when these part.
-    const bool boxesMeet = b2TestOverlap(fa->GetAABB(0), fb->GetAABB(0));
-    if (!boxesMeet && !broadPhase.TestOverlap(ProxyOf(*fa), ProxyOf(*fb))) continue;
+  for (Candidate c : _candidates) {
+    const Snapshot* sa = SnapshotOf(c.a, c.slotA);
+    const Snapshot* sb = SnapshotOf(c.b, c.slotB);
+    if (!sa || !sb || KeyOf(sa->id, sb->id) != c.key || !sa->id || !sb->id) continue;
+    if (sa->body == sb->body || (!sa->dynamic && !sb->dynamic)) continue;
+    if ((sa->joints || sb->joints) && !BodiesPair(*sa->body, *sb->body)) continue;
+    if (!sa->sensor && !sb->sensor) continue;  // now a solid pair: Box2D's own
+    // The shapes' boxes lie inside the enlarged ones, so those are compared only when these part.
+    const bool boxesMeet = BoxesMeet(sa->boxLow, sa->boxHigh, sb->boxLow, sb->boxHigh);
+    if (!boxesMeet && !BoxesMeet(sa->fatLow, sa->fatHigh, sb->fatLow, sb->fatHigh)) continue;
     _candidates[kept++] = c;
     if (!boxesMeet) continue;
-    if (!Overlap(fa->GetShape(), 0, ba->GetTransform(), fb->GetShape(), 0, bb->GetTransform())) continue;
+    bool overlap;
+    if (sa->circle && sb->circle) {
+      const float reach = sa->radius + sb->radius;
+      overlap = b2DistanceSquared({sa->center[0], sa->center[1]}, {sb->center[0], sb->center[1]}) < reach * reach;
+    } else {
+      overlap = b2TestOverlap(sa->fixture->GetShape(), 0, sb->fixture->GetShape(), 0, sa->body->GetTransform(),
+                              sb->body->GetTransform());
+    }
+    if (!overlap) continue;
     // A layer changed since the pair was offered: it is kept, unreported, while the layers part.
-    if (!_layers.Collides(c.a->_layer, c.b->_layer)) continue;
-    out.push_back(MakePair(fa, fb, nullptr, 0));
+    if (!_layers.Collides(sa->layer, sb->layer)) continue;
+    ContactPair& p = out.emplace_back();
+    p.a = c.a;
+    p.b = c.b;
+    p.trigger = true;
+    p.velocityA = sa->velocity;
+    p.velocityB = sb->velocity;
+    p.idA = sa->id;
+    p.idB = sb->id;
+    p.key = c.key;
   }
   _candidates.resize(kept);
 }
@@ -165,7 +233,8 @@ void PairFinder::Find(b2World& world, const std::vector<Collider2D*>& colliders,
   out.clear();
   _triggers.clear();
   _others.clear();
-  TestCandidates(world, _triggers);
+  TakeSnapshots(world, colliders);
+  TestCandidates(_triggers);
   FromContacts(world, _others);
   KinematicOverlaps(world, colliders, _others);
   // The few solid and kinematic pairs are sorted and merged with the trigger pairs, already in order.

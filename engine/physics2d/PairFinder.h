@@ -15,6 +15,7 @@
 #include "engine/physics2d/ContactPair.h"
 #include "engine/physics2d/LayerMatrix.h"
 
+class b2Body;
 class b2Fixture;
 class b2World;
 struct b2WorldManifold;
@@ -43,10 +44,27 @@ class PairFinder {
     std::uint64_t key;  // as ContactPair::key
     Collider2D* a;      // the lower id
     Collider2D* b;
+    std::uint32_t slotA, slotB;  // the colliders' slots, as last seen
+  };
+  // What the candidates' tests read of one collider, gathered once a step in slot order.
+  struct Snapshot {
+    const Collider2D* collider = nullptr;
+    std::uint32_t id = 0;  // 0: not in the simulation
+    int layer = 0;
+    b2Fixture* fixture = nullptr;
+    const b2Body* body = nullptr;
+    bool sensor = false, dynamic = false, enabled = false, joints = false, circle = false;
+    float radius = 0;
+    float boxLow[2] = {}, boxHigh[2] = {};  // the shape's box
+    float fatLow[2] = {}, fatHigh[2] = {};  // the broad phase's enlarged box
+    float center[2] = {};                   // a circle's centre
+    Vec2 velocity;                          // of the body as the step began
   };
   class OverlapQuery;
   void AdmitOffered();
-  void TestCandidates(b2World& world, std::vector<ContactPair>& out);
+  void TakeSnapshots(b2World& world, const std::vector<Collider2D*>& colliders);
+  const Snapshot* SnapshotOf(Collider2D* collider, std::uint32_t& slot) const;
+  void TestCandidates(std::vector<ContactPair>& out);
   void FromContacts(b2World& world, std::vector<ContactPair>& out);
   void KinematicOverlaps(b2World& world, const std::vector<Collider2D*>& colliders, std::vector<ContactPair>& out);
   static bool Present(const Candidate& c);
@@ -57,6 +75,7 @@ class PairFinder {
   std::vector<Candidate> _offered;     // since the last Find, unsorted, may repeat
   std::vector<Candidate> _merged;
   std::vector<ContactPair> _triggers, _others;
+  std::vector<Snapshot> _snapshots;
   bool _departures = false;
 };
 
