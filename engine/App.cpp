@@ -14,7 +14,9 @@
 #include "engine/CommandLine.h"
 #include "engine/Dump.h"
 #include "engine/DurableFile.h"
+#include "engine/InputDriver.h"
 #include "engine/Log.h"
+#include "engine/QuitRequest.h"
 #include "engine/QuitSignal.h"
 #include "engine/Random.h"
 #include "engine/RegularFile.h"
@@ -95,6 +97,7 @@ int App::Run(const AppOptions& optionsIn) {
   Random::Seed(options.seed);
   Time::ResetAll();
   Input::Reset();
+  ClearQuitRequest();
   Screen::Reset();
   if (options.windowWidth > 0 && options.windowHeight > 0) Screen::SetWindowSize(options.windowWidth, options.windowHeight);
 
@@ -106,6 +109,18 @@ int App::Run(const AppOptions& optionsIn) {
     options.headless = true;
   }
   if (backends.audio) SetAudioBackend(backends.audio.get());
+
+  // Made before the world, so it outlives every object that may call back into it.
+  std::unique_ptr<InputDriver> driver;
+  if (options.bot || !options.runSummaryFile.empty()) {
+    if (GetInputDriverFactory()) driver = GetInputDriverFactory()(options);
+    if (!driver) {
+      Log("Bot: this program has no input driver");
+      SetAudioBackend(nullptr);
+      Settings::Close();
+      return 1;
+    }
+  }
 
   World world;
   World::SetCurrent(&world);
@@ -136,6 +151,7 @@ int App::Run(const AppOptions& optionsIn) {
       for (const auto& e : script->EventsAt(frame)) frameEvents.push_back(e);
     if (replay)
       for (const auto& e : replay->input.EventsAt(frame)) frameEvents.push_back(e);
+    const bool driverGoesOn = !driver || driver->Drive(world, frame, frameEvents);
     for (const auto& e : frameEvents) {
       Input::Apply(e);
       if (!options.recordFile.empty()) recorded.Add(frame, e);
@@ -178,13 +194,19 @@ int App::Run(const AppOptions& optionsIn) {
           status = 1;
         }
       }
+    if (QuitRequested()) {
+      Log("Quit at frame " + std::to_string(frame));
+      break;
+    }
     if (!options.headless) {
       nextFrame += std::chrono::microseconds(1000000L / Time::TargetFrameRate());
       const auto now = std::chrono::steady_clock::now();
       if (nextFrame < now) nextFrame = now;  // fell behind: don't try to catch up
       std::this_thread::sleep_until(nextFrame);
     }
+    if (!driverGoesOn) break;
   }
+  if (driver) driver->Finish(world);
 
   if (!options.recordFile.empty()) {
     Replay out{options.seed, GameVersion(), PhysicsVersion(), world.SceneName(), recorded};

@@ -36,7 +36,8 @@ std::string CommandLine::Usage() {
   return "usage: bonetide [-h|--help] [-v|--version] [-f|--fullscreen] [-w|--window] [--headless]\n"
          "                [--frames N] [--seed S] [--scene NAME] [--script FILE] [--record FILE]\n"
          "                [--replay FILE] [--dump FRAME:FILE] [--screenshot FRAME:FILE]\n"
-         "                [--data-dir DIR] [--window-size WxH] [--lang CODE]\n"
+         "                [--data-dir DIR] [--window-size WxH] [--lang CODE] [--bot]\n"
+         "                [--run-summary FILE]\n"
          "                [--bench [benchmark options]]\n";
 }
 
@@ -59,6 +60,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     else if (a == "-f" || a == "--fullscreen") o.fullscreen = true;
     else if (a == "-w" || a == "--window") o.fullscreen = false;
     else if (a == "--headless") o.headless = true;
+    else if (a == "--bot") o.bot = true;
+    else if (a == "--run-summary") value(o.runSummaryFile);
     else if (a == "--bench") {
       o.bench = true;
       o.benchArgs.assign(args.begin() + static_cast<long>(i) + 1, args.end());  // the rest goes to the runner

@@ -22,7 +22,7 @@ const char* const kKeyNames[kKeys] = {
     "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12", "LeftAlt", "RightAlt", "LeftShift",
     "RightShift", "LeftCtrl", "RightCtrl", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
     "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z", "0", "1", "2", "3", "4", "5", "6", "7",
-    "8", "9"};
+    "8", "9", "Period", "Minus"};
 const char* const kPadButtonNames[kButtons] = {
     "Unknown", "A", "B", "X", "Y", "Back", "Guide", "Start", "LeftStick", "RightStick", "LeftShoulder",
     "RightShoulder", "DpadUp", "DpadDown", "DpadLeft", "DpadRight"};

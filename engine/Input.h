@@ -16,7 +16,7 @@ enum class Key {
   Unknown, Up, Down, Left, Right, Escape, Space, Return, Backspace, Tab, F1, F2, F3, F4, F5, F6,
   F7, F8, F9, F10, F11, F12, LeftAlt, RightAlt, LeftShift, RightShift, LeftCtrl, RightCtrl,
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-  Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9, Count
+  Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9, Period, Minus, Count
 };
 std::string KeyName(Key key);
 Key KeyFromName(const std::string& name);  // Key::Unknown when not a key name

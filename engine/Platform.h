@@ -29,6 +29,8 @@ struct AppOptions {
   std::vector<std::pair<long, std::string>> screenshots;  // frame, file
   std::string dataDir;
   std::string language;  // --lang: a language code that wins over the stored choice for this run
+  bool bot = false;      // --bot: the game's input driver plays
+  std::string runSummaryFile;  // --run-summary: play one level, write what happened, stop
   bool bench = false;
   std::vector<std::string> benchArgs;
 };

@@ -81,7 +81,9 @@ void Game::Describe(engine::FieldBuilder<Game>& f) {
       .State("_flameOn", &Game::_flameOn)
       .State("_increaseHerd", &Game::_increaseHerd)
       .State("_berserker", &Game::_berserker)
-      .Field("_booster", &Game::_booster);
+      .Field("_booster", &Game::_booster)
+      .Field("_tapAreaUp", &Game::_tapAreaUp)
+      .Field("_tapAreaDown", &Game::_tapAreaDown);
 }
 
 void Game::OnCreate() { Time::SetTimeScale(1); }
@@ -129,7 +131,7 @@ void Game::OnFrame() {
 }
 
 void Game::ShowLevelNumber() {
-  if (engine::TextLabel* label = _currentLevel.Get()) label->SetText(std::to_string(LevelManager::CurrentLevel() + 1));
+  if (Orvane::UI::SpriteNumber* number = _currentLevel.Get()) number->SetNumber(LevelManager::CurrentLevel() + 1);
 }
 
 // ---- Loading ------------------------------------------------------------------------------
@@ -324,12 +326,17 @@ void Game::UpdateIdle() {
     player->Stop();
 }
 
+// A steering area is held; a button in front of an area takes the press instead.
 bool Game::UpHeld() const {
-  return Input::KeyHeld(Key::Up) || (Input::PointerHeld() && Input::PointerPosition().y >= 0.5f);
+  if (Input::KeyHeld(Key::Up)) return true;
+  if (const Orvane::UI::Touch* area = _tapAreaUp.Get()) return area->IsDown();
+  return !_tapAreaDown.Get() && Input::PointerHeld() && Input::PointerPosition().y >= 0.5f;
 }
 
 bool Game::DownHeld() const {
-  return Input::KeyHeld(Key::Down) || (Input::PointerHeld() && Input::PointerPosition().y < 0.5f);
+  if (Input::KeyHeld(Key::Down)) return true;
+  if (const Orvane::UI::Touch* area = _tapAreaDown.Get()) return area->IsDown();
+  return !_tapAreaUp.Get() && Input::PointerHeld() && Input::PointerPosition().y < 0.5f;
 }
 
 // Steering first, then one pending power-up action, then one slot press: the first that

@@ -17,12 +17,13 @@
 #include "engine/Ref.h"
 #include "engine/Reflection.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextLabel.h"
 #include "game/GameMode.h"
 #include "game/IGameMenus.h"
 #include "world/ILevelAnimation.h"
 #include "game/ILevelScroller.h"
 #include "game/PowerUpManager.h"
+#include "ui/SpriteNumber.h"
+#include "ui/Touch.h"
 
 class Player;
 
@@ -152,16 +153,18 @@ class Game : public engine::Component {
   engine::Ref<engine::SceneObject> _hints;
   engine::Ref<engine::SceneObject> _herdMaxMessage;
   engine::Ref<engine::SceneObject> _herdSizeLabel;
-  engine::Ref<engine::TextLabel> _currentLevel;
+  engine::Ref<Orvane::UI::SpriteNumber> _currentLevel;
   engine::Ref<engine::SceneObject> _rewardButton;  // may be absent
   engine::Ref<engine::SceneObject> _musicLoop;     // may be absent
 
   // Display and controls.
-  engine::Ref<engine::TextLabel> _herdSizeValue;
-  engine::Ref<engine::TextLabel> _herdSizeTotal;
-  engine::Ref<engine::TextLabel> _money;
+  engine::Ref<Orvane::UI::SpriteNumber> _herdSizeValue;
+  engine::Ref<Orvane::UI::SpriteNumber> _herdSizeTotal;
+  engine::Ref<Orvane::UI::SpriteNumber> _money;
+  // The two steering areas; without them a held pointer steers by the half of the screen it is in.
+  engine::Ref<Orvane::UI::Touch> _tapAreaUp, _tapAreaDown;
   std::vector<engine::Ref<engine::SceneObject>> _powerUpButton;  // slot i
-  std::vector<engine::Ref<engine::TextLabel>> _powerUpCost;
+  std::vector<engine::Ref<Orvane::UI::SpriteNumber>> _powerUpCost;
   std::vector<engine::Ref<engine::SpriteRenderer>> _powerUpSprite;
   std::vector<int> _powerUp;  // 1: the slot button was released
   bool _boost = false, _flameOn = false, _increaseHerd = false, _berserker = false;

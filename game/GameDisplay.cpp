@@ -18,7 +18,7 @@ void Game::Initialize() {
   if (_initialized) return;  // the subscriptions are made once per controller
   _initialized = true;
   engine::Ref<Game> self(this);
-  if (engine::TextLabel* money = _money.Get()) money->SetText(std::to_string(MoneyBlocks::Blocks()));
+  if (Orvane::UI::SpriteNumber* money = _money.Get()) money->SetNumber(MoneyBlocks::Blocks());
   _tokens.blocks = MoneyBlocks::OnChanged.Subscribe([self](int blocks) {
     if (Game* game = self.Get()) game->OnBlocksChanged(blocks);
   });
@@ -59,8 +59,8 @@ void Game::UpdateHerdSize() {
   const int size = player ? player->HerdSize() : 0;
   if (size == _lastHerdSize) return;
   _lastHerdSize = size;
-  if (engine::TextLabel* value = _herdSizeValue.Get()) value->SetText(std::to_string(size));
-  if (engine::TextLabel* total = _herdSizeTotal.Get()) total->SetText(std::to_string(LevelManager::TargetHerdSize()));
+  if (Orvane::UI::SpriteNumber* value = _herdSizeValue.Get()) value->SetNumber(size);
+  if (Orvane::UI::SpriteNumber* total = _herdSizeTotal.Get()) total->SetNumber(LevelManager::TargetHerdSize());
 }
 
 void Game::UpdatePowerUpUI() {
@@ -77,16 +77,17 @@ void Game::UpdatePowerUpUI() {
         if (auto sprite = PowerUpManager::Background(p)) picture->SetSprite(sprite);
     const int cost = PowerUpManager::Cost(p);
     if (i < _powerUpCost.size())
-      if (engine::TextLabel* label = _powerUpCost[i].Get()) {
-        label->SetColor(MoneyBlocks::Blocks() < cost ? kCannotAfford : kCanAfford);
-        label->SetText(std::to_string(cost));
+      if (Orvane::UI::SpriteNumber* display = _powerUpCost[i].Get()) {
+        display->Colour = MoneyBlocks::Blocks() < cost ? kCannotAfford : kCanAfford;
+        display->SetNumber(cost);
+        display->UpdateColour();
       }
   }
 }
 
 void Game::OnBlocksChanged(int blocks) {
   UpdatePowerUpUI();
-  if (engine::TextLabel* money = _money.Get()) money->SetText(std::to_string(blocks));
+  if (Orvane::UI::SpriteNumber* money = _money.Get()) money->SetNumber(blocks);
 }
 
 void Game::PowerUpUsed(PowerUpManager::POWER_UP powerUp) {

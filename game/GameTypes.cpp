@@ -2,12 +2,8 @@
 
 #include "engine/Reflection.h"
 #include "game/Game.h"
-#include "game/LevelPacer.h"
-#include "game/PlayScreens.h"
 
 void RegisterGameTypes() {
   auto& registry = engine::TypeRegistry::Instance();
   registry.Register<Game>("Game");
-  registry.Register<PlayScreens>("PlayScreens");
-  registry.Register<LevelPacer>("LevelPacer");
 }

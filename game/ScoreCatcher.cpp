@@ -47,8 +47,8 @@ void ScoreCatcher::OnFrame() {
   }
 }
 
-void ScoreCatcher::Show(engine::TextLabel* label, int value) {
-  if (label) label->SetText(std::to_string(value));
+void ScoreCatcher::Show(Orvane::UI::SpriteNumber* display, int value) {
+  if (display) display->SetNumber(value);
 }
 
 void ScoreCatcher::Award(int points, engine::Vec3 position) {

@@ -10,7 +10,7 @@
 #include "engine/Ref.h"
 #include "engine/Reflection.h"
 #include "engine/Template.h"
-#include "engine/render/TextLabel.h"
+#include "ui/SpriteNumber.h"
 
 class ScoreCatcher : public engine::Component {
  public:
@@ -37,13 +37,13 @@ class ScoreCatcher : public engine::Component {
 
  private:
   static void Award(int points, engine::Vec3 position);
-  void Show(engine::TextLabel* label, int value);
+  static void Show(Orvane::UI::SpriteNumber* display, int value);
 
   static inline engine::Ref<ScoreCatcher> _instance;
   engine::Event<int, engine::Vec3>::Token _pirateScoreToken = 0;  // a pirate's death scores
   int _animatingScore = 0;
   int _highScore = 0;
-  engine::Ref<engine::TextLabel> PointsText;
-  engine::Ref<engine::TextLabel> HighScore;  // may be absent
+  engine::Ref<Orvane::UI::SpriteNumber> PointsText;
+  engine::Ref<Orvane::UI::SpriteNumber> HighScore;  // may be absent
   engine::ResourceRef<engine::Template> PointsPrefab;
 };

@@ -67,8 +67,12 @@ void AttackDrive::OnFrame() {
 }
 
 bool AttackDrive::OwnerActive() const {
-  const engine::SceneObject* zombie = Object().Parent();
-  const Cell* cell = zombie ? zombie->GetComponent<Cell>() : nullptr;
+  const Cell* cell = _owner.Get();
+  if (!cell) {
+    const engine::SceneObject* zombie = Object().Parent();
+    cell = zombie ? zombie->GetComponent<Cell>() : nullptr;
+    _owner = const_cast<Cell*>(cell);
+  }
   return !cell || cell->IsActive();
 }
 

@@ -55,6 +55,7 @@ class AttackDrive : public engine::Component {
   engine::Ref<engine::SceneObject> _lastTarget;
   engine::Ref<engine::SceneObject> _newTarget;
   engine::Ref<Cell> _target;
+  mutable engine::Ref<Cell> _owner;  // the zombie's cell, found once: asked on every overlap
   engine::Vec3 _newPos;
   float _speed = 1;    // fraction of the distance to the target closed per second
   float _maxStep = 1;  // units per physics step, per axis

@@ -4,6 +4,7 @@
 
 #include "animation/SpriteAnimator.h"
 #include "core/SoundManager.h"
+#include "core/WalkPause.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -257,15 +258,21 @@ void CellAI::UpdateRunAway() {
 }
 
 void CellAI::UpdateStopAndGo() {
-  const float now = Now();
-  if (_behaviourState == BEHAVIOUR_STATE::STANDING_STILL && now >= _timeToMove) {
-    _timeToStop = now + engine::Random::Range(_moveTimeMin, _moveTimeMax);
-    Play(kWalkSlot);
-    _behaviourState = BEHAVIOUR_STATE::MOVING;
-  } else if (_behaviourState == BEHAVIOUR_STATE::MOVING && now >= _timeToStop) {
-    _timeToMove = now + engine::Random::Range(_stopTimeMin, _stopTimeMax);
-    Play(kStandSlot);
-    _behaviourState = BEHAVIOUR_STATE::STANDING_STILL;
+  using Orvane::Core::WalkPause;
+  if (_behaviourState == BEHAVIOUR_STATE::RUNNING_AWAY) return;
+  const bool walking = _behaviourState == BEHAVIOUR_STATE::MOVING;
+  switch (WalkPause::Step(walking, Now(), _timeToMove, _timeToStop, {_moveTimeMin, _moveTimeMax},
+                          {_stopTimeMin, _stopTimeMax})) {
+    case WalkPause::CHANGE::WALK:
+      Play(kWalkSlot);
+      _behaviourState = BEHAVIOUR_STATE::MOVING;
+      break;
+    case WalkPause::CHANGE::PAUSE:
+      Play(kStandSlot);
+      _behaviourState = BEHAVIOUR_STATE::STANDING_STILL;
+      break;
+    case WalkPause::CHANGE::NONE:
+      break;
   }
 }
 

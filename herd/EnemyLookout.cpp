@@ -4,6 +4,11 @@
 #include "herd/CellAI.h"
 
 void EnemyLookout::OnOverlapStay2D(engine::Collider2D& other) {
-  engine::SceneObject* enemy = Object().Parent();
-  if (CellAI* ai = enemy ? enemy->GetComponent<CellAI>() : nullptr) ai->See(other);
+  CellAI* ai = _ai.Get();
+  if (!ai) {
+    engine::SceneObject* enemy = Object().Parent();
+    ai = enemy ? enemy->GetComponent<CellAI>() : nullptr;
+    _ai = ai;
+  }
+  if (ai) ai->See(other);
 }

@@ -2,11 +2,14 @@
 
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "ui/AlignToCamera.h"
 
 namespace Orvane::UI::Menu {
 
 void MenuBase::Describe(engine::FieldBuilder<MenuBase>& f) {
   f.Field("_ui", &MenuBase::_ui)
+      .Field("_buttons", &MenuBase::_buttons)
+      .Field("AlignCamera", &MenuBase::AlignCamera)
       .State("_state", &MenuBase::_state)
       .State("_go", &MenuBase::_go)
       .State("_show", &MenuBase::_show)
@@ -31,6 +34,42 @@ void MenuBase::SetUiActive(bool active) {
   if (engine::SceneObject* ui = _ui.Get()) ui->SetActive(active);
 }
 
+void MenuBase::ShowButtons(bool show) {
+  for (const auto& button : _buttons)
+    if (Orvane::UI::Touch* touch = button.Get()) touch->Object().SetActive(show);
+}
+
+void MenuBase::WireButtons() {
+  engine::Ref<MenuBase> self(this);
+  for (const auto& button : _buttons) {
+    Orvane::UI::Touch* touch = button.Get();
+    if (!touch) continue;
+    Wiring wiring{button};
+    wiring.up = touch->OnUp.Subscribe([self](int id) {
+      if (MenuBase* menu = self.Get()) menu->OnButtonUp(id);
+    });
+    wiring.down = touch->OnDown.Subscribe([self](int id) {
+      if (MenuBase* menu = self.Get()) menu->OnButtonDown(id);
+    });
+    _wired.push_back(wiring);
+    if (AlignCamera.Get())
+      if (auto* align = touch->Object().GetComponent<Orvane::UI::AlignToCamera>()) {
+        align->AlignCamera = AlignCamera;
+        align->OnCameraChanged();
+      }
+  }
+}
+
+// The buttons may outlive the menu (another scene object): leave them without our handlers.
+void MenuBase::OnDestroyed() {
+  for (const Wiring& wiring : _wired)
+    if (Orvane::UI::Touch* touch = wiring.button.Get()) {
+      touch->OnUp.Unsubscribe(wiring.up);
+      touch->OnDown.Unsubscribe(wiring.down);
+    }
+  _wired.clear();
+}
+
 void MenuBase::OnFrame() {
   switch (_state) {
     case STATE::LIMBO:
@@ -40,6 +79,7 @@ void MenuBase::OnFrame() {
       break;
     case STATE::INITIALIZING:
       if (!MenuInitializingUpdate()) break;
+      WireButtons();
       OnReady.Raise();
       SetUiActive(false);
       _state = STATE::HIDDEN;

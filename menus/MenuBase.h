@@ -3,13 +3,18 @@
 // shown and hidden on request, and raises its buttons' presses as menu events. Requests are
 // flags kept until a state reads them; every show and hide clears them all. A derived menu
 // says when it is ready (MenuInitializingUpdate) and what it does while shown
-// (MenuShowingUpdate). The buttons are wired when the on-screen buttons arrive; until then a
-// derived menu calls OnButtonUp / OnButtonDown itself.
+// (MenuShowingUpdate). The buttons in _buttons are wired once, when initialisation ends: their
+// presses and releases reach OnButtonDown / OnButtonUp, and a button that pins itself to a camera
+// is given AlignCamera when one is set.
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/EnumNames.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/Reflection.h"
+#include "engine/render/Camera.h"
+#include "ui/Touch.h"
 
 namespace Orvane::UI::Menu {
 
@@ -24,6 +29,9 @@ class MenuBase : public engine::Component {
   void Show(bool show);
   void Zhow();  // Show(true) with a diagnostic log line
   STATE State() const { return _state; }
+  // Makes every button's scene object active or inactive.
+  void ShowButtons(bool show);
+  const std::vector<engine::Ref<Orvane::UI::Touch>>& Buttons() const { return _buttons; }
 
   virtual void OnButtonUp(int id) { OnMenuButtonUp.Raise(id); }
   virtual void OnButtonDown(int id) { OnMenuButtonDown.Raise(id); }
@@ -35,6 +43,9 @@ class MenuBase : public engine::Component {
   virtual void MenuShowingUpdate() = 0;
 
   void OnFrame() override;
+  void OnDestroyed() override;
+
+  engine::Ref<engine::Camera> AlignCamera;  // optional: handed to each button's screen alignment
 
   engine::Event<> OnReady;
   engine::Event<int> OnMenuButtonUp;
@@ -42,9 +53,17 @@ class MenuBase : public engine::Component {
 
  protected:
   engine::Ref<engine::SceneObject> _ui;  // the visible root; active only while shown
+  std::vector<engine::Ref<Orvane::UI::Touch>> _buttons;
 
  private:
   void SetUiActive(bool active);
+  void WireButtons();
+
+  struct Wiring {
+    engine::Ref<Orvane::UI::Touch> button;
+    engine::Event<int>::Token up = 0, down = 0;
+  };
+  std::vector<Wiring> _wired;
 
   STATE _state = STATE::LIMBO;
   bool _go = false;

@@ -4,7 +4,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/World.h"
-#include "ui/NumberText.h"
+#include "ui/DigitSlots.h"
 
 namespace Orvane::UI {
 namespace {
@@ -82,36 +82,30 @@ void MeshNumber::OnFrame() {
 }
 
 void MeshNumber::Set() {
-  const std::string text = NumberText(_value);
+  const std::vector<int> glyphs = DigitSlots::Glyphs(_value, Prefix != nullptr, _sprites.size());
   const float s = Along(Scale, _translationAxis);
-  std::size_t k = 0;
-  float sum = 0, offset = 0, last = 0;
   std::vector<engine::SceneObject*> drawn;
+  std::vector<float> widths;
   for (std::size_t i = 0; i < _sprites.size(); ++i) {
     engine::MeshRenderer* renderer = _sprites[i].Get();
     engine::SceneObject* slot = _digits[i].Get();
     if (!renderer || !slot) continue;
-    if (k >= text.size()) {
+    const int glyph = glyphs[i];
+    if (glyph == DigitSlots::kEmpty) {
       renderer->SetMesh(nullptr);
       continue;
     }
-    if (i == 0 && Prefix) {
-      renderer->SetMesh(Prefix);
-    } else {
-      const auto digit = static_cast<std::size_t>(text[k] - '0');
-      renderer->SetMesh(digit < Numbers.size() ? Numbers[digit] : nullptr);
-      ++k;
-    }
-    last = Extent(renderer->GetMesh(), _translationAxis) + Spacing;
-    slot->SetLocalPosition({});
-    slot->Translate(OnAxis((offset - last / 2) * s, _translationAxis));
-    offset += ReverseDirection ? -last : last;
-    sum += last;
+    const auto digit = static_cast<std::size_t>(glyph);
+    renderer->SetMesh(glyph == DigitSlots::kPrefix ? Prefix : digit < Numbers.size() ? Numbers[digit] : nullptr);
+    widths.push_back(Extent(renderer->GetMesh(), _translationAxis));
     drawn.push_back(slot);
   }
-  if (_alignment != ALIGNMENT::CENTER) return;
-  const float back = (sum - last) / 2 * s;
-  for (engine::SceneObject* slot : drawn) slot->Translate(OnAxis(ReverseDirection ? back : -back, _translationAxis));
+  const std::vector<float> at = DigitSlots::Positions(widths, Spacing, DigitSlots::SPACING::HALF_EXTENT,
+                                                      _alignment == ALIGNMENT::CENTER, ReverseDirection);
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    drawn[i]->SetLocalPosition({});
+    drawn[i]->Translate(OnAxis(at[i] * s, _translationAxis));  // along the slot's own turn, in world units
+  }
 }
 
 }  // namespace Orvane::UI

@@ -4,7 +4,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/World.h"
-#include "ui/NumberText.h"
+#include "ui/DigitSlots.h"
 
 namespace Orvane::UI {
 
@@ -68,43 +68,30 @@ void SpriteNumber::OnFrame() {
 }
 
 void SpriteNumber::Set() {
-  const std::string text = NumberText(_value);
-  std::size_t k = 0;
-  float sum = 0, offset = 0, last = 0;
+  const std::vector<int> glyphs = DigitSlots::Glyphs(_value, Prefix != nullptr, _sprites.size());
   std::vector<engine::SceneObject*> drawn;
+  std::vector<float> widths;
   for (std::size_t i = 0; i < _sprites.size(); ++i) {
     engine::SpriteRenderer* sprite = _sprites[i].Get();
     engine::SceneObject* slot = _digits[i].Get();
     if (!sprite || !slot) continue;
     sprite->SetColor(Colour);
-    if (k >= text.size()) {
+    const int glyph = glyphs[i];
+    if (glyph == DigitSlots::kEmpty) {
       sprite->SetSprite(std::shared_ptr<const engine::Sprite>());
       continue;
     }
-    if (i == 0 && Prefix) {
-      sprite->SetSprite(Prefix);
-    } else {
-      const auto digit = static_cast<std::size_t>(text[k] - '0');
-      sprite->SetSprite(digit < Numbers.size() ? Numbers[digit] : nullptr);
-      ++k;
-    }
-    slot->SetLocalPosition({});
-    const float width = sprite->GetSprite() ? sprite->GetSprite()->Bounds().width : 0;
-    last = width + Spacing;
-    if (i == 0) {
-      sum += last;
-    } else {
-      const engine::SpriteRenderer* previous = _sprites[i - 1].Get();
-      const engine::Sprite* before = previous ? previous->GetSprite() : nullptr;
-      const float gap = (last + (before ? before->Bounds().width : 0) + Spacing) / 2;
-      offset += gap;
-      slot->Translate({offset * Scale.x, 0, 0});
-      sum += gap;
-    }
+    const auto digit = static_cast<std::size_t>(glyph);
+    sprite->SetSprite(glyph == DigitSlots::kPrefix ? Prefix : digit < Numbers.size() ? Numbers[digit] : nullptr);
+    widths.push_back(sprite->GetSprite() ? sprite->GetSprite()->Bounds().width : 0);
     drawn.push_back(slot);
   }
-  if (_alignment == ALIGNMENT::CENTER)
-    for (engine::SceneObject* slot : drawn) slot->Translate({-(sum - last) / 2 * Scale.x, 0, 0});
+  const std::vector<float> at = DigitSlots::Positions(widths, Spacing, DigitSlots::SPACING::CENTRE_TO_CENTRE,
+                                                      _alignment == ALIGNMENT::CENTER);
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    drawn[i]->SetLocalPosition({});
+    drawn[i]->Translate({at[i] * Scale.x, 0, 0});  // along the slot's own turn, in world units
+  }
 }
 
 void SpriteNumber::UpdateColor() {

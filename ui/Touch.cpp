@@ -14,6 +14,7 @@ void Touch::Describe(engine::FieldBuilder<Touch>& f) {
       .Field("UpRotation", &Touch::UpRotation)      // degrees
       .Field("DownRotation", &Touch::DownRotation)  // degrees
       .Field("Focusable", &Touch::_focusable)
+      .Field("HoldsSideKeys", &Touch::_holdsSideKeys)  // Left / Right go to the control, not the focus
       .State("_state", &Touch::_state)
       .State("_up", &Touch::_up)
       .State("_down", &Touch::_down)

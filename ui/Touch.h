@@ -30,6 +30,8 @@ class Touch : public engine::Component {
   enSTATES State() const { return _state; }
   // Keyboard and gamepad focus may land here (tap areas that fill half the screen opt out).
   bool Focusable() const { return _focusable; }
+  // A focused slider keeps Left and Right for itself; the focus moves on with Up, Down and Tab.
+  bool HoldsSideKeys() const { return _holdsSideKeys; }
 
   int ID = 0;
   int DownSound = -1;  // clip played on press; -1 none
@@ -55,6 +57,7 @@ class Touch : public engine::Component {
   bool _down = false;
   bool _leave = false;
   bool _focusable = true;
+  bool _holdsSideKeys = false;
 };
 
 }  // namespace Orvane::UI

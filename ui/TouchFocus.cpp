@@ -69,11 +69,21 @@ std::vector<Touch*> TouchFocus::ShownButtons(const engine::Camera& camera) {
   return ordered;
 }
 
+TouchFocus* TouchFocus::Find(const engine::World& world) {
+  for (engine::SceneObject* root : world.Roots())
+    if (TouchFocus* focus = root->GetComponentInChildren<TouchFocus>()) return focus;
+  return nullptr;
+}
+
 void TouchFocus::OnFrame() {
   const engine::Camera* camera = _camera.Get();
   if (!camera) return;
   if (engine::Input::PointerDown()) _ringShown = false;  // the pointer took over
-  const auto direction = ControlInput::NavigatePressed();
+  auto direction = ControlInput::NavigatePressed();
+  const Touch* focused = _focused.Get();
+  if (_ringShown && focused && focused->HoldsSideKeys() &&
+      (direction == ControlInput::DIRECTION::LEFT || direction == ControlInput::DIRECTION::RIGHT))
+    direction = ControlInput::DIRECTION::NONE;
   const int cycle = ControlInput::CyclePressed();
   const bool confirm = ControlInput::ConfirmPressed();
   if (_ringShown || direction != ControlInput::DIRECTION::NONE || cycle != 0 || confirm) {

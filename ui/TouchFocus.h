@@ -27,6 +27,11 @@ class TouchFocus : public engine::Component {
   void OnDisabled() override;
 
   Touch* Focused() const { return _focused.Get(); }
+  // The focused button while the ring shows it (keys act on it), else none.
+  Touch* KeyFocused() const { return _ringShown ? _focused.Get() : nullptr; }
+  const engine::Camera* ViewCamera() const { return _camera.Get(); }
+  // The first TouchFocus of the world, for controls built from templates.
+  static TouchFocus* Find(const engine::World& world);
   // The shown buttons of the camera, in reading order.
   static std::vector<Touch*> ShownButtons(const engine::Camera& camera);
   // The world box around what a button draws (its trigger volume when it draws nothing).

@@ -5,11 +5,13 @@
 #include "ui/AlignToCamera.h"
 #include "ui/ViewShapeScanner.h"
 #include "ui/FOVLocker.h"
+#include "ui/InputField.h"
 #include "ui/MeshNumber.h"
 #include "ui/OrthoBoundsSnapper.h"
 #include "ui/OrthoSizeLocker.h"
 #include "ui/ResolutionSetter.h"
 #include "ui/SetSortingLayer.h"
+#include "ui/Slider.h"
 #include "ui/SpriteNumber.h"
 #include "ui/Touch.h"
 #include "ui/TouchFocus.h"
@@ -30,6 +32,8 @@ void RegisterUiTypes() {
   r.Register<OrthoBoundsSnapper>("OrthoBoundsSnapper");
   r.Register<CameraAspectRatioScanner>("CameraAspectRatioScanner");
   r.Register<SetSortingLayer>("SetSortingLayer");
+  r.Register<InputField>("InputField");
+  r.Register<Slider>("Slider");
   r.Register<Orvane::Core::Display::ResolutionSetter>("Display.ResolutionSetter");
   r.Register<::ResolutionSetter, Orvane::Core::Display::ResolutionSetter>("ResolutionSetter");
 }

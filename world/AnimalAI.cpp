@@ -78,13 +78,12 @@ void AnimalAI::UpdateIdle() {
     return;
   }
   Drift(0);
-  if (Now() < _timeToMove) return;
+  if (Step(false) != Orvane::Core::WalkPause::CHANGE::WALK) return;
   _direction = _direction == DIRECTION::LEFT ? DIRECTION::RIGHT : DIRECTION::LEFT;
   if (Orvane::Animation::SpriteAnimator* animator = _animator.Get())
     if (auto* renderer = animator->Object().GetComponent<engine::SpriteRenderer>())
       renderer->SetFlipX(!renderer->FlipX());
   Play(kWalkSlot);
-  _timeToStopMoving = Now() + engine::Random::Range(1.f, 2.f);
   _state = STATE::MOVING;
 }
 
@@ -94,10 +93,14 @@ void AnimalAI::UpdateMoving() {
     return;
   }
   Drift(_direction == DIRECTION::LEFT ? _speed : -_speed);
-  if (Now() < _timeToStopMoving) return;
+  if (Step(true) != Orvane::Core::WalkPause::CHANGE::PAUSE) return;
   Play(kIdleSlot);
-  _timeToMove = Now() + engine::Random::Range(0.f, 5.f);
   _state = STATE::IDLE;
+}
+
+// Walks last 1 to 2 seconds, pauses up to 5.
+Orvane::Core::WalkPause::CHANGE AnimalAI::Step(bool walking) {
+  return Orvane::Core::WalkPause::Step(walking, Now(), _timeToMove, _timeToStopMoving, {1.f, 2.f}, {0.f, 5.f});
 }
 
 void AnimalAI::StartDying() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "animation/ANIMATION_ID.h"
+#include "core/WalkPause.h"
 #include "engine/Component.h"
 #include "engine/EnumNames.h"
 #include "engine/Ref.h"
@@ -38,6 +39,7 @@ class AnimalAI : public engine::Component {
   void UpdateLimbo();
   void UpdateIdle();
   void UpdateMoving();
+  Orvane::Core::WalkPause::CHANGE Step(bool walking);
   void StartDying();
   void Drift(float ownSpeed);
   void Play(int slot);

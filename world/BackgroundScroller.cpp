@@ -22,6 +22,7 @@ void BackgroundScroller::Describe(engine::FieldBuilder<BackgroundScroller>& f) {
       .Field("_maxDistance", &BackgroundScroller::_maxDistance)  // units: width of one tile
       .State("_initialize", &BackgroundScroller::_initialize)
       .State("_go", &BackgroundScroller::_go)
+      .Field("_continueSavedLevel", &BackgroundScroller::_continueSavedLevel)
       .Field("_difficultyText", &BackgroundScroller::_difficultyText)
       .Field("_tiles", &BackgroundScroller::_tiles)
       .Field("_environmentContainer", &BackgroundScroller::_environmentContainer)
@@ -59,6 +60,11 @@ void BackgroundScroller::OnPhysicsStep() {
 void BackgroundScroller::Initialize() {
   Hazards::Initialize();
   Levels.Initialize();
+  static bool levelChosen = false;
+  if (_continueSavedLevel && !levelChosen) {
+    LevelManager::SetMostCurrentLevel();
+    levelChosen = true;
+  }
   if (OnInitialized.HasSubscribers()) {
     engine::Log("Initialized!");
     OnInitialized.Raise();

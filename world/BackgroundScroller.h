@@ -4,7 +4,7 @@
 // physics step it moves by the world's step distance; once a tile width has passed it jumps
 // back, every tile takes its neighbour's picture and the last tile gets the next level part:
 // its picture, its hazard template and its scenery. Everything it created moves with it and
-// removes itself at the end of the world.
+// removes itself at the end of the world. It is the scroller the game controller drives.
 #include <memory>
 #include <vector>
 
@@ -19,12 +19,13 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "game/ILevelScroller.h"
 #include "game/LevelManager.h"
 
 class EnvironmentObject;
 class ILevelAnimation;
 
-class BackgroundScroller : public engine::Component {
+class BackgroundScroller : public ILevelScroller {
  public:
   enum class STATE { LIMBO = 0, INITIALIZING = 1, IDLE = 2, SCROLLING = 3 };
   // x of the first tile once the scroller has jumped back.
@@ -32,8 +33,8 @@ class BackgroundScroller : public engine::Component {
 
   static void Describe(engine::FieldBuilder<BackgroundScroller>& f);
 
-  void Init() { _initialize = true; }
-  void Go() { _go = true; }
+  void Init() override { _initialize = true; }
+  void Go() override { _go = true; }
 
   void OnCreate() override;
   void OnPhysicsStep() override;
@@ -45,8 +46,6 @@ class BackgroundScroller : public engine::Component {
   std::vector<std::shared_ptr<const engine::Sprite>> Backgrounds;  // by a level part's BackgroundIndex
   engine::Color BackgroundColor = engine::Color::White();
   std::vector<engine::ResourceRef<engine::Template>> BackgroundPrefabs;  // scenery by background index
-  engine::Event<> OnInitialized;
-  engine::Event<ILevelAnimation*> OnIncomingAnimation;
 
  private:
   void Initialize();
@@ -62,6 +61,9 @@ class BackgroundScroller : public engine::Component {
   float _maxDistance = 5.12f;
   bool _initialize = false;
   bool _go = false;
+  // The play scene's scroller continues from the saved level in the first play scene of a run
+  // (later ones keep the level the game moved to); the world test scene chooses its own.
+  bool _continueSavedLevel = false;
   engine::Ref<engine::TextLabel> _difficultyText;
   std::vector<engine::Ref<engine::SpriteRenderer>> _tiles;
   engine::Ref<engine::SceneObject> _environmentContainer;

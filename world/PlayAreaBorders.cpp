@@ -13,7 +13,6 @@ void PlayAreaBorders::OnPhysicsStep() {
   const engine::SceneObject* herd = _herd.Get();
   if (!herd) return;
   for (engine::SceneObject* child : herd->Children()) {
-    if (!child->GetComponent<Cell>()) continue;
     engine::Vec3 p = child->Position();
     if (p.y > _topY)
       p.y = _topY;
@@ -21,6 +20,6 @@ void PlayAreaBorders::OnPhysicsStep() {
       p.y = _bottomY;
     else
       continue;
-    child->SetPosition(p);
+    if (child->GetComponent<Cell>()) child->SetPosition(p);  // only zombies are held in
   }
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderList.h"
@@ -21,6 +23,28 @@ const engine::Camera* CameraShowing(const engine::SceneObject& object) {
 
 float SafeInverse(float scale) { return std::fabs(scale) > 1e-6f ? 1.0f / std::fabs(scale) : 1.0f; }
 
+// The bubbles drawn so far in this frame: a bubble that would cover one of them waits, hidden,
+// until the place is free, so that a crowd of speakers never piles its remarks up.
+struct ShownBubbles {
+  const engine::World* world = nullptr;
+  long frame = -1;
+  std::vector<engine::Rect> rects;
+};
+
+ShownBubbles& ShownThisFrame(const engine::World* world) {
+  static ShownBubbles shown;
+  if (shown.world != world || shown.frame != engine::Time::FrameCount()) {
+    shown.world = world;
+    shown.frame = engine::Time::FrameCount();
+    shown.rects.clear();
+  }
+  return shown;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 }  // namespace
 
 void SpeechBubblePlacement::Describe(engine::FieldBuilder<SpeechBubblePlacement>& f) {
@@ -34,7 +58,8 @@ void SpeechBubblePlacement::Describe(engine::FieldBuilder<SpeechBubblePlacement>
       .Field("_minFit", &SpeechBubblePlacement::_minFit)              // fraction of the art's size
       .Field("_size", &SpeechBubblePlacement::_size)                  // world scale of the bubble
       .Field("_margin", &SpeechBubblePlacement::_margin)              // world units
-      .State("_openLeft", &SpeechBubblePlacement::_openLeft);
+      .State("_openLeft", &SpeechBubblePlacement::_openLeft)
+      .State("_hidden", &SpeechBubblePlacement::_hidden);
 }
 
 engine::Vec2 SpeechBubblePlacement::FitToText() const {
@@ -67,11 +92,16 @@ void SpeechBubblePlacement::OnFrame() {
   engine::Vec3 centre{mouth.x + offset.x, mouth.y + offset.y, mouth.z};
 
   _openLeft = false;
+  bool speakerInView = true;
   if (const engine::Camera* camera = CameraShowing(*bubble)) {
     const float depth = mouth.z - camera->Object().Position().z;
     const engine::Vec3 low = camera->ViewportToWorld({0, 0, depth}), high = camera->ViewportToWorld({1, 1, depth});
     const float left = std::min(low.x, high.x) + _margin, right = std::max(low.x, high.x) - _margin;
     const float bottom = std::min(low.y, high.y) + _margin, top = std::max(low.y, high.y) - _margin;
+    // A speaker out of sight says nothing on screen: pushed in, its bubble would hang at the
+    // edge with nobody beside it, on top of every other unseen speaker's.
+    speakerInView = mouth.x >= left - _margin && mouth.x <= right + _margin && mouth.y >= bottom - _margin &&
+                    mouth.y <= top + _margin;
     if (centre.x + halfW > right) {
       _openLeft = true;
       centre.x = mouth.x - offset.x;
@@ -81,4 +111,14 @@ void SpeechBubblePlacement::OnFrame() {
   }
   if (sprite) sprite->SetFlipX(_openLeft);
   bubble->SetPosition(centre);
+
+  const engine::Rect area{centre.x - halfW, centre.y - halfH, 2 * halfW, 2 * halfH};
+  ShownBubbles& shown = ShownThisFrame(bubble->OwnerWorld());
+  bool visible = speakerInView;
+  for (const engine::Rect& other : shown.rects)
+    if (visible && Overlap(area, other)) visible = false;
+  if (visible) shown.rects.push_back(area);
+  _hidden = !visible;
+  if (sprite) sprite->SetEnabled(visible);
+  if (engine::TextLabel* text = _text.Get()) text->SetEnabled(visible);
 }

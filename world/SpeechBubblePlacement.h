@@ -3,7 +3,8 @@
 // art shrinks around a short remark (never the text itself), the tail tip sits on this object
 // (the speaker's mouth), it opens to the right of the speaker and turns to the left (mirroring
 // only the art) when the right side would leave the view, and it is pushed inside the view of
-// the camera that shows it.
+// the camera that shows it. A speaker out of the view shows no bubble, and a bubble that would
+// cover one already drawn this frame stays hidden until its place is free.
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Reflection.h"
@@ -30,4 +31,5 @@ class SpeechBubblePlacement : public engine::Component {
   float _size = 1;                              // world scale of the bubble
   float _margin = 0.05f;                        // world units kept free at the view's edges
   bool _openLeft = false;                       // observed: the bubble opens to the left
+  bool _hidden = false;                         // observed: out of sight or waiting for room
 };

@@ -7,6 +7,7 @@
 #include "world/AnimatorSetter.h"
 #include "world/BackgroundColor.h"
 #include "world/BackgroundScroller.h"
+#include "world/BonusSpawnPoint.h"
 #include "world/Bomb.h"
 #include "world/Bullet.h"
 #include "world/CollisionIgnorer.h"
@@ -50,6 +51,7 @@ void RegisterWorldTypes() {
   AnimatorSetter::RegisterOperations();
   OutroAnimation::RegisterOperations();
   r.Register<AnimalSpawnPoint>("AnimalSpawnPoint");
+  r.Register<BonusSpawnPoint>("BonusSpawnPoint");
   r.Register<CollisionIgnorer>("CollisionIgnorer");
   r.Register<DestructableObject>("DestructableObject");
   r.Register<Fence>("Fence");

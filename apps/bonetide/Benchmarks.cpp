@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -12,12 +14,18 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/physics2d/Body2D.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Physics2DSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/volumes/SphereVolume.h"
 #include "engine/volumes/TriggerVolumeSystem.h"
+#include "game/Game.h"
+#include "herd/Cell.h"
+#include "herd/GameLayers.h"
 #include "herd/Player.h"
+#include "world/EffectManager.h"
+#include "world/PirateSpawnPoint.h"
 
 namespace {
 
@@ -201,6 +209,104 @@ void BM_PrototypeHerd(benchmark::State& state) {
     state.counters["pairs2D"] = static_cast<double>(physics->PairCount());
 }
 BENCHMARK(BM_PrototypeHerd)->ArgName("zombies")->Arg(1)->Arg(10)->Arg(30)->Unit(benchmark::kMicrosecond);
+
+// Peak resident memory of the process so far, in megabytes.
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+int CountRoots(const engine::World& world, const std::string& name) {
+  int n = 0;
+  for (const engine::SceneObject* o : world.Roots())
+    if (o->Name() == name) ++n;
+  return n;
+}
+
+// The play scene at its busiest: once the intro is over, a herd of range(0) zombies fights
+// a crowd kept at range(1) pirates or more (sword fighters, gunners and bombers from a spawn
+// point at the left of the beach), with bullets and bombs flying, the beach's tiles
+// scrolling and every effect pool in use. The game controller is stopped at the start of play
+// so that the level never ends; the world goes on. Time per simulated frame of 0.02 s.
+void BM_PlaySceneBusy(benchmark::State& state) {
+  BenchWorld bench;
+  engine::World& world = bench.world;
+  engine::Random::Seed(7);
+  if (!world.LoadSceneNow("piratebay")) {
+    state.SkipWithError("no play scene");
+    return;
+  }
+  engine::SceneObject* gameObject = world.FindObject("Game");
+  Game* game = gameObject ? gameObject->GetComponent<Game>() : nullptr;
+  engine::SceneObject* playerObject = world.FindObject("Player");
+  Player* player = playerObject ? playerObject->GetComponent<Player>() : nullptr;
+  if (!game || !player) {
+    state.SkipWithError("no game or player");
+    return;
+  }
+  for (int frame = 0; frame < 3000 && game->State() != Game::STATE::IDLE; ++frame) world.RunFrame(0.02f);
+  if (game->State() != Game::STATE::IDLE) {
+    state.SkipWithError("the play scene never reached play");
+    return;
+  }
+  gameObject->SetActive(false);
+  const int herd = static_cast<int>(state.range(0));
+  while (player->HerdSize() < herd) {
+    const int before = player->HerdSize();
+    player->IncreaseHerd();
+    if (player->HerdSize() == before) break;
+  }
+  // The whole beach in view lets the pirates attack, charge and shoot, as a hazard tile's
+  // unblocking zone does where it lies.
+  engine::SceneObject* zone = world.CreateObject("BenchAttackZone");
+  zone->SetLayer(GameLayers::ATTACK_UNBLOCK);
+  auto* zoneBox = zone->AddComponent<engine::BoxCollider2D>();
+  zoneBox->SetSize({20, 12});
+  zoneBox->SetTrigger(true);
+  engine::SceneObject* spawner = world.CreateObject("BenchSpawner");
+  spawner->SetPosition({-7, -1.5f, 0});
+  auto* spawnPoint = spawner->AddComponent<PirateSpawnPoint>();
+  spawnPoint->AreaWidth = 3;
+  spawnPoint->AreaHeight = 4;
+  PirateSpawnPoint::SpawnProps crowd;
+  crowd.ChanceToSpawnAtAll = 1;
+  crowd.ChanceForPirateType = {0.4f, 0.3f, 0.3f};
+  crowd.Pirate = {PirateProperties::NAME::SWORD_PIR_BESER_LOW, PirateProperties::NAME::GUN_PIRATE_STAY_LOW,
+                  PirateProperties::NAME::BOMB_PIR_LOW};
+  spawnPoint->SpawnSettings.assign(8, crowd);
+  const int pirates = static_cast<int>(state.range(1));
+  auto topUp = [&] {
+    for (int n = CountRoots(world, "Pirate"); n < pirates; ++n) spawnPoint->Spawn();
+  };
+  auto effects = [&](int frame) {
+    const auto kind = static_cast<EffectManager::EFFECT>(frame % EffectManager::kKinds);
+    EffectManager::RequestSpawn(kind, {engine::Random::Range(-6.0f, 6.0f), engine::Random::Range(-4.0f, 0.5f), 0},
+                                nullptr);
+  };
+  topUp();
+  for (int frame = 0; frame < 250; ++frame) {  // the new zombies walk into place, the fight starts
+    world.RunFrame(0.02f);
+    if (frame % 5 == 0) effects(frame);
+  }
+  int frame = 0, projectiles = 0;
+  for (auto _ : state) {
+    if (++frame % 25 == 0) {
+      topUp();
+      projectiles = std::max(projectiles, CountRoots(world, "Bullet") + CountRoots(world, "Bomb"));
+    }
+    if (frame % 5 == 0) effects(frame);
+    world.RunFrame(0.02f);
+  }
+  state.counters["herd"] = player->HerdSize();
+  state.counters["pirates"] = CountRoots(world, "Pirate");
+  state.counters["projectiles"] = projectiles;  // the most in flight at once
+  state.counters["objects"] = static_cast<double>(world.Roots().size());
+  if (auto* physics = world.GetSystem<engine::Physics2DSystem>())
+    state.counters["pairs2D"] = static_cast<double>(physics->PairCount());
+  state.counters["peakMB"] = PeakMegabytes();
+}
+BENCHMARK(BM_PlaySceneBusy)->ArgNames({"herd", "pirates"})->Args({30, 24})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

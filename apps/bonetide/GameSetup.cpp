@@ -1,6 +1,7 @@
 #include "apps/bonetide/GameSetup.h"
 
 #include "animation/AnimationTypes.h"
+#include "bot/BotDriver.h"
 #include "cellengine/CellEngineTypes.h"
 #include "core/CoreTypes.h"
 #include "engine/EngineTypes.h"
@@ -12,11 +13,13 @@
 #include "game/PowerUpTypes.h"
 #include "herd/HerdTypes.h"
 #include "language/LanguageTypes.h"
+#include "menus/MenuTypes.h"
 #include "services/ServiceTypes.h"
 #include "services/TamberlynTypes.h"
 #include "tools/editors/LevelTypes.h"
 #include "tools/sandbox/SandboxTypes.h"
 #include "tools/tilepainter/TilePainterTypes.h"
+#include "tools/tuning/TuningTypes.h"
 #include "ui/UiTypes.h"
 #include "world/WorldTypes.h"
 
@@ -39,8 +42,11 @@ void SetupGame() {
   RegisterPowerUpTypes();
   RegisterServiceTypes();
   RegisterGameTypes();
+  RegisterMenuTypes();
   RegisterLevelTypes();
   RegisterSandboxTypes();
+  RegisterTuningTypes();
   Tamberlyn::RegisterTamberlynTypes();
   RegisterTilePainterTypes();
+  InstallBot();
 }

@@ -75,7 +75,7 @@ TEST_F(EditorCliTest, ShippedFilesRoundTripThroughJsonByteForByte) {
 
 TEST_F(EditorCliTest, ValidateNamesTheProblemOfABrokenCatalogue) {
   ASSERT_EQ(Run("validate"), 0) << err;  // the shipped files
-  EXPECT_NE(out.find("valid: 8 levels, 5 hazard sets, 6 difficulty levels"), std::string::npos) << out;
+  EXPECT_NE(out.find("valid: 10 levels, 5 hazard sets, 6 difficulty levels"), std::string::npos) << out;
 
   auto levels = nlohmann::json::parse(ReadText(kSources / "levels.json"));
   levels["levels"][2]["Sequences"][2]["_randomParts"][0]["HazardSet"] = 9;

@@ -15,6 +15,7 @@
 #include "engine/Time.h"
 #include "game/LevelManager.h"
 #include "game/Loadout.h"
+#include "herd/Cell.h"
 #include "game/MoneyBlocks.h"
 #include "game/ScoreCatcher.h"
 #include "game/ScoreStore.h"
@@ -87,12 +88,14 @@ class GameController : public GameWorldTest {
       Frames(5);
     }
   }
-  // Steers the herd into the surf at the top of the beach until no zombie is left.
+  // Every zombie of the herd dies, as in a deadly zone, until none is left.
   void LoseTheHerd() {
-    Press(engine::Key::Up);
-    for (int i = 0; i < 1500 && !player->IsDead(); ++i) Frame();
+    for (int i = 0; i < 1500 && !player->IsDead(); ++i) {
+      for (engine::SceneObject* child : player->Object().Children())
+        if (Cell* cell = child->GetComponent<Cell>()) cell->Die();
+      Frame();
+    }
     ASSERT_TRUE(player->IsDead());
-    Release(engine::Key::Up);
     Frame();
   }
 
@@ -152,9 +155,9 @@ TEST_F(GameController, ReachingTheTargetStormsTheBeachWithItsMessageAndSoundThen
   Frame();
   EXPECT_EQ(game->State(), STATE::STORMING_BEACH);
   EXPECT_TRUE(Played(audio, from, "22_target_reached"));
-  EXPECT_TRUE(world.FindObject("MainCamera/HerdMax")->ActiveSelf());
+  EXPECT_TRUE(world.FindObject("UICamera/Hud/HerdMax")->ActiveSelf());
   Frames(151);
-  EXPECT_EQ(world.FindObject("MainCamera/HerdMax"), nullptr);  // gone after three seconds
+  EXPECT_EQ(world.FindObject("UICamera/Hud/HerdMax"), nullptr);  // gone after three seconds
   ASSERT_TRUE(RunUntil(STATE::SHOWING_LEVEL_COMPLETE));
   EXPECT_TRUE(Played(audio, from, "23_level_complete"));
   EXPECT_EQ(EnvironmentSettings::Speed, 0);
@@ -252,13 +255,13 @@ TEST_P(RewardedVideo, OnlyAFinishedVideoPaysAndTheScreenComesBack) {
   StartPlaying();
   GrowToTarget();
   ASSERT_TRUE(RunUntil(STATE::SHOWING_LEVEL_COMPLETE));
-  EXPECT_TRUE(world.FindObject("MainCamera/EndLevel/Reward")->ActiveSelf());
+  EXPECT_TRUE(world.FindObject("UICamera/EndLevel/Reward")->ActiveSelf());
   const int before = MoneyBlocks::Blocks();
   ads->result = GetParam().result;
   game->OnReward(0);
   Frames(2);
   EXPECT_EQ(game->State(), STATE::SHOWING_REWARDED_AD);
-  EXPECT_FALSE(world.FindObject("MainCamera/EndLevel/Reward")->ActiveSelf());
+  EXPECT_FALSE(world.FindObject("UICamera/EndLevel/Reward")->ActiveSelf());
   Frames(2);
   EXPECT_EQ(game->State(), STATE::SHOWING_LEVEL_COMPLETE);
   EXPECT_EQ(MoneyBlocks::Blocks() - before, GetParam().blocks);
@@ -289,13 +292,13 @@ TEST_F(GameController, ASlotPressPaysOnALaterFrameAndTheActionFollows) {
   for (int i = 0; i < 100 && PowerUpManager::PowerUp(0) == PowerUpManager::POWER_UP::NONE; ++i) Frame();
   const PowerUpManager::POWER_UP card = PowerUpManager::PowerUp(0);
   ASSERT_NE(card, PowerUpManager::POWER_UP::NONE);
-  EXPECT_TRUE(world.FindObject("MainCamera/Hud/Slot0")->ActiveSelf());
+  EXPECT_TRUE(world.FindObject("UICamera/Ingame/Bar/Slots/Slot0")->ActiveSelf());
   engine::Settings::SetInt(MoneyBlocks::MONEY_BLOCKS, 100);
   game->OnPowerUp(0);
   Frame();
   EXPECT_EQ(MoneyBlocks::Blocks(), 100 - PowerUpManager::Cost(card));
   EXPECT_EQ(PowerUpManager::PowerUp(0), PowerUpManager::POWER_UP::NONE);
-  EXPECT_FALSE(world.FindObject("MainCamera/Hud/Slot0")->ActiveSelf());  // the bar refreshed
+  EXPECT_FALSE(world.FindObject("UICamera/Ingame/Bar/Slots/Slot0")->ActiveSelf());  // the bar refreshed
 }
 
 TEST_F(GameController, ABoostDoublesTheWorldSpeedForFourSecondsWithTheMergedFormation) {

@@ -20,17 +20,18 @@
 #include "world/DestructableObject.h"
 #include "services/Leaderboards.h"
 #include "tests/support/GameWorldTest.h"
+#include "ui/SpriteNumber.h"
 
 namespace {
 
 // A camera, a score display, a best-score display and the two catchers aiming at a target.
 const char* kScene = R"({ "objects": [
   { "name": "Camera", "position": [0, 0, -10], "components": [ { "type": "Camera", "orthographic": true, "orthographicSize": 5 } ] },
-  { "name": "Score", "components": [ { "type": "TextLabel" } ] },
-  { "name": "Best", "components": [ { "type": "TextLabel" } ] },
+  { "name": "Score", "components": [ { "type": "SpriteNumber" } ] },
+  { "name": "Best", "components": [ { "type": "SpriteNumber" } ] },
   { "name": "Bar", "position": [4, 4, 0] },
   { "name": "Scoring", "components": [
-      { "type": "ScoreCatcher", "PointsText": { "ref": "Score:TextLabel" }, "HighScore": { "ref": "Best:TextLabel" },
+      { "type": "ScoreCatcher", "PointsText": { "ref": "Score:SpriteNumber" }, "HighScore": { "ref": "Best:SpriteNumber" },
         "PointsPrefab": { "resource": "Prefabs/Bonetide/Points" } } ] },
   { "name": "Coins", "components": [
       { "type": "CoinCatcher", "Target": { "ref": "Bar" }, "Prefab": { "resource": "Prefabs/Bonetide/Coin" },
@@ -63,7 +64,9 @@ class Scoring : public GameWorldTest {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world.RunFrame(0.02f);
   }
-  std::string Shown(const char* object) { return world.FindObject(object)->GetComponent<engine::TextLabel>()->Text(); }
+  std::string Shown(const char* object) {
+    return std::to_string(world.FindObject(object)->GetComponent<Orvane::UI::SpriteNumber>()->Value());
+  }
   int Count(const std::string& name) {
     int n = 0;
     for (auto* root : world.Roots())

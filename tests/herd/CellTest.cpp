@@ -31,7 +31,7 @@ class CellMass : public CombatWorld, public ::testing::WithParamInterface<MassCa
 TEST_P(CellMass, AppliesBoundsScaleAndLabelAtTheNextActiveUpdate) {
   const MassCase& c = GetParam();
   json label = {{"name", "Label"}, {"components", {{{"type", "TextLabel"}}}}};
-  Cell* cell = MakeCell("Cell", {{"_percentageText", {{"ref", "Label:TextLabel"}}}}, {}, 9, json::array(), {label});
+  Cell* cell = MakeCell("Cell", {{"_percentageText", {{"ref", "Label:TextLabel"}}}}, {}, 9, json::array(), json::array({label}));
   Run(2);
   ASSERT_TRUE(cell->IsActive());
   int changes = 0;
@@ -96,7 +96,7 @@ TEST_F(CellLife, ASplitMakesTwoSleepingHalvesAnnouncedBeforeTheCellDies) {
 
 TEST_F(CellLife, ABurningCellWithNoFireResistanceDiesTheFrameAfterCatchingFire) {
   json fire = {{"type", "Flammable"}, {"FireResistantTime", 0}};
-  Cell* cell = MakeCell("Cell", {{"Group", 2}, {"_ignitable", {{"ref", ".:Flammable"}}}}, {}, 9, {fire});
+  Cell* cell = MakeCell("Cell", {{"Group", 2}, {"_ignitable", {{"ref", ".:Flammable"}}}}, {}, 9, json::array({fire}));
   Run(2);
   auto* flammable = cell->Object().GetComponent<Flammable>();
   cell->Burn();
@@ -122,7 +122,7 @@ class Snoozing : public CombatWorld {
                    {{"type", "SpriteAnimator"},
                     {"AutoLoop", deathLoops},
                     {"Animations", {"ZOMBIE1_1_IDLE", "ZOMBIE1_1_WALK", "ZOMBIE1_1_ATTACK", "ZOMBIE1_1_DIE"}}}}}};
-    victim = MakeCell("Victim", {{"Group", 2}}, {-4, 1}, 9, json::array(), {look});
+    victim = MakeCell("Victim", {{"Group", 2}}, {-4, 1}, 9, json::array(), json::array({look}));
     zombie = MakeCell("Zombie", {{"Group", 1}, {"WakeOnStart", false}}, {0, 0}, 11);
     Run(2);
     victim->Die();
@@ -189,7 +189,7 @@ TEST_P(Corpses, EndWithoutAnyoneCallingDoneDying) {
                 {{{"type", "SpriteRenderer"}},
                  {{"type", "SpriteAnimator"},
                   {"Animations", {"ZOMBIE1_1_IDLE", "ZOMBIE1_1_WALK", "ZOMBIE1_1_ATTACK", c.deathAnimation}}}}}};
-  Cell* cell = MakeCell("Cell", {{"Group", 2}}, {0, 0}, 9, json::array(), {look});
+  Cell* cell = MakeCell("Cell", {{"Group", 2}}, {0, 0}, 9, json::array(), json::array({look}));
   auto* renderer = cell->Object().FindChild("Look")->GetComponent<engine::SpriteRenderer>();
   Run(2);
   cell->Die();
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Cells, Corpses,
 
 TEST_F(CellLife, ACorpseWithoutADeathAnimationTipsOverAndFades) {
   json look = {{"name", "Look"}, {"components", {{{"type", "SpriteRenderer"}}, {{"type", "SpriteAnimator"}}}}};
-  Cell* cell = MakeCell("Cell", {{"Group", 2}}, {0, 0}, 9, json::array(), {look});
+  Cell* cell = MakeCell("Cell", {{"Group", 2}}, {0, 0}, 9, json::array(), json::array({look}));
   engine::SceneObject* sprite = cell->Object().FindChild("Look");
   Run(2);
   cell->Die();
@@ -230,7 +230,7 @@ TEST_F(CellLife, ACorpseWithoutADeathAnimationTipsOverAndFades) {
 // the cell can never burn again, so it dies once its invincibility is over.
 TEST_F(CellLife, ABurnDeathDuringInvincibilityIsTakenWhenItEnds) {
   json fire = {{"type", "Flammable"}, {"FireResistantTime", 0}};
-  Cell* zombie = MakeCell("Zombie", {{"Group", 1}, {"_ignitable", {{"ref", ".:Flammable"}}}}, {}, 11, {fire});
+  Cell* zombie = MakeCell("Zombie", {{"Group", 1}, {"_ignitable", {{"ref", ".:Flammable"}}}}, {}, 11, json::array({fire}));
   Run(2);
   ASSERT_TRUE(zombie->IsInvincible());
   zombie->Burn();
@@ -245,7 +245,7 @@ TEST_F(CellLife, ABurnDeathDuringInvincibilityIsTakenWhenItEnds) {
 
 TEST_F(CellLife, AWokenHerdZombieBlinksForTwoSeconds) {
   json look = {{"name", "Look"}, {"components", {{{"type", "SpriteRenderer"}}}}};
-  Cell* zombie = MakeCell("Zombie", {{"Group", 1}, {"_shape", "CIRCLE"}}, {}, 11, json::array(), {look});
+  Cell* zombie = MakeCell("Zombie", {{"Group", 1}, {"_shape", "CIRCLE"}}, {}, 11, json::array(), json::array({look}));
   auto* renderer = zombie->Object().FindChild("Look")->GetComponent<engine::SpriteRenderer>();
   Run(2);
   ASSERT_TRUE(zombie->IsInvincible());

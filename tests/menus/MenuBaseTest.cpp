@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "tests/support/GameWorldTest.h"
+#include "ui/AlignToCamera.h"
+#include "ui/Touch.h"
 
 namespace {
 
@@ -18,6 +21,7 @@ class TestMenu : public MenuBase {
   int showingFrames = 0;
   std::vector<bool> shows;
   void SetUi(engine::SceneObject* ui) { _ui = ui; }
+  void AddButton(Orvane::UI::Touch* touch) { _buttons.emplace_back(touch); }
   bool MenuInitializingUpdate() override { return --framesToReady <= 0; }
   void MenuShowingUpdate() override { ++showingFrames; }
   void MenuShow(bool show) override { shows.push_back(show); }
@@ -94,6 +98,64 @@ TEST_F(MenuBaseTest, ButtonPressesAreRaisedAsMenuEvents) {
   menu->OnButtonUp(2);
   EXPECT_EQ(ups, (std::vector<int>{2}));
   EXPECT_EQ(downs, (std::vector<int>{2}));
+}
+
+// A tap on a button: pressed one frame, released over it the next.
+void Tap(Orvane::UI::Touch& button, engine::World& world) {
+  button.OnTouchDown();
+  world.RunFrame(0.02f);
+  button.OnTouchUp();
+  world.RunFrame(0.02f);
+}
+
+TEST_F(MenuBaseTest, ButtonsReachTheMenuOnlyOnceInitialisationHasEnded) {
+  auto* button = world.CreateObject("Button")->AddComponent<Orvane::UI::Touch>();
+  button->ID = 7;
+  menu->AddButton(button);
+  std::vector<int> ups, downs;
+  menu->OnMenuButtonUp.Subscribe([&](int id) { ups.push_back(id); });
+  menu->OnMenuButtonDown.Subscribe([&](int id) { downs.push_back(id); });
+  menu->framesToReady = 4;
+  menu->Go();
+  Frames(1);
+  Tap(*button, world);  // still initialising: not wired
+  EXPECT_TRUE(ups.empty());
+  Frames(3);
+  ASSERT_TRUE(menu->IsReady());
+  Tap(*button, world);
+  EXPECT_EQ(ups, (std::vector<int>{7}));
+  EXPECT_EQ(downs, (std::vector<int>{7}));
+  menu->Show(true);
+  Frames(2);
+  menu->Show(false);
+  Frames(2);
+  Tap(*button, world);  // wired once: one event per release, however often shown
+  EXPECT_EQ(ups, (std::vector<int>{7, 7}));
+}
+
+TEST_F(MenuBaseTest, AlignCameraIsHandedToTheButtonsThatPinThemselvesToACamera) {
+  auto* camera = world.CreateObject("Camera")->AddComponent<engine::Camera>();
+  engine::SceneObject* pinned = world.CreateObject("Pinned");
+  auto* align = pinned->AddComponent<Orvane::UI::AlignToCamera>();
+  menu->AddButton(pinned->AddComponent<Orvane::UI::Touch>());
+  menu->AddButton(world.CreateObject("Plain")->AddComponent<Orvane::UI::Touch>());
+  menu->AlignCamera = camera;
+  menu->Go();
+  Frames(3);
+  EXPECT_EQ(align->AlignCamera.Get(), camera);
+}
+
+TEST_F(MenuBaseTest, ShowButtonsSwitchesEveryButtonObject) {
+  engine::SceneObject* a = world.CreateObject("A");
+  engine::SceneObject* b = world.CreateObject("B");
+  menu->AddButton(a->AddComponent<Orvane::UI::Touch>());
+  menu->AddButton(b->AddComponent<Orvane::UI::Touch>());
+  menu->ShowButtons(false);
+  EXPECT_FALSE(a->ActiveSelf());
+  EXPECT_FALSE(b->ActiveSelf());
+  menu->ShowButtons(true);
+  EXPECT_TRUE(a->ActiveSelf());
+  EXPECT_TRUE(b->ActiveSelf());
 }
 
 }  // namespace

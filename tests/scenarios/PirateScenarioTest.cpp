@@ -1,4 +1,4 @@
-// A headless run of the pirate test scene: a herd of seven meets a shielded bosun with sword and
+// Headless runs of the pirate test scenes: a herd of seven meets a shielded bosun with sword and
 // bombs, a musketeer who shoots and runs, and a chicken. The shield takes the claws, the sword
 // and the blasts cost zombies, a blast shoves them, the gunner shoots, turns and runs, and the
 // eaten chicken and the gunner join the herd.
@@ -27,18 +27,23 @@ struct Thing {
   std::map<std::string, json> fields;
 };
 
-class PirateScenario : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dir = scenario::TempFolder("pirates");
+// A headless run of a scene with a herd of seven (Z pressed six times), dumped every kStep frames
+// from kFirst to last.
+struct SceneRun {
+  fs::path dir;
+  int exitCode = -1;
+  std::map<int, std::vector<Thing>> frames;
+
+  void Start(const std::string& scene, int last) {
+    dir = scenario::TempFolder(scene);
     std::ofstream(dir / "script.txt") << "150 key_press Z\n160 key_press Z\n170 key_press Z\n"
                                          "180 key_press Z\n190 key_press Z\n200 key_press Z\n";
-    std::string args = "--headless --scene piratetest --seed 3 --frames " + std::to_string(kLast) + " --script " +
+    std::string args = "--headless --scene " + scene + " --seed 3 --frames " + std::to_string(last) + " --script " +
                        (dir / "script.txt").string() + " --data-dir " + (dir / "data").string();
-    for (int f = kFirst; f <= kLast; f += kStep)
+    for (int f = kFirst; f <= last; f += kStep)
       args += " --dump " + std::to_string(f) + ":" + (dir / (std::to_string(f) + ".json")).string();
     exitCode = scenario::RunGame(args, dir / "log");
-    for (int f = kFirst; f <= kLast; f += kStep) {
+    for (int f = kFirst; f <= last; f += kStep) {
       const json dump = json::parse(scenario::ReadFile(dir / (std::to_string(f) + ".json")), nullptr, false);
       if (dump.is_discarded()) continue;
       for (const auto& o : dump["objects"]) {
@@ -48,32 +53,43 @@ class PirateScenario : public ::testing::Test {
       }
     }
   }
-  static void TearDownTestSuite() { fs::remove_all(dir); }
-  void SetUp() override { ASSERT_EQ(exitCode, 0) << scenario::ReadFile(dir / "log"); }
 
   // The things of a frame that carry a component, optionally with a Cell of that shape.
-  static std::vector<const Thing*> With(int f, const std::string& type, const std::string& shape = "") {
+  std::vector<const Thing*> With(int f, const std::string& type, const std::string& shape = "") {
     std::vector<const Thing*> out;
     for (const Thing& t : frames[f])
       if (t.fields.count(type) && (shape.empty() || (t.fields.count("Cell") && t.fields.at("Cell")["_shape"] == shape)))
         out.push_back(&t);
     return out;
   }
-  static std::vector<const Thing*> Zombies(int f) {
+  std::vector<const Thing*> Zombies(int f) {
     std::vector<const Thing*> out;
     for (const Thing& t : frames[f])
       if (t.path.rfind("Player/Zombie", 0) == 0 && t.path.find('/', 7) == std::string::npos) out.push_back(&t);
     return out;
   }
-  static int HerdNodes(int f) {
+  int HerdNodes(int f) {
     for (const Thing& t : frames[f])
       if (t.path == "Player") return t.fields.at("Herd")["_nodeNumber"];
     return -1;
   }
+};
 
-  static inline fs::path dir;
-  static inline int exitCode = -1;
-  static inline std::map<int, std::vector<Thing>> frames;
+// The pirate test scene: the bosun, the gunner and the chicken.
+class PirateScenario : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { run.Start("piratetest", kLast); }
+  static void TearDownTestSuite() { fs::remove_all(run.dir); }
+  void SetUp() override { ASSERT_EQ(run.exitCode, 0) << scenario::ReadFile(run.dir / "log"); }
+
+  static std::vector<const Thing*> With(int f, const std::string& type, const std::string& shape = "") {
+    return run.With(f, type, shape);
+  }
+  static std::vector<const Thing*> Zombies(int f) { return run.Zombies(f); }
+  static int HerdNodes(int f) { return run.HerdNodes(f); }
+
+  static inline SceneRun run;
+  static inline std::map<int, std::vector<Thing>>& frames = run.frames;
 };
 
 TEST_F(PirateScenario, TheShieldTakesTheClaws) {
@@ -101,18 +117,6 @@ TEST_F(PirateScenario, TheShieldTakesTheClaws) {
   // The kind gives the shield 30 health; the claws it took are counted there.
   EXPECT_LT(shieldHealth, 30) << "the shield took the claws";
   EXPECT_GT(shieldHealth, 0);
-}
-
-// The bosun's blade cuts while he is unblocked, about 3 units before the herd, and again once he
-// has walked through it; in this layout it meets only corpses, which now end soon after dying.
-// Until the scene is laid out so that a stroke meets a living zombie, this check stays off; the
-// stroke's damage itself is covered by the behaviour and hit tests.
-TEST_F(PirateScenario, DISABLED_TheBosunsSwordCutsDownAZombie) {
-  int cutDown = 0;
-  for (int f = kFirst; f <= 900; f += kStep)
-    for (const Thing* z : Zombies(f))
-      if (z->fields.at("Cell")["_cellState"] == "DYING" && z->fields.at("Cell")["_enteringCell"] == "Pirate") ++cutDown;
-  EXPECT_GT(cutDown, 0) << "a zombie fell to the bosun's sword";
 }
 
 TEST_F(PirateScenario, BombsArchLandExplodeAndShoveZombies) {
@@ -165,6 +169,39 @@ TEST_F(PirateScenario, TheEatenChickenDiesAndTheHerdGrows) {
       }
   ASSERT_GT(eaten, 0);
   EXPECT_EQ(HerdNodes(eaten), HerdNodes(eaten - kStep) + 1);
+}
+
+// The sword test scene: the bosun alone meets the herd, his attacks unblocked just before he
+// reaches its front, so that his first stroke lands on a living zombie.
+class SwordScenario : public ::testing::Test {
+ protected:
+  static constexpr int kSwordLast = 1000;
+  static void SetUpTestSuite() { run.Start("swordtest", kSwordLast); }
+  static void TearDownTestSuite() { fs::remove_all(run.dir); }
+  void SetUp() override { ASSERT_EQ(run.exitCode, 0) << scenario::ReadFile(run.dir / "log"); }
+  static inline SceneRun run;
+};
+
+// A zombie alive at one dump and dying at the next, entered by the bosun while he strikes.
+TEST_F(SwordScenario, TheBosunsSwordCutsDownAZombie) {
+  int cutDown = 0;
+  for (int f = kFirst + kStep; f <= kSwordLast; f += kStep) {
+    const auto bosun = run.With(f, "CellAI", "PIRATE_5_SWORD");
+    const auto before = run.With(f - kStep, "CellAI", "PIRATE_5_SWORD");
+    if (bosun.empty() || before.empty()) continue;
+    const bool striking = bosun[0]->fields.at("CellAI")["_attacking"].get<bool>() ||
+                          before[0]->fields.at("CellAI")["_attacking"].get<bool>();
+    std::set<std::string> livingBefore;
+    for (const Thing* z : run.Zombies(f - kStep))
+      if (z->fields.at("Cell")["_cellState"] == "ACTIVE") livingBefore.insert(z->path);
+    for (const Thing* z : run.Zombies(f))
+      if (z->fields.at("Cell")["_cellState"] == "DYING" && z->fields.at("Cell")["_enteringCell"] == "Pirate" &&
+          livingBefore.count(z->path)) {
+        EXPECT_TRUE(striking) << "frame " << f << ": the zombie fell during a stroke";
+        ++cutDown;
+      }
+  }
+  EXPECT_GT(cutDown, 0) << "a living zombie fell to the bosun's sword";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the high-score file afterwards.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -35,7 +36,31 @@ struct Frame {
     return it != objects.end() && it->second.value("active", false);
   }
   std::string Text(const std::string& path) const { return Fields(path, "TextLabel").value("text", std::string()); }
+  int Number(const std::string& path) const { return Fields(path, "SpriteNumber").value("_value", -1); }
 };
+
+// Where the screens' buttons are in a 16:9 window (viewport x, y from the bottom-left).
+struct Spot {
+  double x, y;
+};
+constexpr Spot kNextLevel{0.5, 0.56};
+constexpr Spot kReward{0.5, 0.215};
+constexpr Spot kGameOverRestart{0.337, 0.37};
+constexpr Spot kGameOverMainMenu{0.5, 0.37};
+constexpr Spot kPauseButton{0.967, 0.937};
+constexpr Spot kResume{0.5, 0.67};
+constexpr Spot kRestart{0.5, 0.57};
+constexpr Spot kPauseLanguage{0.5, 0.37};
+constexpr Spot kGerman{0.5, 0.54};
+constexpr Spot kLanguageBack{0.5, 0.27};
+
+// A script line tapping a spot at a frame.
+std::string TapAt(int frame, Spot spot) {
+  return std::to_string(frame) + " tap " + std::to_string(spot.x) + " " + std::to_string(spot.y) + "\n";
+}
+std::string KeyAt(int frame, const std::string& key) {
+  return std::to_string(frame) + " key_down " + key + "\n" + std::to_string(frame + 1) + " key_up " + key + "\n";
+}
 
 struct PlayRun {
   fs::path dir;
@@ -83,19 +108,30 @@ std::set<int> Every(int step, int last) {
   return frames;
 }
 
-// Seed 7 with no input: level 1 is won well before frame 2990 (the real pirates' fights make the
+// Seed 7 with no input: level 1 is won well before frame 6190 (the real pirates' fights make the
 // exact frame vary with every change to who draws from the generator); N there reloads.
-constexpr int kDecision = 2990;
+constexpr int kDecision = 6190;
+constexpr const char* kIntro = "Environment/IntroAnimation1/Scene";
+
+// Level 2 opens with a quicksand tile; steering the single zombie down into its lane before the
+// tile arrives loses the game at about frame 785.
+const std::string kLevel2 = R"({"ints": {"BTD_CURRENT_LEVEL": 1, "BTD_HIGHEST_LEVEL": 1}})";
+std::string SteerIntoQuicksand(int from) {
+  return std::to_string(from + 600) + " key_down Down\n" + std::to_string(from + 710) + " key_up Down\n";
+}
 TEST(PlayScene, ALevelRunsFromLimboToLevelCompleteAndOnIntoTheNextLevel) {
   std::set<int> frames = Every(10, kDecision + 110);
   frames.insert(2);
-  const PlayRun run = PlayScene("win", std::to_string(kDecision) + " key_down N\n" + std::to_string(kDecision + 2) + " key_up N\n", frames);
+  // The next-level button acts on its release, a frame or two after the tap; the one frame of
+  // PRE_LOADING_NEXT_LEVEL falls among these dumps.
+  for (int f = kDecision; f < kDecision + 6; ++f) frames.insert(f);
+  const PlayRun run = PlayScene("win", TapAt(kDecision, kNextLevel), frames);
   const std::vector<std::string> states = StatesSeen(run);
-  // Dumps every 10 frames miss the one-frame states between these; after the reload a new
-  // controller starts over.
+  // Dumps every 10 frames (every frame around the decision) miss the one-frame states between
+  // these; after the reload a new controller starts over.
   const std::vector<std::string> expected = {"LOADING_SPRITES", "SHOWING_HINTS", "WAITING_FOR_INTRO", "SHOWING_ANIMATION",
                                              "IDLE", "STORMING_BEACH", "SHOWING_LEVEL_COMPLETE", "PRE_LOADING_NEXT_LEVEL",
-                                             "LOADING_SPRITES", "SHOWING_HINTS"};
+                                             "LIMBO", "LOADING_SPRITES", "SHOWING_HINTS"};
   EXPECT_EQ(states, expected) << run.log;
 
   // The hints stay at least three seconds of real time.
@@ -107,20 +143,21 @@ TEST(PlayScene, ALevelRunsFromLimboToLevelCompleteAndOnIntoTheNextLevel) {
     }
   EXPECT_GE(hintsTo - hintsFrom + 10, 150);  // dumps every 10 frames of 0.02 s
 
-  // The intro is the world's scripted scene: the herd walks into its triggers while it plays,
-  // the game is told and stops the world, and once it is done the scene is hidden.
+  // The intro is the world's scripted scene, laid by the scroller as the level's first tile: the
+  // herd walks into its triggers while it plays, the game is told and stops the world, and once
+  // it is done the scene is hidden.
   int animation = -1;
   for (const auto& [f, frame] : run.at)
     if (frame.GameState() == "SHOWING_ANIMATION" && animation < 0) animation = f;
   ASSERT_GT(animation, 0);
-  EXPECT_EQ(run.at.at(animation).Fields("Intro/Scene", "GenericIntroAnimation")["_state"], "TOLD_GAME");
-  EXPECT_TRUE(run.at.at(animation).Active("Intro/Scene"));
+  EXPECT_EQ(run.at.at(animation).Fields(kIntro, "GenericIntroAnimation")["_state"], "TOLD_GAME");
+  EXPECT_TRUE(run.at.at(animation).Active(kIntro));
   EXPECT_EQ(run.at.at(animation).meta["timeScale"], 1.0);
   int play = -1;
   for (const auto& [f, frame] : run.at)
     if (f > animation && frame.GameState() == "IDLE" && play < 0) play = f;
   ASSERT_GT(play, 0);
-  EXPECT_FALSE(run.at.at(play).Active("Intro/Scene"));
+  EXPECT_FALSE(run.at.at(play).Active(kIntro));
 
   int complete = -1;
   for (const auto& [f, frame] : run.at)
@@ -128,7 +165,7 @@ TEST(PlayScene, ALevelRunsFromLimboToLevelCompleteAndOnIntoTheNextLevel) {
   ASSERT_GT(complete, 0);
   ASSERT_LT(complete, kDecision);
   const Frame& done = run.at.at(complete + 10);
-  EXPECT_TRUE(done.Active("MainCamera/EndLevel"));
+  EXPECT_TRUE(done.Active("UICamera/EndLevel"));
   EXPECT_EQ(done.meta["timeScale"], 1.0);
   const int herd = done.Fields("Game", "Game")["_lastHerdSize"];
   EXPECT_GE(herd, 5);  // the level's target
@@ -146,53 +183,54 @@ TEST(PlayScene, ALevelRunsFromLimboToLevelCompleteAndOnIntoTheNextLevel) {
   for (const auto& [f, frame] : run.at)
     if (f < complete && !frame.Fields("PowerUps", "PowerUpManager")["_powerUps"].empty() && firstCard < 0) firstCard = f;
   ASSERT_GT(firstCard, 0);
-  EXPECT_TRUE(run.at.at(firstCard).Active("MainCamera/Hud/Slot0"));
-  EXPECT_FALSE(run.at.at(firstCard).Active("MainCamera/Hud/Slot2"));
-  EXPECT_NE(run.at.at(firstCard).Text("MainCamera/Hud/Slot0/Cost"), "0");
+  EXPECT_TRUE(run.at.at(firstCard).Active("UICamera/Ingame/Bar/Slots/Slot0"));
+  EXPECT_FALSE(run.at.at(firstCard).Active("UICamera/Ingame/Bar/Slots/Slot2"));
+  EXPECT_GT(run.at.at(firstCard).Number("UICamera/Ingame/Bar/Slots/Slot0/Graphic/Cost"), 0);
 
-  // N reloads the scene: a fresh controller in the second level, with the score carried on.
+  // Next level reloads the scene: a fresh controller in the second level, with the score carried on.
   const Frame& next = run.at.at(kDecision + 110);
   EXPECT_EQ(next.meta["scene"], "piratebay");
   EXPECT_LT(next.meta["sceneTime"].get<double>(), 3.0);
   EXPECT_EQ(next.GameState(), "SHOWING_HINTS");
-  EXPECT_EQ(next.Text("MainCamera/Hud/LevelNumber"), "2");
+  EXPECT_EQ(next.Number("UICamera/Hud/Scores/LevelNumber"), 2);
   // Enemies still falling on the level-complete screen add to what is carried on.
   EXPECT_GE(next.Fields("Scoring", "ScoreCatcher")["Score"], score);
   EXPECT_EQ(next.Fields("PowerUps", "PowerUpManager")["_powerUps"], json::array());  // a new bar
 }
 
-// Holding Up steers the herd into the surf; the loss is noticed once the key is let go.
-// Three seconds later the house ad plays for five seconds, then the buttons show.
+// The zombie steered into the quicksand dies and the loss is seen at once. Three seconds later
+// the house ad plays for five seconds, then the buttons show.
 TEST(PlayScene, ALostGameWaitsForTheInterstitialThenShowsGameOverWithItsButtons) {
-  const PlayRun run = PlayScene("lose", "420 key_down Up\n900 key_up Up\n1360 key_down R\n1361 key_up R\n",
-                                {899, 902, 1000, 1200, 1350, 1370});
-  const Frame& held = run.at.at(899);
-  EXPECT_EQ(held.Fields("Game", "Game")["_lastHerdSize"], 0);
-  EXPECT_EQ(held.GameState(), "IDLE");  // steering keeps the loss from being seen
+  const PlayRun run = PlayScene("lose", SteerIntoQuicksand(0) + TapAt(1260, kGameOverRestart),
+                                {770, 800, 900, 1100, 1250, 1270}, kLevel2);
+  const Frame& held = run.at.at(770);
+  EXPECT_EQ(held.Fields("Game", "Game")["_lastHerdSize"], 1);
+  EXPECT_EQ(held.GameState(), "IDLE");
 
-  const Frame& lost = run.at.at(902);
+  const Frame& lost = run.at.at(800);
   EXPECT_EQ(lost.GameState(), "LOADING_AD");
-  EXPECT_TRUE(lost.Active("MainCamera/GameOver"));
-  EXPECT_FALSE(lost.Active("MainCamera/GameOver/Buttons"));
+  EXPECT_EQ(lost.Fields("Game", "Game")["_lastHerdSize"], 0);
+  EXPECT_TRUE(lost.Active("UICamera/GameOverMenu/UI"));
+  EXPECT_FALSE(lost.Active("UICamera/GameOverMenu/UI/Restart"));
   EXPECT_FALSE(lost.Active("Music"));
-  EXPECT_EQ(run.at.at(1000).GameState(), "LOADING_AD");  // three seconds of scene time
+  EXPECT_EQ(run.at.at(900).GameState(), "LOADING_AD");  // three seconds of scene time
 
-  const Frame& ad = run.at.at(1200);
+  const Frame& ad = run.at.at(1100);
   EXPECT_EQ(ad.GameState(), "SHOWING_AD");
   EXPECT_EQ(ad.Fields("HouseAd", "HouseAdCard")["_placement"], "video");
-  EXPECT_FALSE(ad.Active("MainCamera/GameOver/Buttons"));
+  EXPECT_FALSE(ad.Active("UICamera/GameOverMenu/UI/Restart"));
 
-  const Frame& over = run.at.at(1350);
+  const Frame& over = run.at.at(1250);
   EXPECT_EQ(over.GameState(), "SHOWING_GAME_OVER");
   EXPECT_EQ(over.objects.count("HouseAd"), 0u);
-  EXPECT_TRUE(over.Active("MainCamera/GameOver/Buttons"));
+  EXPECT_TRUE(over.Active("UICamera/GameOverMenu/UI/Restart"));
   EXPECT_EQ(run.HighScores(), "1\n1\n1\n0\nFalse\n");
 
   // Restart: with no main menu scene yet, the play scene starts again on the same level.
-  const Frame& again = run.at.at(1370);
+  const Frame& again = run.at.at(1270);
   EXPECT_LT(again.meta["sceneTime"].get<double>(), 1.0);
   EXPECT_EQ(again.GameState(), "LOADING_SPRITES");
-  EXPECT_EQ(again.Text("MainCamera/Hud/LevelNumber"), "1");
+  EXPECT_EQ(again.Number("UICamera/Hud/Scores/LevelNumber"), 2);
   EXPECT_NE(run.log.find("Game: no scene \"MainMenu\" yet; the play scene starts again"), std::string::npos);
 }
 
@@ -200,8 +238,7 @@ TEST(PlayScene, ALostGameWaitsForTheInterstitialThenShowsGameOverWithItsButtons)
 TEST(PlayScene, ALossAfterAWonLevelKeepsTheRunsScoreInTheHighScores) {
   const int n = kDecision;
   const PlayRun run = PlayScene("carried",
-                                std::to_string(n) + " key_down N\n" + std::to_string(n + 2) + " key_up N\n" +
-                                    std::to_string(n + 410) + " key_down Up\n" + std::to_string(n + 910) + " key_up Up\n",
+                                TapAt(n, kNextLevel) + SteerIntoQuicksand(n + 3),
                                 {n - 5, n + 915});
   const int score = run.at.at(n - 5).Fields("Scoring", "ScoreCatcher")["Score"];
   ASSERT_GT(score, 0);
@@ -222,22 +259,22 @@ struct RewardCase {
 
 class RewardedVideoInPlay : public ::testing::TestWithParam<RewardCase> {};
 
-// V on the level-complete screen plays the rewarded house ad; only one watched to its end pays.
+// The reward button of the level-complete screen plays the rewarded house ad; only one watched to its end pays.
 TEST_P(RewardedVideoInPlay, PaysOnlyWhenWatchedToTheEnd) {
   const int v = kDecision;
-  std::string script = std::to_string(v) + " key_down V\n" + std::to_string(v + 1) + " key_up V\n";
+  std::string script = TapAt(v, kReward);
   if (GetParam().tapAfter > 0) script += std::to_string(v + GetParam().tapAfter) + " tap 0.9 0.1\n";
   const PlayRun run = PlayScene(std::string("reward-") + GetParam().name, script, {v - 5, v + 10, v + 310});
   const Frame& offered = run.at.at(v - 5);
   ASSERT_EQ(offered.GameState(), "SHOWING_LEVEL_COMPLETE");
-  EXPECT_TRUE(offered.Active("MainCamera/EndLevel/Reward"));
+  EXPECT_TRUE(offered.Active("UICamera/EndLevel/Reward"));
   const Frame& showing = run.at.at(v + 10);
   EXPECT_EQ(showing.GameState(), "SHOWING_REWARDED_AD");
   EXPECT_EQ(showing.Fields("HouseAd", "HouseAdCard")["_placement"], "rewardedVideo");
   const Frame& back = run.at.at(v + 310);
   EXPECT_EQ(back.GameState(), "SHOWING_LEVEL_COMPLETE");
-  EXPECT_FALSE(back.Active("MainCamera/EndLevel/Reward"));
-  EXPECT_EQ(std::stoi(back.Text("MainCamera/Hud/MoneyValue")) - std::stoi(offered.Text("MainCamera/Hud/MoneyValue")),
+  EXPECT_FALSE(back.Active("UICamera/EndLevel/Reward"));
+  EXPECT_EQ(back.Number("UICamera/Hud/Money/MoneyValue") - offered.Number("UICamera/Hud/Money/MoneyValue"),
             GetParam().blocks);
 }
 
@@ -247,12 +284,32 @@ INSTANTIATE_TEST_SUITE_P(Endings, RewardedVideoInPlay,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlayScene, WhileAdsArePostponedAGameOverShowsItsButtonsAtOnce) {
-  const std::string settings = R"({"strings": {"AD_POSTPONE_TIMESTAMP": "2199-01-01 00:00:00"}})";
-  const PlayRun run = PlayScene("postponed", "420 key_down Up\n900 key_up Up\n", {902}, settings);
-  const Frame& over = run.at.at(902);
+  const std::string settings = R"({"strings": {"AD_POSTPONE_TIMESTAMP": "2199-01-01 00:00:00"},
+                                   "ints": {"BTD_CURRENT_LEVEL": 1, "BTD_HIGHEST_LEVEL": 1}})";
+  const PlayRun run = PlayScene("postponed", SteerIntoQuicksand(0), {800}, settings);
+  const Frame& over = run.at.at(800);
   EXPECT_EQ(over.GameState(), "SHOWING_GAME_OVER");
-  EXPECT_TRUE(over.Active("MainCamera/GameOver/Buttons"));
+  EXPECT_TRUE(over.Active("UICamera/GameOverMenu/UI/Restart"));
 }
+
+struct PauseKeyCase {
+  const char* name;
+  const char* line;  // the script line at frame 800
+};
+
+class PauseKeys : public ::testing::TestWithParam<PauseKeyCase> {};
+
+// Besides Escape, P and the gamepad's Start pause play.
+TEST_P(PauseKeys, PausePlay) {
+  const PlayRun run = PlayScene(std::string("pause-") + GetParam().name, std::string("800 ") + GetParam().line + "\n", {810});
+  EXPECT_EQ(run.at.at(810).GameState(), "PAUSED");
+  EXPECT_TRUE(run.at.at(810).Active("UICamera/PauseMenu/UI"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PauseKeys,
+                         ::testing::Values(PauseKeyCase{"KeyP", "key_press P"},
+                                           PauseKeyCase{"GamepadStart", "pad_press Start"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlayScene, EscapePausesWithTheClockStoppedAndResumesIntoPlay) {
   const PlayRun run = PlayScene("pause", "800 key_down Escape\n801 key_up Escape\n900 key_down Escape\n901 key_up Escape\n",
@@ -262,12 +319,105 @@ TEST(PlayScene, EscapePausesWithTheClockStoppedAndResumesIntoPlay) {
   EXPECT_EQ(paused.GameState(), "PAUSED");
   EXPECT_EQ(paused.Fields("Game", "Game")["_pauseReturnState"], "IDLE");
   EXPECT_EQ(paused.meta["timeScale"], 0.0);
-  EXPECT_TRUE(paused.Active("MainCamera/Pause"));
+  EXPECT_TRUE(paused.Active("UICamera/PauseMenu/UI"));
   EXPECT_EQ(run.at.at(890).meta["sceneTime"], paused.meta["sceneTime"]);
   const Frame& resumed = run.at.at(910);
   EXPECT_EQ(resumed.GameState(), "IDLE");
   EXPECT_EQ(resumed.meta["timeScale"], 1.0);
-  EXPECT_FALSE(resumed.Active("MainCamera/Pause"));
+  EXPECT_FALSE(resumed.Active("UICamera/PauseMenu/UI"));
+}
+
+// The screens' own buttons, tapped or pressed through the keyboard focus ring.
+TEST(PlayScene, ThePauseButtonPausesAndTheResumeButtonResumes) {
+  const PlayRun run = PlayScene("pause-button", TapAt(800, kPauseButton) + TapAt(850, kResume), {799, 810, 860});
+  ASSERT_EQ(run.at.at(799).GameState(), "IDLE");
+  const Frame& paused = run.at.at(810);
+  EXPECT_EQ(paused.GameState(), "PAUSED");
+  EXPECT_EQ(paused.meta["timeScale"], 0.0);
+  EXPECT_TRUE(paused.Active("UICamera/PauseMenu/UI"));
+  EXPECT_FALSE(paused.Active("UICamera/Ingame/Bar"));
+  const Frame& resumed = run.at.at(860);
+  EXPECT_EQ(resumed.GameState(), "IDLE");
+  EXPECT_EQ(resumed.meta["timeScale"], 1.0);
+  EXPECT_FALSE(resumed.Active("UICamera/PauseMenu/UI"));
+  EXPECT_TRUE(resumed.Active("UICamera/Ingame/Bar"));
+}
+
+// Return shows the ring on the first button (the pause button during play), Return again
+// presses it; on the pause screen the ring moves to its first button, resume, at once.
+TEST(PlayScene, TheFocusRingPausesAndResumesFromTheKeyboard) {
+  const PlayRun run =
+      PlayScene("pause-ring", KeyAt(800, "Return") + KeyAt(806, "Return") + KeyAt(830, "Return"), {803, 820, 845});
+  EXPECT_EQ(run.at.at(803).Fields("UICamera", "TouchFocus")["_focused"], "UICamera/Ingame/Bar/PauseButton");
+  EXPECT_EQ(run.at.at(803).GameState(), "IDLE");
+  EXPECT_EQ(run.at.at(820).GameState(), "PAUSED");
+  EXPECT_EQ(run.at.at(820).Fields("UICamera", "TouchFocus")["_focused"], "UICamera/PauseMenu/UI/Resume");
+  EXPECT_EQ(run.at.at(845).GameState(), "IDLE");
+}
+
+TEST(PlayScene, TheLanguageButtonOpensTheLanguageMenuWhoseChoiceRelabelsThePauseScreen) {
+  const PlayRun run = PlayScene("language", TapAt(800, kPauseButton) + TapAt(830, kPauseLanguage) + TapAt(860, kGerman),
+                                {820, 845, 875});
+  const std::string resume = "UICamera/PauseMenu/UI/Resume/Graphic/Label";
+  EXPECT_EQ(run.at.at(820).Text(resume), "RESUME");
+  const Frame& choosing = run.at.at(845);
+  EXPECT_EQ(choosing.GameState(), "SHOWING_LANGUAGE_MENU");
+  EXPECT_TRUE(choosing.Active("UICamera/LanguageMenu/UI"));
+  EXPECT_FALSE(choosing.Active("UICamera/PauseMenu/UI"));
+  EXPECT_TRUE(choosing.Active("UICamera/LanguageMenu/UI/Back"));
+  const Frame& chosen = run.at.at(875);
+  EXPECT_EQ(chosen.GameState(), "PAUSED");
+  EXPECT_FALSE(chosen.Active("UICamera/LanguageMenu/UI"));
+  EXPECT_TRUE(chosen.Active("UICamera/PauseMenu/UI"));
+  EXPECT_EQ(chosen.Text(resume), "WEITER");
+  EXPECT_EQ(chosen.Text("UICamera/PauseMenu/UI/Language/Graphic/Label"), "SPRACHE");
+}
+
+struct LanguageBackCase {
+  const char* name;
+  bool escape;  // the back key instead of the back button
+};
+
+class LanguageBack : public ::testing::TestWithParam<LanguageBackCase> {};
+
+TEST_P(LanguageBack, ReturnsToThePauseScreenInTheSameLanguage) {
+  const std::string back = GetParam().escape ? KeyAt(860, "Escape") : TapAt(860, kLanguageBack);
+  const PlayRun run =
+      PlayScene(std::string("language-") + GetParam().name,
+                TapAt(800, kPauseButton) + TapAt(830, kPauseLanguage) + back + TapAt(890, kPauseLanguage), {845, 875, 905});
+  ASSERT_EQ(run.at.at(845).GameState(), "SHOWING_LANGUAGE_MENU");
+  const Frame& paused = run.at.at(875);
+  EXPECT_EQ(paused.GameState(), "PAUSED");
+  EXPECT_TRUE(paused.Active("UICamera/PauseMenu/UI"));
+  EXPECT_FALSE(paused.Active("UICamera/LanguageMenu/UI"));
+  EXPECT_EQ(paused.Text("UICamera/PauseMenu/UI/Resume/Graphic/Label"), "RESUME");
+  // No request is left over: the language menu opens again and stays.
+  EXPECT_EQ(run.at.at(905).GameState(), "SHOWING_LANGUAGE_MENU");
+  EXPECT_TRUE(run.at.at(905).Active("UICamera/LanguageMenu/UI"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LanguageBack,
+                         ::testing::Values(LanguageBackCase{"BackButton", false}, LanguageBackCase{"BackKey", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Restart on the pause screen leaves for the main menu's loadout; with no main menu scene yet
+// the play scene starts again.
+TEST(PlayScene, TheRestartButtonOfThePauseScreenLeavesThePlay) {
+  const PlayRun run = PlayScene("pause-restart", TapAt(800, kPauseButton) + TapAt(830, kRestart), {820, 850});
+  ASSERT_EQ(run.at.at(820).GameState(), "PAUSED");
+  const Frame& again = run.at.at(850);
+  EXPECT_LT(again.meta["sceneTime"].get<double>(), 1.0);
+  EXPECT_EQ(again.meta["timeScale"], 1.0);
+  EXPECT_NE(run.log.find("Game: no scene \"MainMenu\" yet; the play scene starts again"), std::string::npos);
+}
+
+TEST(PlayScene, TheGameOverMainMenuButtonLeavesThePlay) {
+  const PlayRun run = PlayScene("over-main-menu", SteerIntoQuicksand(0) + TapAt(1260, kGameOverMainMenu),
+                                {1250, 1270}, kLevel2);
+  ASSERT_EQ(run.at.at(1250).GameState(), "SHOWING_GAME_OVER");
+  EXPECT_TRUE(run.at.at(1250).Active("UICamera/GameOverMenu/UI/MainMenu"));
+  EXPECT_TRUE(run.at.at(1250).Active("UICamera/GameOverMenu/UI/Skull"));
+  EXPECT_LT(run.at.at(1270).meta["sceneTime"].get<double>(), 1.0);
 }
 
 }  // namespace

@@ -58,8 +58,8 @@ class CrossPromo : public GameWorldTest {
   void SetUp() override {
     GameWorldTest::SetUp();
     engine::Settings::Close();  // a fresh in-memory store
-    engine::Settings::SetString(Tamberlyn::Tamberlyn::ACCOUNT_URL_KEY, server.Url());
-    engine::Settings::SetString(Tamberlyn::Tamberlyn::API_KEY_KEY, "dev42|secret");
+    engine::Settings::SetString(::Tamberlyn::Tamberlyn::ACCOUNT_URL_KEY, server.Url());
+    engine::Settings::SetString(::Tamberlyn::Tamberlyn::API_KEY_KEY, "dev42|secret");
     engine::Time::SetUtcClock([this] { return now; });
     engine::SetAddressOpener([this](const std::string& url) {
       opened.push_back(url);
@@ -92,7 +92,7 @@ class CrossPromo : public GameWorldTest {
   // The session object as the game's template makes it.
   void Create() {
     engine::SceneObject* object = engine::CreateObject("Tamberlyn");
-    session = object->AddComponent<Tamberlyn::Tamberlyn>();
+    session = object->AddComponent<::Tamberlyn::Tamberlyn>();
     promo = object->AddComponent<CrossPromoService>();
   }
   std::string Pictures() const {
@@ -111,7 +111,7 @@ class CrossPromo : public GameWorldTest {
   engine::LogSink previousSink;
   std::string png;
   std::atomic<int> sessionStatus{200};
-  Tamberlyn::Tamberlyn* session = nullptr;
+  ::Tamberlyn::Tamberlyn* session = nullptr;
   CrossPromoService* promo = nullptr;
 };
 
@@ -132,7 +132,7 @@ TEST_F(CrossPromo, SessionSendsItsIdentityAsHeadersAndLastsADay) {
   EXPECT_FALSE(r.Has("_ad-uid")) << "empty values are not sent";
   const std::string uid = r.Header("_uid");
   EXPECT_EQ(uid.size(), 36u);
-  EXPECT_EQ(engine::Settings::GetString(Tamberlyn::Tamberlyn::UID_KEY), uid);
+  EXPECT_EQ(engine::Settings::GetString(::Tamberlyn::Tamberlyn::UID_KEY), uid);
   for (const auto& line : logged) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
 
   now += std::chrono::hours(23);
@@ -148,7 +148,7 @@ TEST_F(CrossPromo, SessionSendsItsIdentityAsHeadersAndLastsADay) {
 }
 
 TEST_F(CrossPromo, StaysIdleWithoutAServiceAddress) {
-  engine::Settings::DeleteKey(Tamberlyn::Tamberlyn::ACCOUNT_URL_KEY);
+  engine::Settings::DeleteKey(::Tamberlyn::Tamberlyn::ACCOUNT_URL_KEY);
   Create();
   for (int i = 0; i < 20; ++i) world.RunFrame(0.02f);
   EXPECT_FALSE(session->IsInitialized());
@@ -158,7 +158,7 @@ TEST_F(CrossPromo, StaysIdleWithoutAServiceAddress) {
 }
 
 TEST_F(CrossPromo, AKeyWithoutDeveloperIdOpensNoSession) {
-  engine::Settings::SetString(Tamberlyn::Tamberlyn::API_KEY_KEY, "no-bar-here");
+  engine::Settings::SetString(::Tamberlyn::Tamberlyn::API_KEY_KEY, "no-bar-here");
   Create();
   for (int i = 0; i < 10; ++i) world.RunFrame(0.02f);
   EXPECT_TRUE(server.Requests().empty());
@@ -272,7 +272,7 @@ TEST_F(CrossPromo, HostileAnswersLeaveNoPromotionAndNoCrash) {
     hostile.OnJson("/api/StartSession",
                    R"({"services":[{"id":"crosspromo","url":")" + hostile.Url("/cp/") + R"(","key":"k"}]})");
     hostile.On("/cp/StartSession", [&](const httplib::Request&, httplib::Response& res) { c.answer(res); });
-    engine::Settings::SetString(Tamberlyn::Tamberlyn::ACCOUNT_URL_KEY, hostile.Url());
+    engine::Settings::SetString(::Tamberlyn::Tamberlyn::ACCOUNT_URL_KEY, hostile.Url());
     world.Clear();
     Create();
     ASSERT_TRUE(RunFramesUntil([&] { return !hostile.Requests("/cp/StartSession").empty() && !promo->IsLoading(); },
@@ -285,7 +285,7 @@ TEST_F(CrossPromo, HostileAnswersLeaveNoPromotionAndNoCrash) {
 }
 
 TEST_F(CrossPromo, ARequestWaitsForASessionStillOpeningThenFailsAfterTenSeconds) {
-  engine::Settings::DeleteKey(Tamberlyn::Tamberlyn::ACCOUNT_URL_KEY);  // no session will come
+  engine::Settings::DeleteKey(::Tamberlyn::Tamberlyn::ACCOUNT_URL_KEY);  // no session will come
   Create();
   std::optional<TmApiRequestError> failure;
   promo->SendApiRequest("Anything", nullptr, [&](const TmApiRequestError& e) { failure = e; });
@@ -297,7 +297,7 @@ TEST_F(CrossPromo, ARequestWaitsForASessionStillOpeningThenFailsAfterTenSeconds)
   EXPECT_EQ(failure->message, "Tamberlyn not initialized.");
 
   // With a session on its way, the same request is sent as soon as it opens.
-  engine::Settings::SetString(Tamberlyn::Tamberlyn::ACCOUNT_URL_KEY, server.Url());
+  engine::Settings::SetString(::Tamberlyn::Tamberlyn::ACCOUNT_URL_KEY, server.Url());
   server.OnJson("/cp/Anything", "{}");
   bool answered = false;
   promo->SendApiRequest("Anything", [&](const std::string&) { answered = true; }, nullptr);
@@ -346,7 +346,7 @@ TEST_F(LocalPromoServer, ServesAPromotionFromAFolderOfPictures) {
   std::ofstream(folder / "Skull.png", std::ios::binary) << png;
   StartServer(folder);
   ASSERT_GT(pid, 0);
-  engine::Settings::SetString(Tamberlyn::Tamberlyn::ACCOUNT_URL_KEY, "http://127.0.0.1:" + std::to_string(port));
+  engine::Settings::SetString(::Tamberlyn::Tamberlyn::ACCOUNT_URL_KEY, "http://127.0.0.1:" + std::to_string(port));
   Create();
   ASSERT_TRUE(RunFramesUntil([&] { return promo->IsPromoReady(); }));
   const auto shown = promo->DisplayCachedPromo();

@@ -48,8 +48,8 @@ class CrossPromoPanel : public GameWorldTest {
   void SetUp() override {
     GameWorldTest::SetUp();
     engine::Settings::Close();
-    engine::Settings::SetString(Tamberlyn::Tamberlyn::ACCOUNT_URL_KEY, server.Url());
-    engine::Settings::SetString(Tamberlyn::Tamberlyn::API_KEY_KEY, "dev42|secret");
+    engine::Settings::SetString(::Tamberlyn::Tamberlyn::ACCOUNT_URL_KEY, server.Url());
+    engine::Settings::SetString(::Tamberlyn::Tamberlyn::API_KEY_KEY, "dev42|secret");
     engine::SetAddressOpener([this](const std::string& url) {
       opened.push_back(url);
       return true;
@@ -91,7 +91,7 @@ class CrossPromoPanel : public GameWorldTest {
   // The session object as its template makes it; waits until the first item is ready.
   void CreateClient(bool waitForItem = true) {
     engine::SceneObject* object = engine::CreateObject("Tamberlyn");
-    object->AddComponent<Tamberlyn::Tamberlyn>();
+    object->AddComponent<::Tamberlyn::Tamberlyn>();
     promo = object->AddComponent<CrossPromoService>();
     if (waitForItem) {
       ASSERT_TRUE(RunFramesUntil([&] { return promo->IsPromoReady(); }));

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "tests/ui/UiWorld.h"
+#include "ui/DigitSlots.h"
 #include "ui/MeshNumber.h"
 #include "ui/SpriteNumber.h"
 
@@ -161,6 +162,51 @@ TEST_F(NumberDisplayTest, MeshNumberRedrawsEvenForTheSameValue) {
                      ->GetComponent<MeshNumber>();
   number->SetNumber(0);
   EXPECT_EQ(Fields(*number)["_set"], true);
+}
+
+}  // namespace
+
+// The slot layout both displays share: what each slot draws and where the drawn ones sit.
+namespace {
+
+namespace DigitSlots = Orvane::UI::DigitSlots;
+
+struct GlyphCase {
+  const char* name;
+  int value;
+  bool prefix;
+  std::size_t slots;
+  std::vector<int> glyphs;
+};
+
+class DigitSlotGlyphs : public ::testing::TestWithParam<GlyphCase> {};
+
+TEST_P(DigitSlotGlyphs, PrefixFirstThenDigitsThenEmpty) {
+  EXPECT_EQ(DigitSlots::Glyphs(GetParam().value, GetParam().prefix, GetParam().slots), GetParam().glyphs);
+}
+
+constexpr int E = DigitSlots::kEmpty, P = DigitSlots::kPrefix;
+INSTANTIATE_TEST_SUITE_P(Values, DigitSlotGlyphs,
+                         ::testing::Values(GlyphCase{"DigitsThenEmpty", 42, false, 4, {4, 2, E, E}},
+                                           GlyphCase{"PrefixTakesTheFirstSlot", 42, true, 4, {P, 4, 2, E}},
+                                           GlyphCase{"TooFewSlotsCutTheLastDigits", 12345, true, 3, {P, 1, 2}},
+                                           GlyphCase{"NegativeShowsItsDigits", -70, false, 3, {7, 0, E}},
+                                           GlyphCase{"ZeroIsOneDigit", 0, false, 2, {0, E}},
+                                           GlyphCase{"NoSlots", 5, true, 0, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DigitSlotPositions, CentreToCentreRowsStepByHalfBothWidthsAndCentreOnTheAnchor) {
+  const std::vector<float> left = DigitSlots::Positions({1, 3}, 0.5f, DigitSlots::SPACING::CENTRE_TO_CENTRE, false);
+  EXPECT_EQ(left, (std::vector<float>{0, 2.5f}));
+  EXPECT_EQ(DigitSlots::Positions({2, 2, 2}, 0.5f, DigitSlots::SPACING::CENTRE_TO_CENTRE, true),
+            (std::vector<float>{-2.5f, 0, 2.5f}));
+}
+
+TEST(DigitSlotPositions, HalfExtentRowsGrowEitherWayAndCentreBack) {
+  EXPECT_EQ(DigitSlots::Positions({1, 3}, 1, DigitSlots::SPACING::HALF_EXTENT, false), (std::vector<float>{-1, 0}));
+  EXPECT_EQ(DigitSlots::Positions({1, 3}, 1, DigitSlots::SPACING::HALF_EXTENT, false, true),
+            (std::vector<float>{-1, -4}));
+  EXPECT_EQ(DigitSlots::Positions({1, 3}, 1, DigitSlots::SPACING::HALF_EXTENT, true), (std::vector<float>{-2, -1}));
 }
 
 }  // namespace

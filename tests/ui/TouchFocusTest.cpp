@@ -22,7 +22,7 @@ TEST(FocusOrder, ReadsRowsFromTheTopEachLeftToRight) {
   EXPECT_EQ(FocusOrder::ReadingOrder(points), (std::vector<int>{2, 1, 0, 3}));
 }
 
-// Four corners and a 2 x 2 grid in the middle, as on the control test screen (16:9).
+// Four corners and a 2 x 2 grid in the middle, as on the UI test screen (16:9).
 const std::vector<engine::Vec2> kScreen = {{0.03f, 0.95f}, {0.97f, 0.95f}, {0.03f, 0.05f}, {0.97f, 0.05f},
                                            {0.42f, 0.52f}, {0.58f, 0.52f}, {0.42f, 0.4f},  {0.58f, 0.4f}};
 enum { TL, TR, BL, BR, G1, G2, G3, G4 };

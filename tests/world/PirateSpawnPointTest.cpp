@@ -191,6 +191,37 @@ TEST_F(SpawnWorld, AnAreaSpreadsTheSpawnAroundThePoint) {
   EXPECT_EQ(Named("Pirate")[0]->Position(), (engine::Vec3{3.5f, 0, 0}));
 }
 
+// The bonus spawn point of a tile: one roll against its chance when the tile is created.
+struct BonusCase {
+  const char* name;
+  float chance;
+  float roll;
+  bool spawns;
+};
+
+class BonusRoll : public SpawnWorld, public ::testing::WithParamInterface<BonusCase> {};
+
+TEST_P(BonusRoll, PutsTheBonusPirateAtThePointOnlyBelowTheChance) {
+  engine::Random::InjectValues({GetParam().roll});
+  Make({{"name", "Bonus"},
+        {"components",
+         {{{"type", "BonusSpawnPoint"}, {"Chance", GetParam().chance},
+           {"Bonus", {{"resource", "Prefabs/Bonetide/BonusPirate"}}}}}}},
+       {2, 1, 0});
+  const auto bonus = Named("BonusPirate");
+  ASSERT_EQ(bonus.size(), GetParam().spawns ? 1u : 0u);
+  if (!GetParam().spawns) return;
+  EXPECT_EQ(bonus[0]->Position(), (engine::Vec3{2, 1, 0}));
+  EXPECT_EQ(bonus[0]->GetComponent<Cell>()->Group, 3) << "its death leaves a power-up card";
+}
+
+INSTANTIATE_TEST_SUITE_P(Chances, BonusRoll,
+                         ::testing::Values(BonusCase{"RollBelowTheChance", 0.25f, 0.2f, true},
+                                           BonusCase{"RollAtTheChance", 0.25f, 0.25f, false},
+                                           BonusCase{"NoChance", 0, 0, false},
+                                           BonusCase{"Certain", 1, 0.99f, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SpawnWorld, MismatchedShareAndNameListsAreReportedWhenTheTemplateLoads) {
   std::vector<std::string> errors;
   auto t = engine::Template::FromJson(

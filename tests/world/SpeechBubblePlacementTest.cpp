@@ -120,4 +120,37 @@ TEST_F(SpeechBubblePlacementTest, TheArtShrinksAroundAShortRemarkAndStillHoldsAL
   }
 }
 
+// What is drawn of a speaker's bubble: its art and its remark.
+bool Drawn(engine::SceneObject* speaker) {
+  engine::SceneObject* bubble = speaker->FindChild("Mouth/Bubble");
+  return bubble->FindChild("Art")->GetComponent<engine::SpriteRenderer>()->Enabled() &&
+         bubble->FindChild("Text")->GetComponent<engine::TextLabel>()->Enabled();
+}
+
+TEST_F(SpeechBubblePlacementTest, SpeakersOutOfSightOrCoveredShowNoBubbleUntilTheirPlaceIsFree) {
+  struct Case {
+    const char* where;
+    float x, y;
+    bool drawn;
+  };
+  // The view is 8.9 units either side and 5 up and down; one speaker talks in the middle.
+  const Case cases[] = {{"beside the talker", 0.3f, 0.2f, false}, {"far from the talker", 5, -3, true},
+                        {"left of the view", -10, -1, false},     {"right of the view", 9.5f, -1, false},
+                        {"below the view", 3, -5.8f, false}};
+  for (const Case& c : cases) {
+    engine::SceneObject* talker = Speaker(0, 0, 1, "Arg!");
+    engine::SceneObject* speaker = Speaker(c.x, c.y, 1, "Grr!");
+    world.RunFrame(0.02f);
+    EXPECT_TRUE(Drawn(talker)) << c.where;
+    EXPECT_EQ(Drawn(speaker), c.drawn) << c.where;
+    engine::Destroy(talker);
+    world.RunFrame(0.02f);
+    world.RunFrame(0.02f);
+    // With the talker gone only the view decides.
+    EXPECT_EQ(Drawn(speaker), std::string(c.where).find("view") == std::string::npos) << c.where;
+    engine::Destroy(speaker);
+    world.RunFrame(0.02f);
+  }
+}
+
 }  // namespace

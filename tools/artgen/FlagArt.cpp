@@ -47,6 +47,8 @@ void field(const Canvas& canvas, const std::string& language) {
       cairo_rectangle(c, -kW / 2, -5, kW, 10);
       cairo_rectangle(c, -5, -kH / 2, 10, kH);
     }, kFlagRed);
+  } else if (language == "nl") {
+    stripes(canvas, {kFlagRed, kFlagWhite, kFlagBlue}, false);
   } else if (language == "ru") {
     stripes(canvas, {kFlagWhite, kFlagBlue, kFlagRed}, false);
   } else if (language == "de") {
@@ -92,7 +94,7 @@ void flag(const Canvas& canvas, const std::string& language) {
 }  // namespace
 
 void addFlags(ArtSet& art) {
-  for (const char* language : {"en", "ru", "de", "fr", "es", "it", "pt", "zh", "ja"}) {
+  for (const char* language : {"en", "ru", "de", "fr", "es", "it", "pt", "zh", "ja", "nl"}) {
     const std::string lang = language;
     art.addCentred("Sprites/UI/Flag_" + lang, 96, 64, [lang](const Canvas& c) { flag(c, lang); });
   }

@@ -5,6 +5,7 @@
 #include "tools/artgen/CardArt.h"
 #include "tools/artgen/FlagArt.h"
 #include "tools/artgen/Glyphs.h"
+#include "tools/artgen/MenuIconArt.h"
 #include "tools/artgen/Palette.h"
 #include "tools/artgen/Scenery.h"
 
@@ -138,6 +139,7 @@ void addInterface(ArtSet& art) {
   art.addCentred("Sprites/UI/Logo", 960, 320, logo);
   addCards(art);
   addFlags(art);
+  addMenuIcons(art);
 }
 
 }  // namespace artgen

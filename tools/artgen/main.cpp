@@ -21,6 +21,7 @@
 #include "tools/artgen/SpriteWriter.h"
 #include "tools/artgen/TileSetArt.h"
 #include "tools/artgen/UiArt.h"
+#include "tools/artgen/ControlArt.h"
 #include "tools/artgen/WorldArt.h"
 #include "tools/artgen/ZombieArt.h"
 
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
   addProps(art);
   addInterface(art);
   addPromoPanel(art);
+  addControls(art);
   addEffects(art);
   addTileSets(art);
   addHazardArt(art);

@@ -1,7 +1,7 @@
 #include "tools/sandbox/SandboxTypes.h"
 
 #include "engine/Reflection.h"
-#include "tools/sandbox/ControlTestBoard.h"
+#include "tools/sandbox/UiTestBoard.h"
 #include "tools/sandbox/PrototypeTypes.h"
 #include "tools/sandbox/SandboxCounter.h"
 #include "tools/sandbox/SandboxFollower.h"
@@ -20,6 +20,6 @@ void RegisterSandboxTypes() {
   r.Register<SandboxLibraryLoader>("SandboxLibraryLoader");
   r.Register<SandboxZoneLogger>("SandboxZoneLogger");
   r.Register<SandboxPressLight>("SandboxPressLight");
-  r.Register<ControlTestBoard>("ControlTestBoard");
+  r.Register<UiTestBoard>("UiTestBoard");
   RegisterPrototypeTypes();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Control test scene: its buttons change a value shown by a SpriteNumber and a MeshNumber, so
+// UI test scene: its buttons change a value shown by a SpriteNumber and a MeshNumber, so
 // a tap, a key or a gamepad press can be seen and read in the dump. Button IDs: 1 minus one,
 // 2 plus one, 3 times ten, 4 toggles the tint, 5 back to zero, 6 shows 1234, 7 minus ten,
 // 8 plus ten. It also counts the back key and the pause button.
@@ -12,11 +12,11 @@
 #include "ui/SpriteNumber.h"
 #include "ui/Touch.h"
 
-class ControlTestBoard : public engine::Component {
+class UiTestBoard : public engine::Component {
  public:
   static constexpr int kMaxValue = 99999;  // what the five digit slots of each display can show
 
-  static void Describe(engine::FieldBuilder<ControlTestBoard>& f);
+  static void Describe(engine::FieldBuilder<UiTestBoard>& f);
   void OnEnabled() override;
   void OnDisabled() override;
   void OnFrame() override;

@@ -1,4 +1,4 @@
-// Headless runs of the control test scene: a button reached and pressed with keys only, and
+// Headless runs of the UI test scene: a button reached and pressed with keys only, and
 // with gamepad input only; and the pinned elements at every edge and corner of windows of four
 // shapes, read from the dump against the locked camera's view.
 #include <gtest/gtest.h>
@@ -19,10 +19,10 @@ using scenario::ReadFile;
 using scenario::RunGame;
 using scenario::TempFolder;
 
-json RunControlTest(const std::string& test, const std::string& script, const std::string& extra = "") {
+json RunUiTest(const std::string& test, const std::string& script, const std::string& extra = "") {
   const auto folder = TempFolder(test);
   std::ofstream(folder / "input.txt") << script;
-  const std::string args = "--headless --scene controltest --frames 40 --dump 40:" + (folder / "dump.json").string() +
+  const std::string args = "--headless --scene uitest --frames 40 --dump 40:" + (folder / "dump.json").string() +
                            " --script " + (folder / "input.txt").string() + " --data-dir " +
                            (folder / "data").string() + " " + extra;
   EXPECT_EQ(RunGame(args, folder / "log.txt"), 0) << ReadFile(folder / "log.txt");
@@ -30,11 +30,11 @@ json RunControlTest(const std::string& test, const std::string& script, const st
 }
 
 // From the first button (the top-left corner) Right reaches "-1", Right again "+1" (ID 2).
-TEST(ControlTestScene, KeysAloneReachAndPressAButton) {
-  const json dump = RunControlTest("keys", "10 key_press Down\n14 key_press Right\n18 key_press Right\n22 key_press Return\n");
+TEST(UiTestScene, KeysAloneReachAndPressAButton) {
+  const json dump = RunUiTest("keys", "10 key_press Down\n14 key_press Right\n18 key_press Right\n22 key_press Return\n");
   ASSERT_FALSE(dump.is_discarded());
   auto objects = ObjectsByPath(dump);
-  const json board = ComponentFields(objects["Board"], "ControlTestBoard");
+  const json board = ComponentFields(objects["Board"], "UiTestBoard");
   EXPECT_EQ(board["_lastUp"], 2);
   EXPECT_EQ(board["_downs"], 1);
   EXPECT_EQ(board["_value"], 1);
@@ -45,15 +45,15 @@ TEST(ControlTestScene, KeysAloneReachAndPressAButton) {
   EXPECT_TRUE(objects["FocusRing"]["activeSelf"].get<bool>());
 }
 
-TEST(ControlTestScene, GamepadAloneReachesAndPressesAButtonAndSendsBackAndPause) {
-  const json dump = RunControlTest("pad",
+TEST(UiTestScene, GamepadAloneReachesAndPressesAButtonAndSendsBackAndPause) {
+  const json dump = RunUiTest("pad",
                                    "10 pad_press DpadDown\n"
                                    "14 pad_axis leftx 0.9\n16 pad_axis leftx 0\n"
                                    "18 pad_axis leftx 0.8\n19 pad_axis leftx 0.1\n"
                                    "22 pad_down A\n25 pad_up A\n28 pad_press B\n30 pad_press Start\n");
   ASSERT_FALSE(dump.is_discarded());
   auto objects = ObjectsByPath(dump);
-  const json board = ComponentFields(objects["Board"], "ControlTestBoard");
+  const json board = ComponentFields(objects["Board"], "UiTestBoard");
   EXPECT_EQ(board["_lastUp"], 2);
   EXPECT_EQ(board["_value"], 1);
   EXPECT_EQ(board["_backPresses"], 1);
@@ -68,13 +68,13 @@ struct WindowShape {
 };
 void PrintTo(const WindowShape& s, std::ostream* os) { *os << s.name; }
 
-class ControlTestShapes : public ::testing::TestWithParam<WindowShape> {};
+class UiTestShapes : public ::testing::TestWithParam<WindowShape> {};
 
 // Every pinned element lies inside the view and touches its edge; the locked camera keeps the
 // whole 16:9 width in view on narrower screens.
-TEST_P(ControlTestShapes, PinnedElementsTouchTheirEdges) {
+TEST_P(UiTestShapes, PinnedElementsTouchTheirEdges) {
   const WindowShape& shape = GetParam();
-  const json dump = RunControlTest(std::string("shape-") + shape.name, "", std::string("--window-size ") + shape.size);
+  const json dump = RunUiTest(std::string("shape-") + shape.name, "", std::string("--window-size ") + shape.size);
   ASSERT_FALSE(dump.is_discarded());
   auto objects = ObjectsByPath(dump);
   const float size = ComponentFields(objects["UICamera"], "Camera")["orthographicSize"].get<float>();
@@ -101,7 +101,7 @@ TEST_P(ControlTestShapes, PinnedElementsTouchTheirEdges) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ControlTestShapes,
+INSTANTIATE_TEST_SUITE_P(Windows, UiTestShapes,
                          ::testing::Values(WindowShape{"Wide16x9", "1280x720", 960.0f / 540},
                                            WindowShape{"Classic4x3", "1024x768", 960.0f / 720},
                                            WindowShape{"Ultrawide21x9", "1680x720", 960.0f / 411},

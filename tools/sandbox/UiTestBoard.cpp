@@ -1,24 +1,24 @@
-#include "tools/sandbox/ControlTestBoard.h"
+#include "tools/sandbox/UiTestBoard.h"
 
 #include <algorithm>
 
 #include "ui/ControlInput.h"
 
-void ControlTestBoard::Describe(engine::FieldBuilder<ControlTestBoard>& f) {
-  f.Field("_buttons", &ControlTestBoard::_buttons)
-      .Field("_spriteNumber", &ControlTestBoard::_spriteNumber)
-      .Field("_meshNumber", &ControlTestBoard::_meshNumber)
-      .Field("_tint", &ControlTestBoard::_tint)
-      .State("_value", &ControlTestBoard::_value)
-      .State("_downs", &ControlTestBoard::_downs)
-      .State("_ups", &ControlTestBoard::_ups)
-      .State("_lastUp", &ControlTestBoard::_lastUp)
-      .State("_backPresses", &ControlTestBoard::_backPresses)
-      .State("_pausePresses", &ControlTestBoard::_pausePresses)
-      .State("_tinted", &ControlTestBoard::_tinted);
+void UiTestBoard::Describe(engine::FieldBuilder<UiTestBoard>& f) {
+  f.Field("_buttons", &UiTestBoard::_buttons)
+      .Field("_spriteNumber", &UiTestBoard::_spriteNumber)
+      .Field("_meshNumber", &UiTestBoard::_meshNumber)
+      .Field("_tint", &UiTestBoard::_tint)
+      .State("_value", &UiTestBoard::_value)
+      .State("_downs", &UiTestBoard::_downs)
+      .State("_ups", &UiTestBoard::_ups)
+      .State("_lastUp", &UiTestBoard::_lastUp)
+      .State("_backPresses", &UiTestBoard::_backPresses)
+      .State("_pausePresses", &UiTestBoard::_pausePresses)
+      .State("_tinted", &UiTestBoard::_tinted);
 }
 
-void ControlTestBoard::OnEnabled() {
+void UiTestBoard::OnEnabled() {
   _downTokens.clear();
   _upTokens.clear();
   for (const auto& button : _buttons) {
@@ -29,7 +29,7 @@ void ControlTestBoard::OnEnabled() {
   Show();
 }
 
-void ControlTestBoard::OnDisabled() {
+void UiTestBoard::OnDisabled() {
   for (std::size_t i = 0; i < _buttons.size() && i < _upTokens.size(); ++i)
     if (Orvane::UI::Touch* touch = _buttons[i].Get()) {
       touch->OnDown.Unsubscribe(_downTokens[i]);
@@ -39,14 +39,14 @@ void ControlTestBoard::OnDisabled() {
   _upTokens.clear();
 }
 
-void ControlTestBoard::OnFrame() {
+void UiTestBoard::OnFrame() {
   if (Orvane::UI::ControlInput::BackPressed()) ++_backPresses;
   if (Orvane::UI::ControlInput::PausePressed()) ++_pausePresses;
 }
 
-void ControlTestBoard::Pressed(int /*id*/) { ++_downs; }
+void UiTestBoard::Pressed(int /*id*/) { ++_downs; }
 
-void ControlTestBoard::Released(int id) {
+void UiTestBoard::Released(int id) {
   ++_ups;
   _lastUp = id;
   switch (id) {
@@ -64,7 +64,7 @@ void ControlTestBoard::Released(int id) {
   Show();
 }
 
-void ControlTestBoard::Show() {
+void UiTestBoard::Show() {
   if (Orvane::UI::SpriteNumber* number = _spriteNumber.Get()) {
     number->SetNumber(_value);
     number->Colour = _tinted ? _tint : engine::Color::White();

@@ -1,0 +1,102 @@
+#include "bot/Bot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Interval = std::pair<float, float>;
+
+// The heights the leader must not take because a deadly place is about to pass it, merged.
+std::vector<Interval> Forbidden(const BotView& view) {
+  std::vector<Interval> out;
+  const float ahead = view.leader.x - Bot::kDangerAhead, behind = view.leader.x + Bot::kDangerBehind;
+  for (const BotView::Danger& d : view.dangers)
+    if (d.maxX >= ahead && d.minX <= behind) out.push_back({d.minY - Bot::kClearance, d.maxY + Bot::kClearance});
+  std::sort(out.begin(), out.end());
+  std::vector<Interval> merged;
+  for (const Interval& i : out)
+    if (!merged.empty() && i.first <= merged.back().second)
+      merged.back().second = std::max(merged.back().second, i.second);
+    else
+      merged.push_back(i);
+  return merged;
+}
+
+// The parts of [low, high] outside every forbidden interval.
+std::vector<Interval> Free(float low, float high, const std::vector<Interval>& forbidden) {
+  std::vector<Interval> free;
+  float from = low;
+  for (const Interval& f : forbidden) {
+    if (f.second < from) continue;
+    if (f.first > high) break;
+    if (f.first > from) free.push_back({from, f.first});
+    from = std::max(from, f.second);
+  }
+  if (from <= high) free.push_back({from, high});
+  return free;
+}
+
+float ChaseY(const BotView& view) {
+  float best = std::numeric_limits<float>::max(), y = view.leader.y;
+  for (const BotView::Enemy& e : view.enemies) {
+    const float ahead = view.leader.x - e.at.x;
+    if (ahead > Bot::kSight || ahead < -Bot::kBehindReach) continue;
+    const float cost = std::max(ahead, 0.0f) + Bot::kHeightCost * std::abs(e.at.y - view.leader.y) -
+                       (e.bonus ? Bot::kBonusPull : 0.0f);
+    if (cost < best) {
+      best = cost;
+      y = e.at.y;
+    }
+  }
+  return y;
+}
+
+}  // namespace
+
+float Bot::TargetY(const BotView& view) {
+  const float low = std::min(view.bottomY, view.topY), high = std::max(view.bottomY, view.topY);
+  const float wanted = std::clamp(ChaseY(view), low, high);
+  const std::vector<Interval> free = Free(low, high, Forbidden(view));
+  if (free.empty()) return wanted;
+  // Stay in the free stretch the leader is in: crossing a deadly place to reach a pirate kills
+  // the herd on the way. Outside every free stretch, head for the nearest one.
+  const Interval* stretch = nullptr;
+  float nearest = std::numeric_limits<float>::max();
+  for (const Interval& f : free) {
+    const float gap = view.leader.y < f.first ? f.first - view.leader.y : std::max(0.0f, view.leader.y - f.second);
+    if (gap < nearest) {
+      nearest = gap;
+      stretch = &f;
+    }
+  }
+  return std::clamp(wanted, stretch->first, stretch->second);
+}
+
+bool Bot::WantsCard(const BotView& view, const BotView::Slot& slot) {
+  if (slot.card == PowerUpManager::POWER_UP::NONE || !slot.affordable) return false;
+  return slot.card != PowerUpManager::POWER_UP::FLAME_ON || view.herdSize >= kFlameHerd;
+}
+
+BotControls Bot::Decide(const BotView& view) {
+  BotControls c;
+  if (_slotWait > 0) --_slotWait;
+  _completeFrames = view.state == Game::STATE::SHOWING_LEVEL_COMPLETE ? _completeFrames + 1 : 0;
+  if (_completeFrames > 0 && _completeFrames % kLevelCompleteLook == 0) c.nextLevel = true;
+  if (!view.Playing() || !view.hasLeader) return c;
+
+  const float target = TargetY(view);
+  c.up = target > view.leader.y + kDeadBand;
+  c.down = target < view.leader.y - kDeadBand;
+  if (_slotWait == 0)
+    for (std::size_t i = 0; i < view.slots.size(); ++i)
+      if (WantsCard(view, view.slots[i])) {
+        c.slot = static_cast<int>(i);
+        _slotWait = kSlotPause;
+        break;
+      }
+  return c;
+}

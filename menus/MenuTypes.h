@@ -1,0 +1,3 @@
+#pragma once
+// Registers the component types of the menus with the type registry.
+void RegisterMenuTypes();

@@ -1,0 +1,16 @@
+#include "menus/Quitter.h"
+
+#include "engine/Input.h"
+#include "engine/QuitRequest.h"
+
+namespace Orvane::UI {
+
+void Quitter::Describe(engine::FieldBuilder<Quitter>& f) { f.State("_state", &Quitter::_state); }
+
+void Quitter::OnFrame() {
+  if (_state != STATE::IDLE || !engine::Input::KeyPressed(engine::Key::Escape)) return;
+  _state = STATE::QUITTING;
+  engine::RequestQuit();
+}
+
+}  // namespace Orvane::UI
