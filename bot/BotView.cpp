@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Reflection.h"
 #include "engine/World.h"
 #include "engine/physics2d/BoxCollider2D.h"
