@@ -4,6 +4,8 @@
 #include <cctype>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Reflection.h"
 #include "engine/World.h"
 #include "engine/physics2d/BoxCollider2D.h"

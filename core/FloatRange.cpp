@@ -1,5 +1,7 @@
 #include "core/FloatRange.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 #include "engine/Random.h"
@@ -27,4 +29,8 @@ void engine::FieldCodec<Orvane::Core::FloatRange>::Read(const Json& j, Orvane::C
     else
       ctx.Error("unknown field");
   }
+}
+
+void engine::FieldCodec<Orvane::Core::FloatRange>::Write(const Orvane::Core::FloatRange& v, Json& out) {
+  out = Json{{"Min", v.Min}, {"Max", v.Max}};
 }

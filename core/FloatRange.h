@@ -19,5 +19,5 @@ struct FloatRange {
 template <>
 struct engine::FieldCodec<Orvane::Core::FloatRange> {
   static void Read(const Json& j, Orvane::Core::FloatRange& v, ReadContext& ctx);
-  static Json Write(const Orvane::Core::FloatRange& v) { return Json{{"Min", v.Min}, {"Max", v.Max}}; }
+  static void Write(const Orvane::Core::FloatRange& v, Json& out);
 };

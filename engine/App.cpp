@@ -1,5 +1,7 @@
 #include "engine/App.h"
 
+#include <nlohmann/json.hpp>
+
 #include <SDL.h>
 
 #include <chrono>

@@ -1,5 +1,7 @@
 #include "engine/Dump.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Reflection.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -14,9 +16,9 @@ void DumpObject(const SceneObject& o, nlohmann::json& out) {
   entry["activeSelf"] = o.ActiveSelf();
   entry["layer"] = o.Layer();
   entry["tag"] = o.Tag();
-  entry["position"] = FieldCodec<Vec3>::Write(o.Position());
+  entry["position"] = FieldJson(o.Position());
   entry["rotation"] = o.Rotation();
-  entry["scale"] = FieldCodec<Vec3>::Write(o.LossyScale());
+  entry["scale"] = FieldJson(o.LossyScale());
   nlohmann::json components = nlohmann::json::array();
   for (const auto& c : o.Components()) {
     if (c->IsDestroyed()) continue;

@@ -1,5 +1,7 @@
 #include "engine/FieldCodec.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Reflection.h"
 #include "engine/SceneObject.h"
 
@@ -39,6 +41,106 @@ bool ReadContentNumber(const Json& j, double& out, ReadContext& ctx) {
   out = d;
   return true;
 }
+
+bool ReadJsonBool(const Json& j, bool& out, ReadContext& ctx) {
+  if (j.is_boolean()) {
+    out = j.get<bool>();
+  } else if (j.is_number_integer()) {
+    out = j.get<long>() != 0;
+  } else {
+    ctx.Error("expected a bool");
+    return false;
+  }
+  return true;
+}
+
+bool ReadJsonInteger(const Json& j, long long& out, ReadContext& ctx) {
+  if (!j.is_number_integer()) {
+    ctx.Error("expected an integer");
+    return false;
+  }
+  out = j.get<long long>();
+  return true;
+}
+
+bool ReadJsonString(const Json& j, std::string& out, ReadContext& ctx) {
+  if (!j.is_string()) {
+    ctx.Error("expected a string");
+    return false;
+  }
+  out = j.get<std::string>();
+  return true;
+}
+
+bool ReadJsonEnum(const Json& j, long long& out, ReadContext& ctx,
+                  const std::function<std::optional<long long>(const std::string&)>& byName,
+                  const std::function<bool(long long)>& named) {
+  if (j.is_string()) {
+    const auto found = byName(j.get<std::string>());
+    if (!found) {
+      ctx.Error("unknown value \"" + j.get<std::string>() + "\"");
+      return false;
+    }
+    out = *found;
+    return true;
+  }
+  if (j.is_number_integer()) {
+    const auto raw = j.get<long long>();
+    if (!named(raw)) {
+      ctx.Error("unknown value " + std::to_string(raw));
+      return false;
+    }
+    out = raw;
+    return true;
+  }
+  ctx.Error("expected an enumeration name");
+  return false;
+}
+
+bool ReadJsonList(const Json& j, ReadContext& ctx, const std::function<void(std::size_t)>& resize,
+                  const std::function<void(const Json&, std::size_t)>& readAt) {
+  if (!j.is_array()) {
+    ctx.Error("expected a list");
+    return false;
+  }
+  resize(j.size());
+  for (std::size_t i = 0; i < j.size(); ++i) {
+    ReadContext::Scope scope(ctx, i);
+    readAt(j[i], i);
+  }
+  return true;
+}
+
+bool ReadJsonKeyedText(const Json& j, const char* key, std::string& out, bool& isNull) {
+  isNull = j.is_null();
+  if (isNull) return true;
+  if (!j.is_object() || !j.contains(key) || !j[key].is_string()) return false;
+  out = j[key].get<std::string>();
+  return true;
+}
+
+void WriteJsonNull(Json& out) { out = nullptr; }
+void WriteJsonBool(Json& out, bool v) { out = v; }
+void WriteJsonInteger(Json& out, long long v) { out = v; }
+void WriteJsonUnsigned(Json& out, unsigned long long v) { out = v; }
+void WriteJsonNumber(Json& out, double v) { out = v; }
+void WriteJsonString(Json& out, const std::string& v) { out = v; }
+
+void WriteJsonList(Json& out, std::size_t n, const std::function<void(std::size_t, Json&)>& writeAt) {
+  out = Json::array();
+  for (std::size_t i = 0; i < n; ++i) {
+    Json element;
+    writeAt(i, element);
+    out.push_back(std::move(element));
+  }
+}
+
+void WriteJsonKeyedText(Json& out, const char* key, const std::string& text) { out = Json{{key, text}}; }
+
+void FieldCodec<Vec2>::Write(Vec2 v, Json& out) { out = Json::array({v.x, v.y}); }
+void FieldCodec<Vec3>::Write(Vec3 v, Json& out) { out = Json::array({v.x, v.y, v.z}); }
+void FieldCodec<Color>::Write(Color v, Json& out) { out = Json::array({v.r, v.g, v.b, v.a}); }
+void FieldCodec<Rect>::Write(Rect v, Json& out) { out = Json::array({v.x, v.y, v.width, v.height}); }
 
 std::string ReadContext::JsonPath() const {
   std::string out;

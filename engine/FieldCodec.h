@@ -6,11 +6,12 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/EnumNames.h"
 #include "engine/Math.h"
@@ -69,34 +70,78 @@ class ReadContext {
 // Finds the component called typeName (or derived from it) on object; defined with the registry.
 Component* FindComponentByTypeName(SceneObject& object, const std::string& typeName);
 
+// A codec reads with Read(const Json&, T&, ReadContext&) and writes with
+// Write(const T&, Json& out). The JSON library's full header stays out of here: the codecs below
+// reach JSON only through the functions declared with them, defined in FieldCodec.cpp. A codec
+// whose Write returns the JSON (Json Write(const T&)) still works where the full header is
+// included.
 template <class T, class Enable = void>
 struct FieldCodec;
 
+// Writes v into out with its codec.
+template <class T>
+void WriteField(const T& v, Json& out) {
+  if constexpr (requires(const T& value, Json& json) { FieldCodec<T>::Write(value, json); })
+    FieldCodec<T>::Write(v, out);
+  else
+    out = FieldCodec<T>::Write(v);
+}
+
+// The JSON of v from its codec, for code that builds JSON with the full library at hand.
+template <class T, class J = Json>
+J FieldJson(const T& v) {
+  J out;
+  WriteField(v, out);
+  return out;
+}
+
+// The JSON side of the codecs. Each Read... reports a wrong kind of value at the current path
+// and returns false, leaving out as it was.
+bool ReadJsonBool(const Json& j, bool& out, ReadContext& ctx);
+bool ReadJsonInteger(const Json& j, long long& out, ReadContext& ctx);
+bool ReadJsonString(const Json& j, std::string& out, ReadContext& ctx);
+// A name (found by byName) or an integer (accepted by named).
+bool ReadJsonEnum(const Json& j, long long& out, ReadContext& ctx,
+                  const std::function<std::optional<long long>(const std::string&)>& byName,
+                  const std::function<bool(long long)>& named);
+// A list: resize(n) once, then readAt(element, i) for each element under its index.
+bool ReadJsonList(const Json& j, ReadContext& ctx, const std::function<void(std::size_t)>& resize,
+                  const std::function<void(const Json&, std::size_t)>& readAt);
+// {"key": "text"} or null: false on anything else, with no error reported; isNull tells the
+// null apart.
+bool ReadJsonKeyedText(const Json& j, const char* key, std::string& out, bool& isNull);
+void WriteJsonNull(Json& out);
+void WriteJsonBool(Json& out, bool v);
+void WriteJsonInteger(Json& out, long long v);
+void WriteJsonUnsigned(Json& out, unsigned long long v);
+void WriteJsonNumber(Json& out, double v);
+void WriteJsonString(Json& out, const std::string& v);
+// A list of n elements, writeAt(i, element) filling each.
+void WriteJsonList(Json& out, std::size_t n, const std::function<void(std::size_t, Json&)>& writeAt);
+// {"key": "text"}
+void WriteJsonKeyedText(Json& out, const char* key, const std::string& text);
+
 template <>
 struct FieldCodec<bool> {
-  static void Read(const Json& j, bool& v, ReadContext& ctx) {
-    if (j.is_boolean()) v = j.get<bool>();
-    else if (j.is_number_integer()) v = j.get<long>() != 0;
-    else ctx.Error("expected a bool");
-  }
-  static Json Write(bool v) { return v; }
+  static void Read(const Json& j, bool& v, ReadContext& ctx) { ReadJsonBool(j, v, ctx); }
+  static void Write(bool v, Json& out) { WriteJsonBool(out, v); }
 };
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static void Read(const Json& j, T& v, ReadContext& ctx) {
-    if (j.is_number_integer()) {
-      const auto raw = j.get<long long>();
-      if (raw < static_cast<long long>(std::numeric_limits<T>::min()) ||
-          raw > static_cast<long long>(std::numeric_limits<T>::max()))
-        ctx.Error("integer out of range");
-      else
-        v = static_cast<T>(raw);
-    } else {
-      ctx.Error("expected an integer");
-    }
+    long long raw = 0;
+    if (!ReadJsonInteger(j, raw, ctx)) return;
+    if (raw < static_cast<long long>(std::numeric_limits<T>::min()) ||
+        raw > static_cast<long long>(std::numeric_limits<T>::max()))
+      ctx.Error("integer out of range");
+    else
+      v = static_cast<T>(raw);
   }
-  static Json Write(T v) { return v; }
+  static void Write(T v, Json& out) {
+    if constexpr (std::is_signed_v<T>) WriteJsonInteger(out, v);
+    else WriteJsonUnsigned(out, v);
+  }
 };
 
 // The largest magnitude a number from content may have: far beyond any position, speed, mass
@@ -112,90 +157,84 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     if (ReadContentNumber(j, d, ctx)) v = static_cast<T>(d);
   }
   // Non-finite values are written by name so a dump stays valid JSON; content cannot use them.
-  static Json Write(T v) {
-    if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
-    if (std::isnan(v)) return "nan";
-    return v;
+  static void Write(T v, Json& out) {
+    if (std::isinf(v)) WriteJsonString(out, v > 0 ? "inf" : "-inf");
+    else if (std::isnan(v)) WriteJsonString(out, "nan");
+    else WriteJsonNumber(out, v);
   }
 };
 
 template <>
 struct FieldCodec<std::string> {
-  static void Read(const Json& j, std::string& v, ReadContext& ctx) {
-    if (j.is_string()) v = j.get<std::string>();
-    else ctx.Error("expected a string");
-  }
-  static Json Write(const std::string& v) { return v; }
+  static void Read(const Json& j, std::string& v, ReadContext& ctx) { ReadJsonString(j, v, ctx); }
+  static void Write(const std::string& v, Json& out) { WriteJsonString(out, v); }
 };
 
 template <>
 struct FieldCodec<Vec2> {
   static void Read(const Json& j, Vec2& v, ReadContext& ctx);
-  static Json Write(Vec2 v) { return Json::array({v.x, v.y}); }
+  static void Write(Vec2 v, Json& out);
 };
 template <>
 struct FieldCodec<Vec3> {
   static void Read(const Json& j, Vec3& v, ReadContext& ctx);
-  static Json Write(Vec3 v) { return Json::array({v.x, v.y, v.z}); }
+  static void Write(Vec3 v, Json& out);
 };
 // Colours as [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
 template <>
 struct FieldCodec<Color> {
   static void Read(const Json& j, Color& v, ReadContext& ctx);
-  static Json Write(Color v) { return Json::array({v.r, v.g, v.b, v.a}); }
+  static void Write(Color v, Json& out);
 };
 template <>
 struct FieldCodec<Rect> {
   static void Read(const Json& j, Rect& v, ReadContext& ctx);
-  static Json Write(Rect v) { return Json::array({v.x, v.y, v.width, v.height}); }
+  static void Write(Rect v, Json& out);
 };
 
-// Enumerations with a name table (EnumNames) by name; an integer is accepted too.
+// Enumerations with a name table (EnumNames) by name; an integer is accepted too, if the
+// enumeration names it: code switches and indexes on these.
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   static void Read(const Json& j, E& v, ReadContext& ctx) {
-    if (j.is_string()) {
-      if (auto found = EnumFromName<E>(j.get<std::string>())) v = *found;
-      else ctx.Error("unknown value \"" + j.get<std::string>() + "\"");
-    } else if (j.is_number_integer()) {
-      // Only a value the enumeration names: code switches and indexes on these.
-      const auto raw = j.get<long long>();
+    long long raw = 0;
+    const auto byName = [](const std::string& name) -> std::optional<long long> {
+      if (auto found = EnumFromName<E>(name)) return static_cast<long long>(*found);
+      return std::nullopt;
+    };
+    const auto named = [](long long value) {
       const auto& names = EnumNames<E>::Values();
-      bool named = names.empty();
+      bool known = names.empty();
       for (const auto& entry : names)
-        if (static_cast<long long>(entry.first) == raw) named = true;
-      if (named) v = static_cast<E>(raw);
-      else ctx.Error("unknown value " + std::to_string(raw));
-    } else {
-      ctx.Error("expected an enumeration name");
-    }
+        if (static_cast<long long>(entry.first) == value) known = true;
+      return known;
+    };
+    if (ReadJsonEnum(j, raw, ctx, byName, named)) v = static_cast<E>(raw);
   }
-  static Json Write(E v) {
+  static void Write(E v, Json& out) {
     const std::string name = EnumName(v);
-    if (!name.empty()) return name;
-    return static_cast<long long>(v);
+    if (!name.empty()) WriteJsonString(out, name);
+    else WriteJsonInteger(out, static_cast<long long>(v));
   }
 };
 
 template <class T>
 struct FieldCodec<std::vector<T>> {
   static void Read(const Json& j, std::vector<T>& v, ReadContext& ctx) {
-    if (!j.is_array()) {
-      ctx.Error("expected a list");
-      return;
-    }
     // Sized first, so elements keep their addresses for references resolved later.
-    v.clear();
-    v.resize(j.size());
-    for (std::size_t i = 0; i < j.size(); ++i) {
-      ReadContext::Scope scope(ctx, i);
-      FieldCodec<T>::Read(j[i], v[i], ctx);
-    }
+    ReadJsonList(
+        j, ctx,
+        [&v](std::size_t n) {
+          v.clear();
+          v.resize(n);
+        },
+        [&v, &ctx](const Json& element, std::size_t i) { FieldCodec<T>::Read(element, v[i], ctx); });
   }
-  static Json Write(const std::vector<T>& v) {
-    Json out = Json::array();
-    for (const auto& e : v) out.push_back(FieldCodec<T>::Write(e));
-    return out;
+  static void Write(const std::vector<T>& v, Json& out) {
+    WriteJsonList(out, v.size(), [&v](std::size_t i, Json& element) {
+      if constexpr (std::is_same_v<T, bool>) WriteField(static_cast<bool>(v[i]), element);
+      else WriteField(v[i], element);
+    });
   }
 };
 
@@ -205,15 +244,16 @@ std::string ObjectPathForDump(const SceneObject* object);
 template <class T>
 struct FieldCodec<Ref<T>> {
   static void Read(const Json& j, Ref<T>& v, ReadContext& ctx) {
-    if (j.is_null()) {
-      v.Reset();
-      return;
-    }
-    if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string()) {
+    std::string text;
+    bool isNull = false;
+    if (!ReadJsonKeyedText(j, "ref", text, isNull)) {
       ctx.Error("expected {\"ref\": \"path:Component\"}");
       return;
     }
-    const std::string text = j["ref"].get<std::string>();
+    if (isNull) {
+      v.Reset();
+      return;
+    }
     const auto colon = text.find(':');
     ReadContext::PendingRef ref;
     ref.path = text.substr(0, colon);
@@ -236,10 +276,10 @@ struct FieldCodec<Ref<T>> {
     };
     ctx.AddRef(std::move(ref));
   }
-  static Json Write(const Ref<T>& v) {
-    if (!v) return nullptr;
-    if constexpr (std::is_same_v<T, SceneObject>) return ObjectPathForDump(v.Get());
-    else return ObjectPathForDump(&v->Object());
+  static void Write(const Ref<T>& v, Json& out) {
+    if (!v) WriteJsonNull(out);
+    else if constexpr (std::is_same_v<T, SceneObject>) WriteJsonString(out, ObjectPathForDump(v.Get()));
+    else WriteJsonString(out, ObjectPathForDump(&v->Object()));
   }
 };
 
@@ -275,21 +315,22 @@ class ResourceRef {
 template <class T>
 struct FieldCodec<ResourceRef<T>> {
   static void Read(const Json& j, ResourceRef<T>& v, ReadContext& ctx) {
-    if (j.is_null()) {
-      v = ResourceRef<T>();
-      return;
-    }
-    if (!j.is_object() || !j.contains("resource") || !j["resource"].is_string()) {
+    std::string path;
+    bool isNull = false;
+    if (!ReadJsonKeyedText(j, "resource", path, isNull)) {
       ctx.Error("expected {\"resource\": \"path\"}");
       return;
     }
-    const std::string path = j["resource"].get<std::string>();
+    if (isNull) {
+      v = ResourceRef<T>();
+      return;
+    }
     if (!Resources::Exists(path, T::kExtension)) ctx.Error("missing resource \"" + path + T::kExtension + "\"");
     v = ResourceRef<T>(path);
   }
-  static Json Write(const ResourceRef<T>& v) {
-    if (v.Empty()) return nullptr;
-    return Json{{"resource", v.Path()}};
+  static void Write(const ResourceRef<T>& v, Json& out) {
+    if (v.Empty()) WriteJsonNull(out);
+    else WriteJsonKeyedText(out, "resource", v.Path());
   }
 };
 

@@ -1,5 +1,7 @@
 #include "engine/Reflection.h"
 
+#include <nlohmann/json.hpp>
+
 #include <sstream>
 
 namespace engine {
@@ -97,7 +99,7 @@ void ReadComponentFields(const TypeInfo& type, Component& component, const Json&
 Json WriteComponentFields(const Component& component) {
   Json out = Json::object();
   if (const TypeInfo* type = TypeRegistry::Instance().TypeOf(component))
-    type->ForEachField([&](const FieldInfo& f) { out[f.name] = f.write(component); });
+    type->ForEachField([&](const FieldInfo& f) { f.write(component, out[f.name]); });
   return out;
 }
 

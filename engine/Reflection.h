@@ -28,7 +28,7 @@ struct FieldInfo {
   // Every number in the field's JSON (a number or a list of them) must lie in [min, max].
   double min = -kMaxContentNumber, max = kMaxContentNumber;
   std::function<void(Component&, const Json&, ReadContext&)> read;  // empty when observed
-  std::function<Json(const Component&)> write;
+  std::function<void(const Component&, Json& out)> write;
 };
 
 struct TypeInfo {
@@ -75,8 +75,8 @@ class FieldBuilder {
 
  private:
   template <class M, class C>
-  static std::function<Json(const Component&)> Writer(M C::*member) {
-    return [member](const Component& c) { return FieldCodec<M>::Write(static_cast<const T&>(c).*member); };
+  static std::function<void(const Component&, Json&)> Writer(M C::*member) {
+    return [member](const Component& c, Json& out) { WriteField(static_cast<const T&>(c).*member, out); };
   }
   TypeInfo& _info;
 };

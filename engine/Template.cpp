@@ -1,5 +1,7 @@
 #include "engine/Template.h"
 
+#include <nlohmann/json.hpp>
+
 #include <set>
 
 #include "engine/Log.h"
@@ -9,6 +11,8 @@
 #include "engine/World.h"
 
 namespace engine {
+
+bool Template::IsScene() const { return _json->contains("objects"); }
 
 std::shared_ptr<const Template> Template::Load(const std::string& path) { return Resources::Load<Template>(path); }
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Math.h"
 
@@ -36,7 +36,7 @@ class Template {
 
   const std::string& File() const { return _file; }
   const nlohmann::json& Source() const { return *_json; }
-  bool IsScene() const { return _json->contains("objects"); }
+  bool IsScene() const;
 
   // A fresh tree in the current world, its root at a world position and rotation.
   SceneObject* Instantiate(Vec3 position, float rotation = 0, SceneObject* parent = nullptr) const;

@@ -1,5 +1,7 @@
 #include "engine/TemplateBuilder.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <set>
 

@@ -1,5 +1,7 @@
 #include "engine/World.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 #include "engine/Log.h"

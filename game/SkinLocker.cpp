@@ -1,5 +1,7 @@
 #include "game/SkinLocker.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/EnumNames.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"

@@ -1,5 +1,7 @@
 #include "herd/PirateList.h"
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <map>
 #include <string>

@@ -1,5 +1,7 @@
 #include "herd/PirateProperties.h"
 
+#include <nlohmann/json.hpp>
+
 PirateProperties::PirateProperties(NAME name, const std::vector<SHAPE>& shapes, float intervalMin, float intervalMax,
                                    float durationMin, float durationMax, float runAwaySpeed)
     : PirateName(name), RunAwaySpeed(runAwaySpeed), Pirates(shapes.begin(), shapes.end()) {
@@ -46,7 +48,7 @@ void engine::FieldCodec<PirateProperties>::Read(const Json& j, PirateProperties&
 engine::Json engine::FieldCodec<PirateProperties>::Write(const PirateProperties& v) {
   Json out = Json::object();
   ForEachField(v, [&](const char* key, const auto& member) {
-    out[key] = FieldCodec<std::decay_t<decltype(member)>>::Write(member);
+    WriteField(member, out[key]);
   });
   return out;
 }

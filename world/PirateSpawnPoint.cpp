@@ -1,5 +1,7 @@
 #include "world/PirateSpawnPoint.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "game/Difficulty.h"
@@ -118,6 +120,6 @@ void engine::FieldCodec<PirateSpawnPoint::SpawnProps>::Read(const Json& j, Pirat
 
 engine::Json engine::FieldCodec<PirateSpawnPoint::SpawnProps>::Write(const PirateSpawnPoint::SpawnProps& v) {
   return Json{{"ChanceToSpawnAtAll", v.ChanceToSpawnAtAll},
-              {"ChanceForPirateType", FieldCodec<std::vector<float>>::Write(v.ChanceForPirateType)},
-              {"Pirate", FieldCodec<std::vector<PirateProperties::NAME>>::Write(v.Pirate)}};
+              {"ChanceForPirateType", FieldJson(v.ChanceForPirateType)},
+              {"Pirate", FieldJson(v.Pirate)}};
 }

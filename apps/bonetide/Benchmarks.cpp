@@ -165,8 +165,10 @@ void BM_HeadlessFrameOfCells(benchmark::State& state) {
   world.RunFrame(0.02f);
   for (auto _ : state) world.RunFrame(0.02f);
   state.SetItemsProcessed(state.iterations() * count);
-  if (auto* physics = world.GetSystem<engine::Physics2DSystem>())
+  if (auto* physics = world.GetSystem<engine::Physics2DSystem>()) {
     state.counters["pairs2D"] = static_cast<double>(physics->PairCount());
+    state.counters["box2dContacts"] = static_cast<double>(physics->SolverContactCount());
+  }
 }
 BENCHMARK(BM_HeadlessFrameOfCells)
     ->ArgNames({"cells", "width", "full"})

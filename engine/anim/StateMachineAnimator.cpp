@@ -1,5 +1,7 @@
 #include "engine/anim/StateMachineAnimator.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -42,11 +44,15 @@ void FieldCodec<AnimatorState>::Read(const Json& j, AnimatorState& v, ReadContex
   }
 }
 
-Json FieldCodec<AnimatorState>::Write(const AnimatorState& v) {
-  return Json{{"name", v.name},
-              {"clip", FieldCodec<ResourceRef<AnimationClip>>::Write(v.clip)},
-              {"transitions", FieldCodec<std::vector<AnimatorTransition>>::Write(v.transitions)}};
+void FieldCodec<AnimatorTransition>::Write(const AnimatorTransition& v, Json& out) {
+  out = Json{{"parameter", v.parameter}, {"value", v.value}, {"to", v.to}};
 }
+
+void FieldCodec<AnimatorState>::Write(const AnimatorState& v, Json& out) {
+  out = Json{{"name", v.name}, {"clip", FieldJson(v.clip)}, {"transitions", FieldJson(v.transitions)}};
+}
+
+void FieldCodec<std::map<std::string, bool>>::Write(const std::map<std::string, bool>& v, Json& out) { out = Json(v); }
 
 void FieldCodec<std::map<std::string, bool>>::Read(const Json& j, std::map<std::string, bool>& v, ReadContext& ctx) {
   if (!j.is_object()) {

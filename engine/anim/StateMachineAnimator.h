@@ -33,21 +33,19 @@ struct AnimatorState {
 template <>
 struct FieldCodec<AnimatorTransition> {
   static void Read(const Json& j, AnimatorTransition& v, ReadContext& ctx);
-  static Json Write(const AnimatorTransition& v) {
-    return Json{{"parameter", v.parameter}, {"value", v.value}, {"to", v.to}};
-  }
+  static void Write(const AnimatorTransition& v, Json& out);
 };
 
 template <>
 struct FieldCodec<AnimatorState> {
   static void Read(const Json& j, AnimatorState& v, ReadContext& ctx);
-  static Json Write(const AnimatorState& v);
+  static void Write(const AnimatorState& v, Json& out);
 };
 
 template <>
 struct FieldCodec<std::map<std::string, bool>> {
   static void Read(const Json& j, std::map<std::string, bool>& v, ReadContext& ctx);
-  static Json Write(const std::map<std::string, bool>& v) { return Json(v); }
+  static void Write(const std::map<std::string, bool>& v, Json& out);
 };
 
 class StateMachineAnimator : public Component {

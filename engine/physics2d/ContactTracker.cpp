@@ -10,8 +10,6 @@
 namespace engine {
 
 // One side's components, the other side as argument. Components added by a handler wait for
-// the next message.
-// One side's components, the other side as argument. Components added by a handler wait for
 // the next message; components that ignore the message are skipped.
 void ContactTracker::Notify(SceneObject& receiver, Phase phase, bool trigger, Collider2D& other,
                             const Collision2D& collision) {
@@ -64,8 +62,11 @@ void ContactTracker::NotifySide(Phase phase, const ContactPair& p, Collider2D& s
   if (body && &body->Object() != &own) Notify(body->Object(), phase, p.trigger, other, collision);
 }
 
-// Sorts keys with indices rather than the pairs themselves, and drops repeats.
+// Sorts keys with indices rather than the pairs themselves, and drops repeats; pairs already
+// in order, as the pair finder gives them, are left as they are.
 void ContactTracker::SortByKey(std::vector<ContactPair>& pairs) {
+  const auto notBefore = [](const ContactPair& l, const ContactPair& r) { return l.key >= r.key; };
+  if (std::adjacent_find(pairs.begin(), pairs.end(), notBefore) == pairs.end()) return;
   _order.clear();
   for (std::size_t i = 0; i < pairs.size(); ++i) _order.emplace_back(pairs[i].key, static_cast<std::uint32_t>(i));
   std::sort(_order.begin(), _order.end());

@@ -20,7 +20,7 @@ struct Collision2D;
 
 class ContactTracker {
  public:
-  // current: this step's pairs (unsorted, taken over); the previous pairs come back in it.
+  // current: this step's pairs (in any order, taken over); the previous pairs come back in it.
   void Update(std::vector<ContactPair>& current);
   void NoteDeparture() { _departures = true; }
   // Ends the pairs of colliders that left, repeating while handlers make more leave.

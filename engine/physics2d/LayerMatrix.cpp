@@ -8,6 +8,8 @@
 // is not two layers in range is logged and skipped.
 #include "engine/physics2d/LayerMatrix.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Log.h"
 #include "engine/Resources.h"
 

@@ -13,22 +13,21 @@
 
 namespace engine {
 
-// Box2D pairs only colliders whose layers collide.
+// Box2D pairs only solid colliders whose layers collide; the pair finder keeps those with a
+// trigger.
 class Physics2DSystem::LayerFilter : public b2ContactFilter {
  public:
-  explicit LayerFilter(const LayerMatrix& layers) : _layers(layers) {}
-  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-    return _layers.Collides(reinterpret_cast<const Collider2D*>(a->GetUserData().pointer)->_layer,
-                            reinterpret_cast<const Collider2D*>(b->GetUserData().pointer)->_layer);
-  }
+  explicit LayerFilter(PairFinder& finder) : _finder(finder) {}
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override { return _finder.ShouldCollide(a, b); }
 
  private:
-  const LayerMatrix& _layers;
+  PairFinder& _finder;
 };
 
 Physics2DSystem::Physics2DSystem()
     : _layers(LayerMatrix::Load()),
-      _filter(std::make_unique<LayerFilter>(_layers)),
+      _finder(std::make_unique<PairFinder>(_layers)),
+      _filter(std::make_unique<LayerFilter>(*_finder)),
       _world(std::make_unique<b2World>(b2Vec2(kDefaultGravity.x, kDefaultGravity.y))) {
   _world->SetContactFilter(_filter.get());
   UseSilentBox2DTimers();
@@ -62,6 +61,10 @@ Vec2 Physics2DSystem::Gravity() const {
   return {g.x, g.y};
 }
 
+std::size_t Physics2DSystem::SolverContactCount() const {
+  return static_cast<std::size_t>(_world->GetContactCount());
+}
+
 void Physics2DSystem::SetGravity(Vec2 gravity) { _world->SetGravity({gravity.x, gravity.y}); }
 
 void Physics2DSystem::SetLayerMatrix(const LayerMatrix& layers) {
@@ -72,6 +75,7 @@ void Physics2DSystem::SetLayerMatrix(const LayerMatrix& layers) {
 
 void Physics2DSystem::PhysicsStep(float dt) {
   _contacts.FlushDepartures();
+  _finder->DropDeparted();
   CloseGaps();
   for (Body2D* body : _bodies)
     if (!body->_body) body->CreateIn(*_world);
@@ -79,12 +83,14 @@ void Physics2DSystem::PhysicsStep(float dt) {
   for (Body2D* body : _bodies) body->PushToSimulation();
   _world->Step(dt, kVelocityIterations, kPositionIterations);
   for (Body2D* body : _bodies) body->PullFromSimulation();
-  _found.clear();
-  PairFinder(*_world, _layers).Find(_colliders, _found);
+  _finder->Find(*_world, _colliders, _found);
   _contacts.Update(_found);
 }
 
-void Physics2DSystem::BeforeRemoval() { _contacts.FlushDepartures(); }
+void Physics2DSystem::BeforeRemoval() {
+  _contacts.FlushDepartures();
+  _finder->DropDeparted();
+}
 
 void Physics2DSystem::AddBody(Body2D& body) {
   body._system = this;
@@ -114,6 +120,7 @@ void Physics2DSystem::RemoveCollider(Collider2D& collider) {
   _gaps = true;
   collider.Drop(*_world);
   _contacts.NoteDeparture();
+  _finder->NoteDeparture();
 }
 
 void Physics2DSystem::CloseGaps() {

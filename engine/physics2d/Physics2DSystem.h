@@ -20,6 +20,7 @@ namespace engine {
 class Body2D;
 class Collider2D;
 class Component;
+class PairFinder;
 
 class Physics2DSystem : public WorldSystem {
  public:
@@ -40,6 +41,8 @@ class Physics2DSystem : public WorldSystem {
   void SetLayerMatrix(const LayerMatrix& layers);
   // Pairs overlapping or touching as of the last step.
   std::size_t PairCount() const { return _contacts.PairCount(); }
+  // Contacts Box2D keeps itself: solid pairs only, since trigger pairs are kept by the finder.
+  std::size_t SolverContactCount() const;
 
   void PhysicsStep(float dt) override;
   void BeforeRemoval() override;
@@ -55,6 +58,7 @@ class Physics2DSystem : public WorldSystem {
   void CloseGaps();
 
   LayerMatrix _layers;
+  std::unique_ptr<PairFinder> _finder;
   std::unique_ptr<LayerFilter> _filter;
   std::unique_ptr<b2World> _world;
   ContactTracker _contacts;

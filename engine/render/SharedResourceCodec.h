@@ -14,21 +14,22 @@ namespace engine {
 template <class T>
 struct SharedResourceCodec {
   static void Read(const Json& j, std::shared_ptr<const T>& v, ReadContext& ctx) {
-    if (j.is_null()) {
-      v.reset();
-      return;
-    }
-    if (!j.is_object() || !j.contains("resource") || !j["resource"].is_string()) {
+    std::string path;
+    bool isNull = false;
+    if (!ReadJsonKeyedText(j, "resource", path, isNull)) {
       ctx.Error("expected {\"resource\": \"path\"}");
       return;
     }
-    const std::string path = j["resource"].get<std::string>();
+    if (isNull) {
+      v.reset();
+      return;
+    }
     v = Resources::Load<T>(path);
     if (!v) ctx.Error("missing or unreadable resource \"" + path + "\"");
   }
-  static Json Write(const std::shared_ptr<const T>& v) {
-    if (!v) return nullptr;
-    return Json{{"resource", v->Path()}};
+  static void Write(const std::shared_ptr<const T>& v, Json& out) {
+    if (!v) WriteJsonNull(out);
+    else WriteJsonKeyedText(out, "resource", v->Path());
   }
 };
 

@@ -16,6 +16,7 @@ void TriggerVolumeSystem::Add(TriggerVolume& volume) {
   volume._system = this;
   volume._slot = static_cast<int>(_enabled.size());
   _enabled.push_back(&volume);
+  _extentsStale = true;
 }
 
 void TriggerVolumeSystem::Remove(TriggerVolume& volume) {
@@ -24,6 +25,7 @@ void TriggerVolumeSystem::Remove(TriggerVolume& volume) {
   _enabled[slot] = _enabled.back();
   _enabled[slot]->_slot = volume._slot;
   _enabled.pop_back();
+  _extentsStale = true;
   volume._system = nullptr;
   volume._slot = -1;
 }
@@ -56,14 +58,28 @@ void TriggerVolumeSystem::IgnoreContacts(TriggerVolume* a, TriggerVolume* b, boo
 
 void TriggerVolumeSystem::FindOverlaps() {
   _shapes.clear();
-  _extents.clear();
   _found.clear();
-  for (std::size_t i = 0; i < _enabled.size(); ++i) {
-    _shapes.push_back(_enabled[i]->WorldShape());
-    _extents.push_back({_shapes.back().Min(), _shapes.back().Max(), static_cast<std::uint32_t>(i)});
+  for (TriggerVolume* volume : _enabled) _shapes.push_back(volume->WorldShape());
+  // Sweep along x: only volumes whose x extents overlap are compared further. Volumes move
+  // little from one step to the next, so last step's order is nearly sorted and an insertion
+  // sort puts it right in about one pass.
+  const auto byLeastX = [](const Extent& l, const Extent& r) { return l.min.x < r.min.x; };
+  if (_extentsStale) {
+    _extentsStale = false;
+    _extents.clear();
+    for (std::size_t i = 0; i < _shapes.size(); ++i) _extents.push_back({{}, {}, static_cast<std::uint32_t>(i)});
   }
-  // Sweep along x: only volumes whose x extents overlap are compared further.
-  std::sort(_extents.begin(), _extents.end(), [](const Extent& l, const Extent& r) { return l.min.x < r.min.x; });
+  for (Extent& e : _extents) {
+    e.min = _shapes[e.index].Min();
+    e.max = _shapes[e.index].Max();
+  }
+  for (std::size_t i = 1; i < _extents.size(); ++i) {
+    if (!byLeastX(_extents[i], _extents[i - 1])) continue;
+    const Extent moving = _extents[i];
+    std::size_t j = i;
+    for (; j > 0 && byLeastX(moving, _extents[j - 1]); --j) _extents[j] = _extents[j - 1];
+    _extents[j] = moving;
+  }
   const Extent* extents = _extents.data();
   const std::size_t count = _extents.size();
   for (std::size_t i = 0; i < count; ++i) {

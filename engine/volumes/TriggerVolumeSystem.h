@@ -78,7 +78,8 @@ class TriggerVolumeSystem : public WorldSystem {
   bool _delivering = false;
   // Working lists of a step, kept to reuse their storage.
   std::vector<VolumeShape> _shapes;
-  std::vector<Extent> _extents;
+  std::vector<Extent> _extents;  // by least x; the order of one step starts the next one's sort
+  bool _extentsStale = true;      // volumes came or went: the order is made anew
   std::vector<Pair> _found;
 };
 

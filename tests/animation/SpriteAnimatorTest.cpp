@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "animation/SpriteAnimationManager.h"
 #include "animation/SpriteAnimator.h"
 #include "apps/bonetide/GameSetup.h"

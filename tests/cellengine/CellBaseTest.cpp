@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "cellengine/CellBase.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "cellengine/CellSkin.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/FloatRange.h"
 #include "core/MyRandom.h"
 #include "engine/Log.h"
@@ -47,7 +49,7 @@ TEST_F(RandomValuesTest, FloatRangeReadsFromTemplateJson) {
   EXPECT_FALSE(ok.Failed());
   EXPECT_EQ(range.Min, 1.5f);
   EXPECT_EQ(range.Max, 3.0f);
-  EXPECT_EQ(Codec::Write(range), engine::Json::parse(R"({"Min": 1.5, "Max": 3.0})"));
+  EXPECT_EQ(engine::FieldJson(range), engine::Json::parse(R"({"Min": 1.5, "Max": 3.0})"));
   for (const char* bad : {R"([1, 2])", R"({"Min": "a"})", R"({"Low": 1})"}) {
     engine::ReadContext ctx("t.json");
     Codec::Read(engine::Json::parse(bad), range, ctx);

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "core/SoundToggle.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "apps/bonetide/GameSetup.h"
 #include "engine/DurableFile.h"
 #include "engine/Log.h"

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "apps/bonetide/GameSetup.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/Template.h"
 
 #include <gtest/gtest.h>

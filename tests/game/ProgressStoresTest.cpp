@@ -7,6 +7,8 @@
 #include <limits>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/SettingsStore.h"
 #include "game/Loadout.h"
 #include "game/MoneyBlocks.h"

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "core/SoundManager.h"
 #include "engine/AudioBackend.h"
 #include "engine/SettingsStore.h"

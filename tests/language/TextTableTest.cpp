@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/EnumNames.h"
 #include "engine/Resources.h"
 #include "engine/render/Font.h"

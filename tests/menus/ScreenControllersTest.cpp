@@ -1,6 +1,7 @@
 // The small screen controllers: which game-over text a mode and result show, and which of the
 // three loading hints a draw picks.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/SettingsStore.h"
 #include "engine/Template.h"

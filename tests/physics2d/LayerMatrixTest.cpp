@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/physics2d/LayerMatrix.h"
 
 #include <string_view>

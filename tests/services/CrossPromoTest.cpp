@@ -15,6 +15,8 @@
 #include <chrono>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"

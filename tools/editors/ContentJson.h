@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/EnumNames.h"
 #include "engine/FieldCodec.h"
 

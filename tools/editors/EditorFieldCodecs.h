@@ -1,6 +1,8 @@
 #pragma once
 // Registered fields of the editor components hold levels, hazard sets and the difficulty
 // table; in templates and dumps they take the same JSON form as the content sources.
+#include <nlohmann/json.hpp>
+
 #include "engine/FieldCodec.h"
 #include "game/Difficulty.h"
 #include "game/HazardSet.h"
