@@ -10,7 +10,7 @@ const std::array<ExtraText, kExtraTextCount> kExtraTexts = {{
     // Buttons of the main view and the options view, on a pill button's face.
     {"OPTIONS",
      {"OPTIONS", "НАСТРОЙКИ", "OPCIONES", "OPTIONS", "OPTIONEN", "OPTIES", "OPZIONI", "选项", "OPÇÕES"},
-     {0.1f, 0.08f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f},
+     {0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f},
      {0, 1, 0, 0, 0, 0, 0, 1, 1}},
     {"HIGH_SCORES",
      {"SCORES", "РЕКОРДЫ", "RÉCORDS", "SCORES", "REKORDE", "TOPSCORES", "PUNTEGGI", "高分榜", "RECORDES"},

@@ -157,7 +157,7 @@ TEST(TextTable, QuotedRowsStandAsGiven) {
       {TEXTS::HINT_1, LANGUAGE::GERMAN, "Überzeugen Sie die Piraten um deiner\nHorde beizutreten.", 0.8f},
       {TEXTS::PIRATE_TAUNT_09, LANGUAGE::ENGLISH, "Shiver me\ntimbers!", 0.05f},
       {TEXTS::ZOMBIE_TAUNT_12, LANGUAGE::ENGLISH, "Ho!", 0.04f},
-      {TEXTS::OPTIONS, LANGUAGE::RUSSIAN, "НАСТРОЙКИ", 0.08f},
+      {TEXTS::OPTIONS, LANGUAGE::RUSSIAN, "НАСТРОЙКИ", 0.1f},
       {TEXTS::SOUND_OFF, LANGUAGE::GERMAN, "TON: AUS", 0.1f},
       {TEXTS::FULL_SCREEN, LANGUAGE::CHINESE, "全屏", 0.08f},
       {TEXTS::OFF, LANGUAGE::PORTUGUESE, "DESLIGADO", 0.1f},
