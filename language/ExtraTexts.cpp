@@ -40,14 +40,15 @@ const std::array<ExtraText, kExtraTextCount> kExtraTexts = {{
       "SCHERMO INTERO", "全屏", "TELA CHEIA"},
      {0.08f, 0.08f, 0.08f, 0.08f, 0.08f, 0.08f, 0.08f, 0.08f, 0.08f},
      {0, 1, 0, 1, 0, 0, 0, 1, 0}},
-    // The full-screen button's state.
+    // The full-screen button's state: a word alone on its button, as large as START; the longest
+    // Portuguese one a size smaller to keep clear of the button's rounded ends.
     {"ON",
      {"ON", "ВКЛ", "SÍ", "OUI", "AN", "AAN", "SÌ", "开", "LIGADO"},
-     {0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f},
+     {0.125f, 0.125f, 0.125f, 0.125f, 0.125f, 0.125f, 0.125f, 0.125f, 0.1f},
      {0, 1, 1, 0, 0, 0, 1, 1, 0}},
     {"OFF",
      {"OFF", "ВЫКЛ", "NO", "NON", "AUS", "UIT", "NO", "关", "DESLIGADO"},
-     {0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f},
+     {0.125f, 0.125f, 0.125f, 0.125f, 0.125f, 0.125f, 0.125f, 0.125f, 0.1f},
      {0, 1, 0, 0, 0, 0, 0, 1, 0}},
 }};
 
