@@ -1,10 +1,11 @@
-# Two commands on a fresh Debian machine:
+# On a fresh Debian machine:
 #   make play   installs what is missing, builds and starts the game
 #   make test   installs what is missing, builds and runs every test
+#   make lab    a short balance study of every level with the bot (a report with plots)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: play test build setup bench package clean
+.PHONY: play test build setup bench package lab clean
 
 setup:
 	@scripts/setup.sh
@@ -23,6 +24,10 @@ package: build
 
 bench: build
 	@$(BUILD)/apps/bonetide/bonetide --bench
+
+# A short balance study: every level three times with the bot; the report is in $(BUILD)/lab-report.
+lab: build
+	@$(BUILD)/tools/lab/bonetide-lab --runs 3 --jobs $(JOBS) --out $(BUILD)/lab-report
 
 clean:
 	rm -rf $(BUILD)

@@ -78,14 +78,19 @@ float Bot::TargetY(const BotView& view) {
 
 bool Bot::WantsCard(const BotView& view, const BotView::Slot& slot) {
   if (slot.card == PowerUpManager::POWER_UP::NONE || !slot.affordable) return false;
-  return slot.card != PowerUpManager::POWER_UP::FLAME_ON || view.herdSize >= kFlameHerd;
+  if (slot.card != PowerUpManager::POWER_UP::FLAME_ON) return true;
+  if (view.herdSize < kFlameHerd) return false;
+  // The burning leader only pays off when it can pass its fire to a pirate at once.
+  return std::any_of(view.enemies.begin(), view.enemies.end(), [&](const BotView::Enemy& e) {
+    return std::abs(e.at.x - view.leader.x) <= kFlameReach && std::abs(e.at.y - view.leader.y) <= kFlameReach;
+  });
 }
 
 BotControls Bot::Decide(const BotView& view) {
   BotControls c;
   if (_slotWait > 0) --_slotWait;
   _completeFrames = view.state == Game::STATE::SHOWING_LEVEL_COMPLETE ? _completeFrames + 1 : 0;
-  if (_completeFrames > 0 && _completeFrames % kLevelCompleteLook == 0) c.nextLevel = true;
+  if (_completeFrames > 0 && _completeFrames % kLevelCompleteLook == 0) c.tap = view.nextLevelButton;
   if (!view.Playing() || !view.hasLeader) return c;
 
   const float target = TargetY(view);

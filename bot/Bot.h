@@ -3,15 +3,17 @@
 // it steers the herd's leader toward the pirate it can reach soonest (bonus pirates first when
 // about as close), never into a deadly place and never past the band the herd may use, and
 // uses a power-up card as soon as the blocks pay for it (the flame, which burns a zombie of its
-// own, only when the herd can spare one); on the level-complete screen it asks
+// own, only when the herd can spare one and a pirate is close enough to catch the fire); on the level-complete screen it asks
 // for the next level after a short look. Other screens it leaves alone. It draws no random
 // numbers, so a run stays as deterministic as the game's seed makes it.
+#include <optional>
+
 #include "bot/BotView.h"
 
 struct BotControls {
   bool up = false, down = false;  // steering held this frame
   int slot = -1;                  // power-up slot to press, -1 none
-  bool nextLevel = false;         // press the level-complete screen's next-level control
+  std::optional<engine::Vec2> tap;  // tap the screen here (viewport): the next-level button
   bool operator==(const BotControls&) const = default;
 };
 
@@ -27,6 +29,7 @@ class Bot {
   static constexpr float kHeightCost = 1.2f;   // a unit of height costs this many units of distance
   static constexpr int kSlotPause = 50;        // frames between two power-up presses
   static constexpr int kFlameHerd = 3;         // the flame burns one of ours: only with this many
+  static constexpr float kFlameReach = 1.2f;   // and a pirate this close to the leader to catch it
   static constexpr int kLevelCompleteLook = 50;  // frames the level-complete screen shows first
 
   BotControls Decide(const BotView& view);

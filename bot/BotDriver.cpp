@@ -28,6 +28,13 @@ void BotDriver::Hold(Key key, bool down, bool& held, std::vector<InputEvent>& ev
 void BotDriver::Press(const BotControls& controls, std::vector<InputEvent>& events) {
   for (Key key : _letGo) events.push_back(KeyEvent(key, false));
   _letGo.clear();
+  if (_lift) {
+    InputEvent up;
+    up.kind = InputEvent::Kind::PointerUp;
+    up.position = *_lift;
+    events.push_back(up);
+    _lift.reset();
+  }
   Hold(Key::Up, controls.up, _up, events);
   Hold(Key::Down, controls.down, _down, events);
   auto tap = [&](Key key) {
@@ -35,7 +42,13 @@ void BotDriver::Press(const BotControls& controls, std::vector<InputEvent>& even
     _letGo.push_back(key);
   };
   if (controls.slot >= 0 && controls.slot < 3) tap(kSlotKeys[controls.slot]);
-  if (controls.nextLevel) tap(Key::N);
+  if (controls.tap) {
+    InputEvent down;
+    down.kind = InputEvent::Kind::PointerDown;
+    down.position = *controls.tap;
+    events.push_back(down);
+    _lift = controls.tap;
+  }
 }
 
 bool BotDriver::Drive(engine::World& world, long frame, std::vector<InputEvent>& events) {

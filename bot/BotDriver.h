@@ -2,8 +2,9 @@
 // The input driver behind --bot and --run-summary: each frame it reads the world, lets the bot
 // decide (with --bot) and turns the decision into key events, exactly as a player's keyboard
 // would send them: a steering key is held down while wanted and let go when not, a control is
-// pressed for one frame. With --run-summary it records the level being played, writes the
+// pressed for one frame, a button is tapped (pointer down, up the next frame). With --run-summary it records the level being played, writes the
 // summary when the level is won or lost (or the run ends) and then ends the run.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ class BotDriver : public engine::InputDriver {
   RunRecorder _recorder;
   bool _up = false, _down = false;
   std::vector<engine::Key> _letGo;  // keys pressed last frame, released this one
+  std::optional<engine::Vec2> _lift;  // where the pointer went down last frame, lifted this one
 };
 
 // Installs the driver factory in the application shell.

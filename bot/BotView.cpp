@@ -1,12 +1,15 @@
 #include "bot/BotView.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 #include "engine/Reflection.h"
 #include "engine/World.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/volumes/BoxVolume.h"
 #include "engine/volumes/SphereVolume.h"
 #include "game/MoneyBlocks.h"
@@ -14,6 +17,8 @@
 #include "herd/Cell.h"
 #include "herd/GameLayers.h"
 #include "herd/Player.h"
+#include "ui/Touch.h"
+#include "ui/TouchInput.h"
 #include "world/Bomb.h"
 #include "world/Bullet.h"
 #include "world/PlayAreaBorders.h"
@@ -23,6 +28,12 @@ namespace {
 constexpr float kBulletRadius = 0.35f;
 constexpr float kBombMargin = 0.3f;     // beyond the blast's final radius
 constexpr float kViewMargin = 0.9f;     // kept from the camera's top and bottom edges without borders
+
+bool NamesNext(const std::string& name) {
+  std::string lower = name;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower.find("next") != std::string::npos;
+}
 
 BotView::Danger Around(engine::Vec3 centre, float halfX, float halfY) {
   return {centre.x - halfX, centre.x + halfX, centre.y - halfY, centre.y + halfY};
@@ -44,6 +55,7 @@ class Reader {
   }
 
   void Finish() {
+    FindNextLevelButton();
     if (_borders) {
       const engine::Json fields = engine::WriteComponentFields(*_borders);
       _view.topY = fields.value("_topY", _view.topY);
@@ -63,9 +75,12 @@ class Reader {
     }
     if (const Player* player = object.GetComponent<Player>()) _view.herdSize = player->HerdSize();
     if (!_borders) _borders = object.GetComponent<PlayAreaBorders>();
-    if (!_camera)
-      if (const engine::Camera* camera = object.GetComponent<engine::Camera>(); camera && camera->Orthographic())
-        _camera = camera;
+    if (const engine::Camera* camera = object.GetComponent<engine::Camera>()) {
+      _cameras.push_back(camera);
+      if (!_camera && camera->Orthographic()) _camera = camera;
+    }
+    if (const Orvane::UI::Touch* touch = object.GetComponent<Orvane::UI::Touch>(); touch && NamesNext(object.Name()))
+      _nextButtons.push_back(touch);
     const int layer = object.Layer();
     if (const Cell* cell = object.GetComponent<Cell>(); cell && Alive(*cell)) {
       const engine::Vec3 at = object.Position();
@@ -85,8 +100,10 @@ class Reader {
     if (object.GetComponent<Bullet>()) _view.dangers.push_back(Around(object.Position(), kBulletRadius, kBulletRadius));
   }
 
-  // The zone's colliders and volumes, each as a rectangle in world units.
+  // The zone's colliders and volumes, each as a rectangle in world units. The flames of a
+  // burning herd zombie go where it goes: the leader cannot steer away from them.
   void Zones(engine::SceneObject& object) {
+    if (const Cell* owner = object.GetComponentInParent<Cell>(); owner && owner->Group == 1) return;
     const engine::Vec3 at = object.Position(), scale = object.LossyScale();
     const float sx = std::abs(scale.x), sy = std::abs(scale.y);
     for (const auto* box : object.GetComponents<engine::BoxCollider2D>()) {
@@ -106,7 +123,26 @@ class Reader {
       _view.dangers.push_back(Around(at, box->Size().x * sx / 2, box->Size().y * sy / 2));
   }
 
+  // The first next-level button that a tap, cast from a camera that shows it, really hits.
+  void FindNextLevelButton() {
+    const float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
+    if (w <= 0 || h <= 0) return;
+    for (const Orvane::UI::Touch* button : _nextButtons)
+      for (const engine::Camera* camera : _cameras) {
+        if (!camera->SeesLayer(button->Object().Layer())) continue;
+        const engine::Vec3 screen = camera->ViewportToScreen(camera->WorldToViewport(button->Object().Position()));
+        const engine::Vec2 at{screen.x / w, screen.y / h};
+        if (at.x < 0 || at.x > 1 || at.y < 0 || at.y > 1) continue;
+        if (Orvane::UI::TouchInput::TouchUnder(*camera, at) == button) {
+          _view.nextLevelButton = at;
+          return;
+        }
+      }
+  }
+
   BotView& _view;
+  std::vector<const engine::Camera*> _cameras;
+  std::vector<const Orvane::UI::Touch*> _nextButtons;
   const PlayAreaBorders* _borders = nullptr;
   const engine::Camera* _camera = nullptr;
 };

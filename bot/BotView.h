@@ -2,7 +2,8 @@
 // What the bot sees of the play scene, read from the world as a player would see the screen:
 // the game's state, where the herd's leader is, where the pirates are, which places kill a
 // zombie (deadly zones, fire, bombs, bullets), how far up and down the herd may go, and which
-// power-up slots hold a card the blocks can pay for.
+// power-up slots hold a card the blocks can pay for, and where the next-level button is.
+#include <optional>
 #include <vector>
 
 #include "engine/Math.h"
@@ -36,6 +37,9 @@ struct BotView {
     bool affordable = false;  // the blocks pay for it
   };
   std::vector<Slot> slots;  // the power-up bar, slot i at index i
+  // Where on the screen (viewport, 0..1 from the bottom-left) a tap presses the shown
+  // next-level button: a button whose object's name holds "Next"; none when no such button shows.
+  std::optional<engine::Vec2> nextLevelButton;
 
   bool Playing() const { return state == Game::STATE::IDLE || state == Game::STATE::STORMING_BEACH; }
 

@@ -16,9 +16,10 @@ namespace {
 
 constexpr float kBombReach = 0.6f;  // beyond the blast radius, still counted as the bomb's
 
-bool OnFire(const Cell& cell) {
+// The fire has burnt the cell up (a cell that is only burning may die of something else first).
+bool BurntUp(const Cell& cell) {
   const Flammable* fire = cell.Object().GetComponent<Flammable>();
-  return fire && engine::WriteComponentFields(*fire).value("_state", std::string()) != "NOT_ON_FIRE";
+  return fire && engine::WriteComponentFields(*fire).value("_state", std::string()) == "BURNED";
 }
 
 bool NearBomb(const engine::SceneObject& object, engine::Vec3 at) {
@@ -48,7 +49,7 @@ std::string RunRecorder::DeathCause(const Cell& cell) {
       for (const engine::SceneObject* root : world->Roots()) bomb = bomb || NearBomb(*root, at);
     return bomb ? "bomb" : "bullet";
   }
-  if (OnFire(cell)) return "fire";
+  if (BurntUp(cell)) return "fire";
   if (fields.value("_die", false)) return "deadly zone";
   return "sword";
 }
@@ -96,6 +97,7 @@ void RunRecorder::Observe(engine::World& world, const BotView& view, long frame)
     _result = "lost";
   if (Ended()) {
     _endAt = frame;
+    _herdAtEnd = view.herdSize;
     if (const ScoreCatcher* score = FindInWorld<ScoreCatcher>(world)) _score = score->Score;
     return;
   }
@@ -117,6 +119,7 @@ nlohmann::json RunRecorder::Summary(unsigned seed) const {
           {"playSeconds", seconds(_playFrom, _endAt >= 0 ? _endAt : _frame)},
           {"timeToTarget", seconds(_playFrom, _targetAt)},
           {"herdEverySecond", _herd},
+          {"herdAtEnd", Ended() ? _herdAtEnd : (_herd.empty() ? 0 : _herd.back())},
           {"deaths", _deaths},
           {"blocksEarned", _blocksEarned},
           {"blocksSpent", _blocksSpent},

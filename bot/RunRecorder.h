@@ -42,6 +42,7 @@ class RunRecorder {
   int _level = -1, _levelCount = 0, _target = 0;
   std::string _result;         // "won", "lost"; empty while playing
   std::vector<int> _herd;      // size at each sample since play began
+  int _herdAtEnd = 0;
   std::map<std::string, int> _deaths;
   int _blocksEarned = 0, _blocksSpent = 0;
   std::optional<int> _blocks;  // last seen total

@@ -62,12 +62,17 @@ TEST(CommandLine, OptionsAndErrors) {
   EXPECT_EQ(ok.options.seed, 7u);
   ASSERT_EQ(ok.options.dumps.size(), 1u);
   EXPECT_EQ(ok.options.dumps[0], (std::pair<long, std::string>{300, "state.json"}));
+  auto bot = CommandLine::Parse({"--bot", "--run-summary", "run.json"});
+  EXPECT_TRUE(bot.error.empty());
+  EXPECT_TRUE(bot.options.bot);
+  EXPECT_EQ(bot.options.runSummaryFile, "run.json");
+  EXPECT_FALSE(ok.options.bot);
   auto bench = CommandLine::Parse({"--bench", "--benchmark_filter=X"});
   EXPECT_TRUE(bench.options.bench);
   EXPECT_EQ(bench.options.benchArgs, std::vector<std::string>{"--benchmark_filter=X"});
   for (auto args : std::vector<std::vector<std::string>>{
            {"--frobnicate"}, {"--frames"}, {"--frames", "ten"}, {"--dump", "state.json"}, {"--dump", "0:x"},
-           {"--seed", "-1"}}) {
+           {"--seed", "-1"}, {"--run-summary"}}) {
     EXPECT_FALSE(CommandLine::Parse(args).error.empty()) << args[0];
   }
   // A dump or screenshot after the last frame would never be written: said at once.

@@ -1,0 +1,19 @@
+#pragma once
+// The balance lab's plots, one PNG each, drawn from the levels' figures.
+#include <string>
+#include <vector>
+
+#include "tools/lab/LabStats.h"
+
+namespace lab {
+
+struct Plot {
+  std::string file;   // name inside the report folder
+  std::string title;  // caption on the page
+};
+
+// Draws every plot into folder; the plots written, in page order. A plot that cannot be
+// written is left out, with a line on stderr.
+std::vector<Plot> DrawPlots(const std::vector<LevelStats>& levels, const std::string& folder);
+
+}  // namespace lab

@@ -1,0 +1,19 @@
+#pragma once
+// The balance lab's report folder: index.html with the table of levels and the plots,
+// levels.json with the same figures, runs.csv with one line per run.
+#include <string>
+#include <vector>
+
+#include "tools/lab/LabPlots.h"
+#include "tools/lab/LabStats.h"
+
+namespace lab {
+
+// The levels' table as Markdown, for the terminal and notes.
+std::string LevelTable(const std::vector<LevelStats>& levels);
+
+// Writes the report into folder (made if missing); false, with the reason in error, on failure.
+bool WriteReport(const std::string& folder, const std::vector<LevelStats>& levels, const std::vector<RunResult>& runs,
+                 const std::vector<Plot>& plots, const std::string& settings, std::string* error);
+
+}  // namespace lab
