@@ -213,3 +213,25 @@ TEST(TextTable, AddedTextsFollowTheFixedTableWhoseIdsStay) {
   }
   EXPECT_EQ(Texts::kTextCount, 107);
 }
+
+// Texts shown together (the two states of a toggle, the captions of one view) share a face in
+// each language, so a toggle does not change weight as it flips and a column of captions reads
+// as one.
+TEST(TextTable, TextsShownTogetherShareAFaceInEveryLanguage) {
+  struct Group {
+    const char* name;
+    std::vector<TEXTS> texts;
+  };
+  const Group groups[] = {
+      {"the sound toggle", {TEXTS::SOUND_ON, TEXTS::SOUND_OFF}},
+      {"the full-screen state", {TEXTS::ON, TEXTS::OFF}},
+      {"the options captions", {TEXTS::FULL_SCREEN, TEXTS::MUSIC, TEXTS::EFFECTS}},
+  };
+  for (const Group& g : groups)
+    for (int l = 0; l < Texts::kLanguageCount; ++l) {
+      const auto language = static_cast<LANGUAGE>(l);
+      for (TEXTS text : g.texts)
+        EXPECT_EQ(Texts::GetFontIndex(text, language), Texts::GetFontIndex(g.texts.front(), language))
+            << g.name << ": " << Where(text, language);
+    }
+}
