@@ -11,6 +11,9 @@ constexpr TextFrame kBanner{"BannerLabel", 25, 9.0f, 2.0f};
 constexpr TextFrame kDialogue{"DialogueLabel", 20, 1.7f, 0.9f};
 constexpr TextFrame kBubble{"BubbleLabel", 55, 1.7f, 0.92f};
 constexpr TextFrame kHint{"HintLabel", 4, 12.0f, 2.0f};
+// The options view's row captions end 2.4 units left of the view's middle, left of their buttons;
+// their rows are 1.2 units apart.
+constexpr TextFrame kCaption{"PanelLabel", 40, 4.5f, 1.0f};
 
 }  // namespace
 
@@ -24,6 +27,17 @@ const TextFrame& TextFrames::For(Texts::TEXTS text) {
     case T::TITLE:
     case T::COMING_SOON:
       return kPanel;
+    case T::MUSIC:
+    case T::EFFECTS:
+    case T::FULL_SCREEN:
+      return kCaption;
+    case T::OPTIONS:
+    case T::HIGH_SCORES:
+    case T::SOUND_ON:
+    case T::SOUND_OFF:
+    case T::ON:
+    case T::OFF:
+      return kButton;
     case T::LOADING:
     case T::SELECT_SKIN_TITLE:
     case T::WIN_MESSAGE:

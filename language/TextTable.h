@@ -15,4 +15,15 @@ extern const std::array<const char*, 107> kTextNames;
 const std::array<SizeRow, 107>& TextSizes();
 const std::array<FontRow, 107>& TextFonts();
 
+// The texts added after the fixed table, each with its name, its text, character size and
+// font index per language; their ids follow the fixed table's in the same order.
+struct ExtraText {
+  const char* name;
+  TextRow strings;
+  SizeRow sizes;
+  FontRow fonts;
+};
+constexpr int kExtraTextCount = 9;
+extern const std::array<ExtraText, kExtraTextCount> kExtraTexts;
+
 }  // namespace Orvane::Language

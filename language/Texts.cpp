@@ -9,6 +9,8 @@
 #include "language/TextTable.h"
 
 namespace Orvane::Language {
+static_assert(Texts::kExtraTextCount == kExtraTextCount);
+static_assert(static_cast<int>(Texts::TEXTS::OFF) == Texts::kAllTextCount - 1);
 namespace {
 
 constexpr float kOffsetY[Texts::kLanguageCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -17,6 +19,8 @@ constexpr float kOffsetY[Texts::kLanguageCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
 constexpr const char* kCodes[Texts::kLanguageCount] = {"en", "ru", "es", "fr", "de", "nl", "it", "zh", "pt"};
 
 int Row(Texts::TEXTS text) { return static_cast<int>(text); }
+// The row of an id past the fixed table among the extra texts; -1 for a fixed one.
+int ExtraRow(Texts::TEXTS text) { return Row(text) >= Texts::kTextCount ? Row(text) - Texts::kTextCount : -1; }
 int Column(Texts::LANGUAGE language) { return static_cast<int>(language); }
 
 std::string Name(Texts::LANGUAGE language) { return engine::EnumName(language); }
@@ -41,16 +45,19 @@ float Texts::GetSize(TEXTS text) { return GetSize(text, CurrentLanguage()); }
 
 std::string Texts::Get(TEXTS text, LANGUAGE language) {
   if (!Valid(text) || !Valid(language)) return "";
+  if (const int extra = ExtraRow(text); extra >= 0) return kExtraTexts[extra].strings[Column(language)];
   return kTextStrings[Row(text)][Column(language)];
 }
 
 float Texts::GetSize(TEXTS text, LANGUAGE language) {
   if (!Valid(text) || !Valid(language)) return 0;
+  if (const int extra = ExtraRow(text); extra >= 0) return kExtraTexts[extra].sizes[Column(language)];
   return TextSizes()[Row(text)][Column(language)];
 }
 
 int Texts::GetFontIndex(TEXTS text, LANGUAGE language) {
   if (!Valid(text) || !Valid(language)) return -1;
+  if (const int extra = ExtraRow(text); extra >= 0) return kExtraTexts[extra].fonts[Column(language)];
   return TextFonts()[Row(text)][Column(language)];
 }
 
@@ -138,6 +145,8 @@ engine::EnumNames<Orvane::Language::Texts::TEXTS>::Values() {
     std::vector<std::pair<Texts::TEXTS, std::string>> out{{Texts::TEXTS::NONE, "NONE"}};
     for (int i = 0; i < Texts::kTextCount; ++i)
       out.emplace_back(static_cast<Texts::TEXTS>(i), Orvane::Language::kTextNames[i]);
+    for (int i = 0; i < Texts::kExtraTextCount; ++i)
+      out.emplace_back(static_cast<Texts::TEXTS>(Texts::kTextCount + i), Orvane::Language::kExtraTexts[i].name);
     return out;
   }();
   return names;

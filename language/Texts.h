@@ -125,12 +125,25 @@ class Texts : public engine::Component {
     HINT_5,
     HINT_6,
     ZOMBIE_TAUNT_11,
-    ZOMBIE_TAUNT_12
+    ZOMBIE_TAUNT_12,
+    // The desktop menus' labels, after the fixed table.
+    OPTIONS,
+    HIGH_SCORES,
+    SOUND_ON,
+    SOUND_OFF,
+    MUSIC,
+    EFFECTS,
+    FULL_SCREEN,
+    ON,
+    OFF
   };
   using FontRef = std::shared_ptr<const engine::Font>;
 
   static constexpr int kLanguageCount = 9;
+  // The fixed table's rows, then the rows added after it; every id below kAllTextCount has a text.
   static constexpr int kTextCount = 107;
+  static constexpr int kExtraTextCount = 9;
+  static constexpr int kAllTextCount = kTextCount + kExtraTextCount;
   static inline const std::string LANGUAGE_KEY = "SW_LANG";
   static inline const std::string LANGUAGE_SET_KEY = "SW_LANG_SET";
 
@@ -172,7 +185,7 @@ class Texts : public engine::Component {
   std::vector<float> LineSpacing;
 
  private:
-  static bool Valid(TEXTS text) { return static_cast<int>(text) >= 0 && static_cast<int>(text) < kTextCount; }
+  static bool Valid(TEXTS text) { return static_cast<int>(text) >= 0 && static_cast<int>(text) < kAllTextCount; }
   static bool Valid(LANGUAGE l) { return static_cast<int>(l) >= 0 && static_cast<int>(l) < kLanguageCount; }
 
   static inline std::vector<FontRef> _fonts;

@@ -9,6 +9,7 @@
 
 using engine::SoundMix;
 using engine::WindowOptions;
+using Orvane::Language::Texts;
 using Orvane::UI::Touch;
 
 void OptionsMenu::Describe(engine::FieldBuilder<OptionsMenu>& f) {
@@ -92,7 +93,9 @@ void OptionsMenu::Refresh() {
   _fullscreen = WindowOptions::Fullscreen();
   _musicVolume = SoundMix::MusicVolume();
   _effectsVolume = SoundMix::EffectsVolume();
-  SetText(_fullscreenValue, _fullscreen ? "ON" : "OFF");
+  // The text component relabels itself when the language changes; here only the state is chosen.
+  const Texts::TEXTS state = _fullscreen ? Texts::TEXTS::ON : Texts::TEXTS::OFF;
+  if (auto* text = _fullscreenValue.Get(); text && text->Content() != state) text->SetText(state);
   SetText(_musicValue, PercentText(_musicVolume));
   SetText(_effectsValue, PercentText(_effectsVolume));
 }

@@ -11,6 +11,7 @@
 #include "engine/Ref.h"
 #include "engine/Reflection.h"
 #include "engine/render/TextLabel.h"
+#include "language/MultiLanguageText.h"
 #include "ui/Touch.h"
 
 class OptionsMenu : public engine::Component {
@@ -38,7 +39,9 @@ class OptionsMenu : public engine::Component {
 
   engine::Ref<Orvane::UI::Touch> _fullscreenButton, _musicDownButton, _musicUpButton, _effectsDownButton,
       _effectsUpButton, _languageButton, _backButton;
-  engine::Ref<engine::TextLabel> _fullscreenValue, _musicValue, _effectsValue;
+  // The full-screen button's ON or OFF, in the language in effect.
+  engine::Ref<Orvane::Language::MultiLanguageText> _fullscreenValue;
+  engine::Ref<engine::TextLabel> _musicValue, _effectsValue;
   std::vector<std::function<void()>> _unsubscribe;
   // Requests from the buttons, acted on in the next update.
   bool _toggleFullscreen = false;

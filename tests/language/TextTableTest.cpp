@@ -62,7 +62,7 @@ std::vector<char32_t> CodePoints(const std::string& s, bool& ok) {
 
 template <class F>
 void ForEveryCell(F check) {
-  for (int id = 0; id < Texts::kTextCount; ++id)
+  for (int id = 0; id < Texts::kAllTextCount; ++id)
     for (int l = 0; l < Texts::kLanguageCount; ++l) check(static_cast<TEXTS>(id), static_cast<LANGUAGE>(l));
 }
 
@@ -135,7 +135,7 @@ TEST(TextTable, EveryTextsLinesFitTheHeightOfItsLabel) {
 }
 
 TEST(TextTable, TheFramesFontSizesAreTheLabelTemplatesOwn) {
-  for (int id = 0; id < Texts::kTextCount; ++id) {
+  for (int id = 0; id < Texts::kAllTextCount; ++id) {
     const auto& frame = TextFrames::For(static_cast<TEXTS>(id));
     auto tree = engine::Resources::LoadJson(std::string("Prefabs/Language/") + frame.label);
     ASSERT_TRUE(tree) << frame.label;
@@ -159,6 +159,10 @@ TEST(TextTable, QuotedRowsStandAsGiven) {
       {TEXTS::HINT_1, LANGUAGE::GERMAN, "Überzeugen Sie die Piraten um deiner\nHorde beizutreten.", 0.8f},
       {TEXTS::PIRATE_TAUNT_09, LANGUAGE::ENGLISH, "Shiver me\ntimbers!", 0.05f},
       {TEXTS::ZOMBIE_TAUNT_12, LANGUAGE::ENGLISH, "Ho!", 0.04f},
+      {TEXTS::OPTIONS, LANGUAGE::RUSSIAN, "НАСТРОЙКИ", 0.1f},
+      {TEXTS::SOUND_OFF, LANGUAGE::GERMAN, "TON: AUS", 0.1f},
+      {TEXTS::FULL_SCREEN, LANGUAGE::CHINESE, "全屏", 0.08f},
+      {TEXTS::OFF, LANGUAGE::PORTUGUESE, "DESLIGADO", 0.1f},
   };
   for (const Row& r : rows) {
     EXPECT_EQ(Texts::Get(r.text, r.language), r.string) << Where(r.text, r.language);
@@ -186,6 +190,50 @@ TEST(TextTable, FontIndicesFollowEachLanguagesRanges) {
       {TEXTS::INTRO_2_PIRATE2_2, LANGUAGE::ITALIAN, 1},
       {TEXTS::ANIMAL_TAUNT_04, LANGUAGE::PORTUGUESE, 1},
       {TEXTS::ANIMAL_TAUNT_03, LANGUAGE::PORTUGUESE, 2},
+      {TEXTS::HIGH_SCORES, LANGUAGE::CHINESE, 1},
+      {TEXTS::MUSIC, LANGUAGE::SPANISH, 1},
+      {TEXTS::MUSIC, LANGUAGE::GERMAN, 0},
+      {TEXTS::ON, LANGUAGE::ENGLISH, 0},
   };
   for (const Row& r : rows) EXPECT_EQ(Texts::GetFontIndex(r.text, r.language), r.font) << Where(r.text, r.language);
+}
+
+// The texts added after the fixed table take the ids after its last one, and the fixed rows keep
+// their ids and names, so templates and stored scenes that name them read the same rows.
+TEST(TextTable, AddedTextsFollowTheFixedTableWhoseIdsStay) {
+  struct Row {
+    const char* name;
+    int id;
+  };
+  const Row rows[] = {{"SELECT_SKIN", 0},  {"LOADING", 8},      {"ZOMBIE_TAUNT_12", 106}, {"OPTIONS", 107},
+                      {"SOUND_ON", 109},   {"SOUND_OFF", 110},  {"FULL_SCREEN", 113},     {"OFF", 115}};
+  for (const Row& r : rows) {
+    const auto text = engine::EnumFromName<TEXTS>(r.name);
+    ASSERT_TRUE(text) << r.name;
+    EXPECT_EQ(static_cast<int>(*text), r.id) << r.name;
+    EXPECT_EQ(engine::EnumName(static_cast<TEXTS>(r.id)), r.name);
+  }
+  EXPECT_EQ(Texts::kTextCount, 107);
+}
+
+// Texts shown together (the two states of a toggle, the captions of one view) share a face in
+// each language, so a toggle does not change weight as it flips and a column of captions reads
+// as one.
+TEST(TextTable, TextsShownTogetherShareAFaceInEveryLanguage) {
+  struct Group {
+    const char* name;
+    std::vector<TEXTS> texts;
+  };
+  const Group groups[] = {
+      {"the sound toggle", {TEXTS::SOUND_ON, TEXTS::SOUND_OFF}},
+      {"the full-screen state", {TEXTS::ON, TEXTS::OFF}},
+      {"the options captions", {TEXTS::FULL_SCREEN, TEXTS::MUSIC, TEXTS::EFFECTS}},
+  };
+  for (const Group& g : groups)
+    for (int l = 0; l < Texts::kLanguageCount; ++l) {
+      const auto language = static_cast<LANGUAGE>(l);
+      for (TEXTS text : g.texts)
+        EXPECT_EQ(Texts::GetFontIndex(text, language), Texts::GetFontIndex(g.texts.front(), language))
+            << g.name << ": " << Where(text, language);
+    }
 }

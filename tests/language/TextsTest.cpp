@@ -240,7 +240,8 @@ TEST_F(LanguageChoice, WithoutAFontListLabelsKeepTheirFontAndASpacingOfOne) {
   EXPECT_EQ(Texts::GetFont(TEXTS::PIRATE_TAUNT_01, own), own);
   EXPECT_FLOAT_EQ(Texts::GetFontSpacing(TEXTS::PIRATE_TAUNT_01), 1.0f);
   EXPECT_EQ(Texts::Get(TEXTS::NONE), "");
-  EXPECT_EQ(Texts::Get(static_cast<TEXTS>(107)), "");
+  EXPECT_EQ(Texts::Get(static_cast<TEXTS>(Texts::kAllTextCount)), "");
+  EXPECT_EQ(Texts::GetFontIndex(static_cast<TEXTS>(Texts::kAllTextCount), LANGUAGE::ENGLISH), -1);
 }
 
 }  // namespace
