@@ -16,17 +16,12 @@ namespace {
 
 using nlohmann::json;
 using scenario::ComponentFields;
+using scenario::MenuTap;
 using scenario::ObjectsByPath;
 using scenario::ReadFile;
 using scenario::RunGame;
 using scenario::TempFolder;
 namespace fs = std::filesystem;
-
-// Taps in viewport fractions for a point of the menu camera's 16:9 view (half height 5).
-std::string Tap(int frame, float x, float y) {
-  return std::to_string(frame) + " tap " + std::to_string(0.5f + x / (2 * 5 * 16.0f / 9)) + " " +
-         std::to_string(0.5f + y / 10) + "\n";
-}
 
 struct MenuRun {
   fs::path folder;
@@ -63,14 +58,14 @@ TEST(MainMenuScene, FromTheSplashThroughTheMenusIntoPlayWithTheChosenSkinAndLeve
   // Blocks for a skin (100) and the bigger herd (200); level 2 reached before.
   const std::string settings =
       R"({"ints": {"MONEY_BLOCKS": 1000, "BTD_HIGHEST_LEVEL": 1, "BTD_CURRENT_LEVEL": 0}})";
-  const std::string script = Tap(80, -3.0f, 1.5f)      // first start: English
-                             + Tap(100, 0, 0.9f)       // start
-                             + Tap(120, 1.7f, 1.2f)    // next level
-                             + Tap(140, -5.0f, -2.2f)  // skin grid
-                             + Tap(160, -1.5f, 1.3f)   // buys skin 1
-                             + Tap(180, -1.5f, 1.3f)   // chooses it
-                             + Tap(200, -0.4f, -0.8f)  // bigger herd
-                             + Tap(220, 6.7f, -4.1f);  // go
+  const std::string script = MenuTap(80, -3.0f, 1.5f)      // first start: English
+                             + MenuTap(100, 0, 0.9f)       // start
+                             + MenuTap(120, 1.7f, 1.2f)    // next level
+                             + MenuTap(140, -5.0f, -2.2f)  // skin grid
+                             + MenuTap(160, -1.5f, 1.3f)   // buys skin 1
+                             + MenuTap(180, -1.5f, 1.3f)   // chooses it
+                             + MenuTap(200, -0.4f, -0.8f)  // bigger herd
+                             + MenuTap(220, 6.7f, -4.1f);  // go
   const MenuRun run = RunMenu(TempFolder("menu-flow"), settings, script, 900, {10, 51, 70, 90, 150, 170, 210, 900});
   ASSERT_EQ(run.status, 0) << run.log;
 
@@ -137,11 +132,11 @@ TEST(MainMenuScene, TheBackKeyOnTheFirstStartLanguageViewDoesNothing) {
 
 TEST(MainMenuScene, OptionsSurviveARestart) {
   const fs::path folder = TempFolder("menu-options");
-  const std::string script = Tap(20, 0, -0.5f)       // options
-                             + Tap(40, 1.4f, 1.5f)   // full screen on
-                             + Tap(60, 0.1f, 0.3f)   // music down
-                             + Tap(80, 0.1f, 0.3f)   // music down
-                             + Tap(100, 2.7f, -0.9f);  // effects up (already full)
+  const std::string script = MenuTap(20, 0, -0.5f)         // options
+                             + MenuTap(40, 1.4f, 1.5f)     // full screen on
+                             + MenuTap(60, 0.1f, 0.3f)     // music down
+                             + MenuTap(80, 0.1f, 0.3f)     // music down
+                             + MenuTap(100, 2.7f, -0.9f);  // effects up (already full)
   const MenuRun first = RunMenu(folder / "first", kLanguageChosen, script, 120, {120}, "MainMenu");
   ASSERT_EQ(first.status, 0) << first.log;
   const json shown = Fields(first.Dump(120), "OptionsView", "OptionsMenu");
@@ -151,7 +146,7 @@ TEST(MainMenuScene, OptionsSurviveARestart) {
   // The second run starts from what the first one stored.
   fs::create_directories(folder / "second" / "data");
   fs::copy_file(folder / "first" / "data" / "settings.json", folder / "second" / "data" / "settings.json");
-  const MenuRun second = RunMenu(folder / "second", "", Tap(20, 0, -0.5f), 40, {40}, "MainMenu");
+  const MenuRun second = RunMenu(folder / "second", "", MenuTap(20, 0, -0.5f), 40, {40}, "MainMenu");
   ASSERT_EQ(second.status, 0) << second.log;
   const json again = Fields(second.Dump(40), "OptionsView", "OptionsMenu");
   EXPECT_EQ(again["_fullscreen"], true);
@@ -172,7 +167,7 @@ struct MenuCase {
 };
 
 constexpr float kStartY = 0.9f;
-const std::string kStart = Tap(20, 0, kStartY);
+const std::string kStart = MenuTap(20, 0, kStartY);
 
 class MainMenuRules : public testing::TestWithParam<MenuCase> {};
 
@@ -194,37 +189,91 @@ const std::string kLevels = R"("SW_LANG_SET": 1, "BTD_HIGHEST_LEVEL": 3, "BTD_CU
 INSTANTIATE_TEST_SUITE_P(
     Cases, MainMenuRules,
     testing::Values(
-        MenuCase{"WithoutAScoreStartPicksTheHighestLevel", "{\"ints\": {" + kLevels + "}}",
-                 kStart + Tap(40, 6.7f, -4.1f), 44, {{"BTD_CURRENT_LEVEL", 3}}, ""},
-        MenuCase{"WithAScoreStartPicksTheMostRecentLevel", "{\"ints\": {" + kLevels + R"(, "SAVE_SCORE_HERD": 50}})",
-                 kStart + Tap(40, 6.7f, -4.1f), 44, {{"BTD_CURRENT_LEVEL", 1}, {"SAVE_SCORE_HERD", 50}}, ""},
+        MenuCase{"WithoutAScoreStartPicksTheHighestLevel",
+                 "{\"ints\": {" + kLevels + "}}",
+                 kStart + MenuTap(40, 6.7f, -4.1f),
+                 44,
+                 {{"BTD_CURRENT_LEVEL", 3}},
+                 ""},
+        MenuCase{"WithAScoreStartPicksTheMostRecentLevel",
+                 "{\"ints\": {" + kLevels + R"(, "SAVE_SCORE_HERD": 50}})",
+                 kStart + MenuTap(40, 6.7f, -4.1f),
+                 44,
+                 {{"BTD_CURRENT_LEVEL", 1}, {"SAVE_SCORE_HERD", 50}},
+                 ""},
         MenuCase{"AnotherLevelThanTheMostRecentClearsTheScore",
                  "{\"ints\": {" + kLevels + R"(, "SAVE_SCORE_HERD": 50}})",
-                 kStart + Tap(40, 1.7f, 1.2f) + Tap(60, 6.7f, -4.1f), 64, {{"BTD_CURRENT_LEVEL", 2}, {"SAVE_SCORE_HERD", 0}}, ""},
-        MenuCase{"TheBiggerHerdIsBoughtOnce", R"({"ints": {"SW_LANG_SET": 1, "MONEY_BLOCKS": 1000}})",
-                 kStart + Tap(40, -0.4f, -0.8f) + Tap(60, -0.4f, -0.8f), 80,
-                 {{"MONEY_BLOCKS", 800}, {"HERD_START_SIZE", 3}}, "LOADOUT"},
-        MenuCase{"TheBiggerHerdNeedsTheBlocks", R"({"ints": {"SW_LANG_SET": 1, "MONEY_BLOCKS": 199}})",
-                 kStart + Tap(40, -0.4f, -0.8f), 60, {{"MONEY_BLOCKS", 199}, {"HERD_START_SIZE", 0}}, "LOADOUT"},
-        MenuCase{"RemovingAdsOpensAWindowForBlocks", R"({"ints": {"SW_LANG_SET": 1, "MONEY_BLOCKS": 1000}})",
-                 kStart + Tap(40, 3.6f, -0.8f), 60, {{"MONEY_BLOCKS", 700}}, "LOADOUT"},
-        MenuCase{"RemovingAdsDuringAWindowSpendsNothing",
-                 R"({"ints": {"SW_LANG_SET": 1, "MONEY_BLOCKS": 1000}, "strings": {"AD_POSTPONE_TIMESTAMP": "2199-01-01 00:00:00"}})",
-                 kStart + Tap(40, 3.6f, -0.8f), 60, {{"MONEY_BLOCKS", 1000}}, "LOADOUT"},
-        MenuCase{"ALockedSkinBeyondTheBlocksStaysLocked", R"({"ints": {"SW_LANG_SET": 1, "MONEY_BLOCKS": 50}})",
-                 kStart + Tap(40, -5.0f, -2.2f) + Tap(60, -1.5f, 1.3f), 80, {{"MONEY_BLOCKS", 50}, {"SKIN_UNLOCKED_1", 0}}, "SKIN"},
-        MenuCase{"TheBackKeyLeavesTheSkinGridForTheLoadout", R"({"ints": {"SW_LANG_SET": 1}})",
-                 kStart + Tap(40, -5.0f, -2.2f) + "60 key_press Escape\n", 80, {}, "LOADOUT"},
-        MenuCase{"TheBackKeyLeavesTheLoadoutForTheMainView", R"({"ints": {"SW_LANG_SET": 1}})",
-                 kStart + "40 key_press Escape\n", 60, {}, "MAIN"},
-        MenuCase{"TheBackKeyLeavesTheOptionsForTheMainView", R"({"ints": {"SW_LANG_SET": 1}})",
-                 Tap(20, 0, -0.5f) + "40 key_press Escape\n", 60, {}, "MAIN"},
-        MenuCase{"TheLanguageViewsBackButtonReturnsToTheMainView", R"({"ints": {"SW_LANG_SET": 1}})",
-                 Tap(20, -3.0f, -0.5f) + Tap(40, 0, -2.3f), 60, {}, "MAIN"},
-        MenuCase{"TheKeyboardPressesTheFocusedButton", R"({"ints": {"SW_LANG_SET": 1}})",
-                 "20 key_press Down\n30 key_press Return\n", 45, {}, "LOADOUT"},
-        MenuCase{"ChoosingALanguageStoresItAndReturnsToTheMainView", R"({"ints": {"SW_LANG_SET": 1, "SW_LANG": 0}})",
-                 Tap(20, -3.0f, -0.5f) + Tap(40, 3.0f, 1.5f), 60, {{"SW_LANG", 2}}, "MAIN"}),
+                 kStart + MenuTap(40, 1.7f, 1.2f) + MenuTap(60, 6.7f, -4.1f),
+                 64,
+                 {{"BTD_CURRENT_LEVEL", 2}, {"SAVE_SCORE_HERD", 0}},
+                 ""},
+        MenuCase{"TheBiggerHerdIsBoughtOnce",
+                 R"({"ints": {"SW_LANG_SET": 1, "MONEY_BLOCKS": 1000}})",
+                 kStart + MenuTap(40, -0.4f, -0.8f) + MenuTap(60, -0.4f, -0.8f),
+                 80,
+                 {{"MONEY_BLOCKS", 800}, {"HERD_START_SIZE", 3}},
+                 "LOADOUT"},
+        MenuCase{"TheBiggerHerdNeedsTheBlocks",
+                 R"({"ints": {"SW_LANG_SET": 1, "MONEY_BLOCKS": 199}})",
+                 kStart + MenuTap(40, -0.4f, -0.8f),
+                 60,
+                 {{"MONEY_BLOCKS", 199}, {"HERD_START_SIZE", 0}},
+                 "LOADOUT"},
+        MenuCase{"RemovingAdsOpensAWindowForBlocks",
+                 R"({"ints": {"SW_LANG_SET": 1, "MONEY_BLOCKS": 1000}})",
+                 kStart + MenuTap(40, 3.6f, -0.8f),
+                 60,
+                 {{"MONEY_BLOCKS", 700}},
+                 "LOADOUT"},
+        MenuCase{
+            "RemovingAdsDuringAWindowSpendsNothing",
+            R"({"ints": {"SW_LANG_SET": 1, "MONEY_BLOCKS": 1000}, "strings": {"AD_POSTPONE_TIMESTAMP": "2199-01-01 00:00:00"}})",
+            kStart + MenuTap(40, 3.6f, -0.8f),
+            60,
+            {{"MONEY_BLOCKS", 1000}},
+            "LOADOUT"},
+        MenuCase{"ALockedSkinBeyondTheBlocksStaysLocked",
+                 R"({"ints": {"SW_LANG_SET": 1, "MONEY_BLOCKS": 50}})",
+                 kStart + MenuTap(40, -5.0f, -2.2f) + MenuTap(60, -1.5f, 1.3f),
+                 80,
+                 {{"MONEY_BLOCKS", 50}, {"SKIN_UNLOCKED_1", 0}},
+                 "SKIN"},
+        MenuCase{"TheBackKeyLeavesTheSkinGridForTheLoadout",
+                 R"({"ints": {"SW_LANG_SET": 1}})",
+                 kStart + MenuTap(40, -5.0f, -2.2f) + "60 key_press Escape\n",
+                 80,
+                 {},
+                 "LOADOUT"},
+        MenuCase{"TheBackKeyLeavesTheLoadoutForTheMainView",
+                 R"({"ints": {"SW_LANG_SET": 1}})",
+                 kStart + "40 key_press Escape\n",
+                 60,
+                 {},
+                 "MAIN"},
+        MenuCase{"TheBackKeyLeavesTheOptionsForTheMainView",
+                 R"({"ints": {"SW_LANG_SET": 1}})",
+                 MenuTap(20, 0, -0.5f) + "40 key_press Escape\n",
+                 60,
+                 {},
+                 "MAIN"},
+        MenuCase{"TheLanguageViewsBackButtonReturnsToTheMainView",
+                 R"({"ints": {"SW_LANG_SET": 1}})",
+                 MenuTap(20, -3.0f, -0.5f) + MenuTap(40, 0, -2.3f),
+                 60,
+                 {},
+                 "MAIN"},
+        MenuCase{"TheKeyboardPressesTheFocusedButton",
+                 R"({"ints": {"SW_LANG_SET": 1}})",
+                 "20 key_press Down\n30 key_press Return\n",
+                 45,
+                 {},
+                 "LOADOUT"},
+        MenuCase{"ChoosingALanguageStoresItAndReturnsToTheMainView",
+                 R"({"ints": {"SW_LANG_SET": 1, "SW_LANG": 0}})",
+                 MenuTap(20, -3.0f, -0.5f) + MenuTap(40, 3.0f, 1.5f),
+                 60,
+                 {{"SW_LANG", 2}},
+                 "MAIN"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The loadout with 250 blocks and no extras: the bigger herd is affordable (yellow price), the
@@ -245,7 +294,7 @@ TEST(MainMenuScene, TheLoadoutTintsItsPricesAndCountsTheAdFreeWindowDown) {
   EXPECT_FALSE(shown["LoadoutView/RemoveAds/Duration"]["activeSelf"].get<bool>());
 
   const MenuRun bought = RunMenu(TempFolder("menu-window"), R"({"ints": {"SW_LANG_SET": 1, "MONEY_BLOCKS": 550}})",
-                                 kStart + Tap(40, 3.6f, -0.8f), 60, {60}, "MainMenu");
+                                 kStart + MenuTap(40, 3.6f, -0.8f), 60, {60}, "MainMenu");
   ASSERT_EQ(bought.status, 0) << bought.log;
   auto after = ObjectsByPath(bought.Dump(60));
   EXPECT_EQ(bought.Settings()["ints"]["MONEY_BLOCKS"], 250);
@@ -259,8 +308,8 @@ TEST(MainMenuScene, TheLoadoutTintsItsPricesAndCountsTheAdFreeWindowDown) {
 // The board of best scores opens over the main view; the Escape that closes it neither ends the
 // game nor reaches a button, and the main view comes back.
 TEST(MainMenuScene, TheBestScoresBoardClosesWithEscapeAndTheMenuStays) {
-  const MenuRun run = RunMenu(TempFolder("menu-board"), kLanguageChosen, Tap(20, 3.0f, -0.5f) + "40 key_press Escape\n", 60,
-                              {30, 60}, "MainMenu");
+  const MenuRun run = RunMenu(TempFolder("menu-board"), kLanguageChosen,
+                              MenuTap(20, 3.0f, -0.5f) + "40 key_press Escape\n", 60, {30, 60}, "MainMenu");
   ASSERT_EQ(run.status, 0) << run.log;
   auto open = ObjectsByPath(run.Dump(30));
   EXPECT_EQ(open.count("LeaderboardScreen"), 1u);
@@ -284,7 +333,8 @@ class MoreGames : public testing::TestWithParam<MoreGamesCase> {};
 TEST_P(MoreGames, OpensOnlyWebAddresses) {
   const MoreGamesCase& c = GetParam();
   const std::string settings = R"({"ints": {"SW_LANG_SET": 1}, "strings": {"BTD_MORE_GAMES_URL": ")" + c.address + "\"}}";
-  const MenuRun run = RunMenu(TempFolder(std::string("more-") + c.name), settings, Tap(20, 0, -1.75f), 30, {30}, "MainMenu");
+  const MenuRun run =
+      RunMenu(TempFolder(std::string("more-") + c.name), settings, MenuTap(20, 0, -1.75f), 30, {30}, "MainMenu");
   ASSERT_EQ(run.status, 0) << run.log;
   if (*c.logged)
     EXPECT_NE(run.log.find(c.logged), std::string::npos) << run.log;
@@ -303,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MoreGames,
 // A finished video on the skin grid pays 500 blocks and throws coins to the blocks display; the
 // Escape that may skip it does not leave the grid behind it.
 TEST(MainMenuScene, TheRewardVideoPaysAndShowersCoins) {
-  const std::string script = kStart + Tap(40, -5.0f, -2.2f) + Tap(60, 7.3f, 1.3f) + "100 key_press Escape\n";
+  const std::string script = kStart + MenuTap(40, -5.0f, -2.2f) + MenuTap(60, 7.3f, 1.3f) + "100 key_press Escape\n";
   const MenuRun run = RunMenu(TempFolder("menu-reward"), R"({"ints": {"SW_LANG_SET": 1, "MONEY_BLOCKS": 25}})", script,
                               360, {80, 340, 360}, "MainMenu");
   ASSERT_EQ(run.status, 0) << run.log;

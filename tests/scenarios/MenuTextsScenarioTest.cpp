@@ -16,18 +16,12 @@ namespace {
 
 using nlohmann::json;
 using scenario::ComponentFields;
+using scenario::MenuTap;
 using scenario::ObjectsByPath;
 using scenario::ReadFile;
 using scenario::RunGame;
 using scenario::TempFolder;
 namespace fs = std::filesystem;
-
-// A tap in viewport fractions at a point of the menu camera's 16:9 view (half height 5).
-std::string Tap(int frame, float x, float y) {
-  return std::to_string(frame) + " tap " + std::to_string(0.5f + x / (2 * 5 * 16.0f / 9)) + " " +
-         std::to_string(0.5f + y / 10) + "\n";
-}
-
 
 // Runs the menu scene with English chosen before, the extra arguments and the script; dumps the
 // given frames. Returns the dumps' objects by frame.
@@ -78,7 +72,7 @@ class MenuLabelsInALanguage : public testing::TestWithParam<LanguageCase> {};
 TEST_P(MenuLabelsInALanguage, ShowItsWordsInTheFontThatCarriesThem) {
   const LanguageCase& c = GetParam();
   // Frame 20 shows the main view; the tap on the options button opens the options view.
-  auto dumps = RunMenu(c.name, std::string("--lang ") + c.code, Tap(30, 0, -0.5f), 60, {20, 60});
+  auto dumps = RunMenu(c.name, std::string("--lang ") + c.code, MenuTap(30, 0, -0.5f), 60, {20, 60});
   for (std::size_t i = 0; i < c.mainView.size(); ++i) {
     const Shown shown = LabelOf(dumps[20], kMainView[i]);
     EXPECT_EQ(shown.text, c.mainView[i]) << kMainView[i];
@@ -105,11 +99,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
 
 TEST(MenuLabels, ALanguageChosenInTheOptionsRelabelsBothViewsAtOnce) {
-  const std::string script = Tap(20, 0, -0.5f)       // options
-                             + Tap(40, 1.4f, -2.1f)  // language
-                             + Tap(60, 0, 0.4f)      // German: back on the main view
-                             + Tap(90, 0, -0.5f)     // options again
-                             + Tap(110, 1.4f, 1.5f);  // full screen on
+  const std::string script = MenuTap(20, 0, -0.5f)        // options
+                             + MenuTap(40, 1.4f, -2.1f)   // language
+                             + MenuTap(60, 0, 0.4f)       // German: back on the main view
+                             + MenuTap(90, 0, -0.5f)      // options again
+                             + MenuTap(110, 1.4f, 1.5f);  // full screen on
   auto dumps = RunMenu("switch", "", script, 130, {50, 80, 130});
   EXPECT_EQ(LabelOf(dumps[50], "OptionsView/MusicCaption").text, "MUSIC");
   EXPECT_EQ(LabelOf(dumps[50], "MainView/Options/Graphic/Label").text, "OPTIONS");

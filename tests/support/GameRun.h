@@ -39,6 +39,13 @@ inline fs::path TempFolder(const std::string& name) {
   return p;
 }
 
+// A script line tapping, at a frame, a point of a menu camera's 16:9 view (half height 5),
+// given in viewport fractions.
+inline std::string MenuTap(int frame, float x, float y) {
+  return std::to_string(frame) + " tap " + std::to_string(0.5f + x / (2 * 5 * 16.0f / 9)) + " " +
+         std::to_string(0.5f + y / 10) + "\n";
+}
+
 // Runs the game with the given arguments, its output going to log; returns the exit status.
 inline int RunGame(const std::string& args, const fs::path& log) {
   const std::string command = std::string(BT_BONETIDE_EXE) + " " + args + " >" + log.string() + " 2>&1";
