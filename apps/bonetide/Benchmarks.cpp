@@ -237,8 +237,8 @@ void BM_PlaySceneBusy(benchmark::State& state) {
     state.SkipWithError("no play scene");
     return;
   }
-  engine::SceneObject* gameObject = world.FindObject("Game");
-  Game* game = gameObject ? gameObject->GetComponent<Game>() : nullptr;
+  engine::SceneObject* gameHolder = world.FindObject("Game");
+  Game* game = gameHolder ? gameHolder->GetComponent<Game>() : nullptr;
   engine::SceneObject* playerObject = world.FindObject("Player");
   Player* player = playerObject ? playerObject->GetComponent<Player>() : nullptr;
   if (!game || !player) {
@@ -250,7 +250,7 @@ void BM_PlaySceneBusy(benchmark::State& state) {
     state.SkipWithError("the play scene never reached play");
     return;
   }
-  gameObject->SetActive(false);
+  gameHolder->SetActive(false);
   const int herd = static_cast<int>(state.range(0));
   while (player->HerdSize() < herd) {
     const int before = player->HerdSize();
