@@ -54,6 +54,25 @@ class OffscreenScreenshot : public GameWorldTest {
     renderer->SetSprite(engine::Resources::Load<engine::Sprite>(path));
     return renderer;
   }
+  // Draws the world into an offscreen window, saves the screenshot and reads it back; null (and
+  // a failure) when any step fails.
+  SDL_Surface* Shoot() {
+    auto window = engine::SdlWindow::Open(engine::SdlWindow::Mode::Offscreen, false);
+    if (!window) {
+      ADD_FAILURE() << "no offscreen window";
+      return nullptr;
+    }
+    engine::SdlRenderBackend backend(window, {1}, false);
+    backend.Render(world);
+    std::string error;
+    if (!backend.Screenshot(file, &error)) {
+      ADD_FAILURE() << error;
+      return nullptr;
+    }
+    SDL_Surface* image = IMG_Load(file.c_str());
+    if (!image) ADD_FAILURE() << IMG_GetError();
+    return image;
+  }
   TempResources files;
   std::string file;
 };
@@ -78,15 +97,8 @@ TEST_F(OffscreenScreenshot, PngOfTheLogicalScreenShowsWhatTheCamerasSee) {
   auto* turned = AddSprite("Sprites/RedGreen", {0, 3, 0});
   turned->Object().SetRotation(90);  // the red half now at the bottom
 
-  auto window = engine::SdlWindow::Open(engine::SdlWindow::Mode::Offscreen, false);
-  ASSERT_TRUE(window);
-  engine::SdlRenderBackend backend(window, {1}, false);
-  backend.Render(world);
-  std::string error;
-  ASSERT_TRUE(backend.Screenshot(file, &error)) << error;
-
-  SDL_Surface* image = IMG_Load(file.c_str());
-  ASSERT_TRUE(image) << IMG_GetError();
+  SDL_Surface* image = Shoot();
+  ASSERT_TRUE(image);
   EXPECT_EQ(image->w, 960);
   EXPECT_EQ(image->h, 540);
   ExpectColour(image, 20, 20, {0, 0, 128});     // background
@@ -112,14 +124,8 @@ TEST_F(OffscreenScreenshot, TextLabelsAreDrawn) {
   label->SetCharacterSize(1);
   label->SetColor({1, 1, 1, 1});
 
-  auto window = engine::SdlWindow::Open(engine::SdlWindow::Mode::Offscreen, false);
-  ASSERT_TRUE(window);
-  engine::SdlRenderBackend backend(window, {1}, false);
-  backend.Render(world);
-  std::string error;
-  ASSERT_TRUE(backend.Screenshot(file, &error)) << error;
-  SDL_Surface* image = IMG_Load(file.c_str());
-  ASSERT_TRUE(image) << IMG_GetError();
+  SDL_Surface* image = Shoot();
+  ASSERT_TRUE(image);
   int lit = 0;
   for (int y = 170; y < 370; ++y)
     for (int x = 280; x < 680; ++x) lit += PixelAt(image, x, y).r > 200;
@@ -141,14 +147,8 @@ TEST_F(OffscreenScreenshot, SpritesCutByTheViewShowTheirVisiblePart) {
   AddSprite("Sprites/RedGreen", {edge + quarter, -2, 0})->SetFlipX(true);  // mirrored: green, then red
   AddSprite("Sprites/RedGreen", {-edge - quarter, 0, 0});                  // at the right edge
 
-  auto window = engine::SdlWindow::Open(engine::SdlWindow::Mode::Offscreen, false);
-  ASSERT_TRUE(window);
-  engine::SdlRenderBackend backend(window, {1}, false);
-  backend.Render(world);
-  std::string error;
-  ASSERT_TRUE(backend.Screenshot(file, &error)) << error;
-  SDL_Surface* image = IMG_Load(file.c_str());
-  ASSERT_TRUE(image) << IMG_GetError();
+  SDL_Surface* image = Shoot();
+  ASSERT_TRUE(image);
   const int seam = static_cast<int>(quarter * 54);  // pixels from the edge to the sprite's middle
   ExpectColour(image, seam - 5, 270 - 108, {255, 0, 0});
   ExpectColour(image, seam + 5, 270 - 108, {0, 255, 0});
@@ -175,14 +175,8 @@ TEST_F(OffscreenScreenshot, HugeSpritesShowTheirVisiblePart) {
   huge->SetFlipX(true);  // mirrored: green on the left
   AddSprite("Sprites/White", {-6, 3, 0})->SetSortingOrder(1);
 
-  auto window = engine::SdlWindow::Open(engine::SdlWindow::Mode::Offscreen, false);
-  ASSERT_TRUE(window);
-  engine::SdlRenderBackend backend(window, {1}, false);
-  backend.Render(world);
-  std::string error;
-  ASSERT_TRUE(backend.Screenshot(file, &error)) << error;
-  SDL_Surface* image = IMG_Load(file.c_str());
-  ASSERT_TRUE(image) << IMG_GetError();
+  SDL_Surface* image = Shoot();
+  ASSERT_TRUE(image);
   ExpectColour(image, 20, 520, {0, 255, 0});  // a texel's width left of the meeting line at x 534
   ExpectColour(image, 940, 20, {255, 0, 0});  // and right of it
   const Rgb before = PixelAt(image, 534 - 40, 270), after = PixelAt(image, 534 + 40, 270);
