@@ -80,8 +80,15 @@ void Physics2DSystem::PhysicsStep(float dt) {
   for (Body2D* body : _bodies)
     if (!body->_body) body->CreateIn(*_world);
   for (Collider2D* collider : _colliders) collider->Sync(*_world);
-  for (Body2D* body : _bodies) body->PushToSimulation();
+  for (Body2D* body : _bodies) {
+    body->FollowColliders();
+    body->PushToSimulation();
+  }
   _world->Step(dt, kVelocityIterations, kPositionIterations);
+  const b2Vec2 gravity = _world->GetGravity();
+  const bool allowSleep = _world->GetAllowSleeping();
+  for (Body2D* body : _bodies)
+    if (body->_alone) body->StepAlone(dt, gravity, allowSleep);
   for (Body2D* body : _bodies) body->PullFromSimulation();
   _finder->Find(*_world, _colliders, _found);
   _contacts.Update(_found);
