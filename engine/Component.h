@@ -34,8 +34,10 @@ class Component : public Referable {
   virtual void OnEnabled() {}
   virtual void OnDisabled() {}
   virtual void OnFirstFrame() {}
-  virtual void OnFrame() {}
-  virtual void OnPhysicsStep() {}
+  // Every frame and every physics step. As with the contact hooks below, the base versions
+  // note that the component has none, and the world stops calling it.
+  virtual void OnFrame() { _ignored |= FRAME; }
+  virtual void OnPhysicsStep() { _ignored |= PHYSICS_STEP; }
   virtual void OnDestroyed() {}
   virtual void OnAppPause(bool /*paused*/) {}
 
@@ -52,6 +54,8 @@ class Component : public Referable {
     VOLUME_BEGIN = 1u << 6,
     VOLUME_STAY = 1u << 7,
     VOLUME_END = 1u << 8,
+    FRAME = 1u << 9,
+    PHYSICS_STEP = 1u << 10,
   };
   // False once the component has shown it ignores the message.
   bool Handles(Message message) const { return (_ignored & message) == 0; }
@@ -75,7 +79,7 @@ class Component : public Referable {
   bool _liveEnabled = false;  // OnEnabled ran without a matching OnDisabled
   bool _started = false;     // OnFirstFrame ran
   bool _wantsStart = false;  // queued for OnFirstFrame
-  unsigned _ignored = 0;     // contact messages whose base version ran
+  unsigned _ignored = 0;     // messages whose base version ran
 };
 
 }  // namespace engine

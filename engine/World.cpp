@@ -223,7 +223,7 @@ void World::PhysicsStep() {
   const std::size_t count = _live.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = _live[i];
-    if (c->_started && c->_liveEnabled && !c->IsDestroyed()) c->OnPhysicsStep();
+    if (c->_started && c->_liveEnabled && c->Handles(Component::PHYSICS_STEP) && !c->IsDestroyed()) c->OnPhysicsStep();
   }
   for (auto& system : _systems) system->PhysicsStep(Time::kPhysicsStep);
 }
@@ -232,7 +232,7 @@ void World::FrameUpdate() {
   const std::size_t count = _live.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = _live[i];
-    if (c->_started && c->_liveEnabled && !c->IsDestroyed()) c->OnFrame();
+    if (c->_started && c->_liveEnabled && c->Handles(Component::FRAME) && !c->IsDestroyed()) c->OnFrame();
   }
   for (auto& system : _systems) system->LateFrame();
 }

@@ -65,6 +65,7 @@ void Body2D::SetKinematic(bool kinematic) {
   const b2BodyType type = kinematic ? b2_kinematicBody : b2_dynamicBody;
   if (_body->GetType() == type) return;
   _body->SetType(type);
+  _aloneSleepTime = 0;  // Box2D wakes a body whose type changes
   if (kinematic) {
     _body->SetLinearVelocity({0, 0});
     _body->SetAngularVelocity(0);
@@ -80,6 +81,7 @@ void Body2D::SetGravityScale(float scale) {
   if (_body) {
     _body->SetGravityScale(scale);
     _body->SetAwake(true);
+    _aloneSleepTime = 0;
   }
 }
 
@@ -110,7 +112,9 @@ void Body2D::SetFixedRotation(bool fixed) {
 
 void Body2D::SetAllowSleep(bool allow) {
   _allowSleep = allow;
-  if (_body) _body->SetSleepingAllowed(allow);
+  if (!_body) return;
+  _body->SetSleepingAllowed(allow);
+  if (!allow) _aloneSleepTime = 0;  // Box2D wakes a body that may no longer sleep
 }
 
 void Body2D::SetForce(Vec2 force) {
@@ -128,7 +132,9 @@ Vec2 Body2D::Velocity() const { return _body ? FromB2(_body->GetLinearVelocity()
 void Body2D::SetVelocity(Vec2 velocity) {
   if (Refused(*this, "velocity", velocity)) return;
   _velocity = velocity;
-  if (_body) _body->SetLinearVelocity(ToB2(velocity));
+  if (!_body) return;
+  _body->SetLinearVelocity(ToB2(velocity));
+  if (velocity != Vec2{}) _aloneSleepTime = 0;  // Box2D wakes a body set moving
 }
 
 void Body2D::MovePosition(Vec2 target) {
@@ -142,6 +148,7 @@ bool Body2D::IsSleeping() const { return _body ? !_body->IsAwake() : _sleeping; 
 void Body2D::WakeUp() {
   _sleeping = false;
   if (_body) _body->SetAwake(true);
+  _aloneSleepTime = 0;
 }
 
 void Body2D::CreateIn(b2World& world) {
@@ -168,6 +175,7 @@ void Body2D::CreateIn(b2World& world) {
 
 void Body2D::DestroyIn(b2World& world) {
   if (!_body) return;
+  _alone = false;
   _velocity = FromB2(_body->GetLinearVelocity());
   _sleeping = !_body->IsAwake();
   for (b2Fixture* f = _body->GetFixtureList(); f; f = f->GetNext())
@@ -197,6 +205,15 @@ void Body2D::ApplyMass() {
   _body->SetMassData(&data);
 }
 
+void Body2D::FollowColliders() {
+  const bool alone = _body->GetFixtureList() == nullptr;
+  if (alone == _alone) return;
+  _alone = alone;
+  _aloneForce = {};
+  _aloneSleepTime = 0;
+  _body->SetEnabled(!alone);
+}
+
 void Body2D::PushToSimulation() {
   const SceneObject& o = Object();
   const Vec2 position = o.Position().xy();
@@ -204,6 +221,7 @@ void Body2D::PushToSimulation() {
   if (position != _seenPosition || rotation != _seenRotation) {
     _body->SetTransform(ToB2(position), rotation * kDegToRad);
     _body->SetAwake(true);
+    _aloneSleepTime = 0;
     _seenPosition = position;
     _seenRotation = rotation;
     _simPosition = FromB2(_body->GetPosition());  // the object shows this pose already
@@ -214,12 +232,69 @@ void Body2D::PushToSimulation() {
     if (FromB2(_body->GetPosition()) != _moveTarget) {
       _body->SetTransform(ToB2(_moveTarget), _body->GetAngle());
       _body->SetAwake(true);
+      _aloneSleepTime = 0;
     }
   }
   const Vec2 force = _force + _pendingForce;
   _pendingForce = {};
-  if (force != Vec2{}) _body->ApplyForceToCenter(ToB2(force), true);
+  if (force != Vec2{}) {
+    if (!_alone) {
+      _body->ApplyForceToCenter(ToB2(force), true);
+    } else if (_body->GetType() == b2_dynamicBody) {  // as Box2D takes a force
+      if (!_body->IsAwake()) {
+        _body->SetAwake(true);
+        _aloneSleepTime = 0;
+      }
+      _aloneForce += force;
+    }
+  }
   _stepStartVelocity = FromB2(_body->GetLinearVelocity());
+}
+
+// Box2D's step of a body in an island of its own (no contacts, no joints), operation for
+// operation, so the body moves to the same bits as it would inside Box2D.
+void Body2D::StepAlone(float h, const b2Vec2& gravity, bool allowSleep) {
+  b2Body& b = *_body;
+  const b2Vec2 force = ToB2(_aloneForce);
+  _aloneForce = {};
+  if (!b.IsAwake() || h <= 0) return;
+  b2Vec2 c = b.GetWorldCenter();
+  float a = b.GetAngle();
+  b2Vec2 v = b.GetLinearVelocity();
+  float w = b.GetAngularVelocity();
+  if (b.GetType() == b2_dynamicBody) {
+    const float mass = b.GetMass();
+    const float invMass = 1.0f / mass;
+    const float invI = 0.0f, torque = 0.0f;  // no solid collider: no rotational inertia
+    v += h * invMass * (b.GetGravityScale() * mass * gravity + force);
+    w += h * invI * torque;
+    v *= 1.0f / (1.0f + h * b.GetLinearDamping());
+    w *= 1.0f / (1.0f + h * b.GetAngularDamping());
+  }
+  const b2Vec2 translation = h * v;
+  if (b2Dot(translation, translation) > b2_maxTranslationSquared) v *= b2_maxTranslation / translation.Length();
+  const float rotation = h * w;
+  if (rotation * rotation > b2_maxRotationSquared) w *= b2_maxRotation / b2Abs(rotation);
+  c += h * v;
+  a += h * w;
+  b2Rot q;
+  q.Set(a);
+  const b2Vec2 origin = c - b2Mul(q, b.GetLocalCenter());
+  b.SetTransform(origin, a);
+  b.SetLinearVelocity(v);
+  b.SetAngularVelocity(w);
+  if (!allowSleep) return;
+  const float linTolSqr = b2_linearSleepTolerance * b2_linearSleepTolerance;
+  const float angTolSqr = b2_angularSleepTolerance * b2_angularSleepTolerance;
+  if (!b.IsSleepingAllowed() || w * w > angTolSqr || b2Dot(v, v) > linTolSqr) {
+    _aloneSleepTime = 0.0f;
+  } else {
+    _aloneSleepTime += h;
+    if (_aloneSleepTime >= b2_timeToSleep) {
+      b.SetAwake(false);
+      _aloneSleepTime = 0.0f;
+    }
+  }
 }
 
 void Body2D::PullFromSimulation() {

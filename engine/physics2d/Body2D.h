@@ -9,6 +9,7 @@
 
 class b2Body;
 class b2World;
+struct b2Vec2;
 
 namespace engine {
 
@@ -61,7 +62,11 @@ class Body2D : public Component {
   void CreateIn(b2World& world);
   void DestroyIn(b2World& world);
   void ApplyMass();
+  // A body without solid colliders touches nothing Box2D solves: it leaves Box2D's solver and
+  // is stepped by StepAlone, exactly as Box2D steps a body alone in its island.
+  void FollowColliders();
   void PushToSimulation();
+  void StepAlone(float h, const b2Vec2& gravity, bool allowSleep);
   void PullFromSimulation();
 
   // Configured.
@@ -85,6 +90,9 @@ class Body2D : public Component {
   Vec2 _moveTarget;
   bool _hasMoveTarget = false;
   Vec2 _stepStartVelocity;
+  bool _alone = false;     // out of Box2D's solver, stepped by StepAlone
+  Vec2 _aloneForce;        // this step's force while alone, N
+  float _aloneSleepTime = 0;  // s at rest while alone; every wake restarts it, as in Box2D
   Vec2 _seenPosition;  // the object's pose as last pushed or pulled
   float _seenRotation = 0;
   Vec2 _simPosition;  // the body's pose the object shows

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <cmath>
+#include <memory>
 
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -28,11 +29,10 @@ bool BoxCollider2D::Fits(Vec2 extent) const {
   return extent.x >= 0.5f * b2_linearSlop && extent.y >= 0.5f * b2_linearSlop;
 }
 
-b2Fixture* BoxCollider2D::CreateFixture(b2Body& body, b2FixtureDef& def, const Shape& shape) const {
-  b2PolygonShape box;
-  box.SetAsBox(shape.extent.x, shape.extent.y, b2Vec2(shape.center.x, shape.center.y), shape.angle);
-  def.shape = &box;
-  return body.CreateFixture(&def);
+std::unique_ptr<b2Shape> BoxCollider2D::MakeShape(const Shape& shape) const {
+  auto box = std::make_unique<b2PolygonShape>();
+  box->SetAsBox(shape.extent.x, shape.extent.y, b2Vec2(shape.center.x, shape.center.y), shape.angle);
+  return box;
 }
 
 }  // namespace engine

@@ -19,7 +19,7 @@ class BoxCollider2D : public Collider2D {
  protected:
   Vec2 ScaledExtent(Vec3 scale) const override;
   bool Fits(Vec2 extent) const override;
-  b2Fixture* CreateFixture(b2Body& body, b2FixtureDef& def, const Shape& shape) const override;
+  std::unique_ptr<b2Shape> MakeShape(const Shape& shape) const override;
 
  private:
   Vec2 _size{1, 1};  // local units

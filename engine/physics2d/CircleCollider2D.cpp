@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -25,12 +26,11 @@ Vec2 CircleCollider2D::ScaledExtent(Vec3 scale) const {
   return {r, r};
 }
 
-b2Fixture* CircleCollider2D::CreateFixture(b2Body& body, b2FixtureDef& def, const Shape& shape) const {
-  b2CircleShape circle;
-  circle.m_p.Set(shape.center.x, shape.center.y);
-  circle.m_radius = shape.extent.x;
-  def.shape = &circle;
-  return body.CreateFixture(&def);
+std::unique_ptr<b2Shape> CircleCollider2D::MakeShape(const Shape& shape) const {
+  auto circle = std::make_unique<b2CircleShape>();
+  circle->m_p.Set(shape.center.x, shape.center.y);
+  circle->m_radius = shape.extent.x;
+  return circle;
 }
 
 }  // namespace engine

@@ -19,7 +19,7 @@ class CircleCollider2D : public Collider2D {
  protected:
   Vec2 ScaledExtent(Vec3 scale) const override;
   bool Fits(Vec2 /*extent*/) const override { return true; }
-  b2Fixture* CreateFixture(b2Body& body, b2FixtureDef& def, const Shape& shape) const override;
+  std::unique_ptr<b2Shape> MakeShape(const Shape& shape) const override;
 
  private:
   float _radius = 0.5f;  // local units

@@ -40,6 +40,9 @@ void Collider2D::Describe(FieldBuilder<Collider2D>& f) {
       .Field("trigger", &Collider2D::_trigger);
 }
 
+Collider2D::Collider2D() = default;
+Collider2D::~Collider2D() = default;
+
 Body2D* Collider2D::AttachedBody() const { return _body.Get(); }
 
 void Collider2D::OnEnabled() {
@@ -52,28 +55,30 @@ void Collider2D::OnDisabled() {
 
 void Collider2D::Sync(b2World& world) {
   const SceneObject& o = Object();
+  // A body leaving the simulation takes its fixtures, not a trigger's shape: that is seen here.
+  if (_carried && (!_body || !_body->_body)) _needsAttach = true;
   Geometry geometry;
   if (_needsAttach || o.Parent() != _parentSeen || !ComputeGeometry(geometry)) {
     _needsAttach = false;
     _parentSeen = o.Parent();
     Body2D* body = FindBody();
-    if (body != _body.Get() || !_fixture) {
+    if (body != _body.Get() || !InSimulation() || (_carried && !body)) {
       DestroyFixture(world);
       _body = body;
     }
     ComputeGeometry(geometry);
   }
-  if (_fixture && !(geometry == _built)) DestroyFixture(world);
+  if (InSimulation() && !(geometry == _built)) DestroyFixture(world);
   if (o.Layer() != _layer) {
     _layer = o.Layer();
     if (_fixture) _fixture->Refilter();
   }
-  if (!_fixture) Build(world, geometry);
-  if (_staticBody) {
+  if (!InSimulation()) Build(world, geometry);
+  if (_staticBody || (_triggerShape && !_carried)) {
     const Vec2 position = o.Position().xy();
     const float rotation = o.Rotation();
     if (position != _staticPosition || rotation != _staticRotation) {
-      _staticBody->SetTransform(ToB2(position), rotation * kDegToRad);
+      if (_staticBody) _staticBody->SetTransform(ToB2(position), rotation * kDegToRad);
       _staticPosition = position;
       _staticRotation = rotation;
     }
@@ -113,6 +118,14 @@ void Collider2D::Build(b2World& world, const Geometry& geometry) {
   }
   Body2D* body = _body.Get();
   b2Body* carrier = body ? body->_body : nullptr;
+  _built = geometry;
+  if (geometry.trigger) {
+    _triggerShape = MakeShape(geometry.shape);
+    _carried = carrier != nullptr;
+    _staticPosition = o.Position().xy();
+    _staticRotation = o.Rotation();
+    return;  // a trigger carries no mass
+  }
   if (!carrier) {
     b2BodyDef def;
     def.type = b2_staticBody;
@@ -122,17 +135,20 @@ void Collider2D::Build(b2World& world, const Geometry& geometry) {
     def.angle = _staticRotation * kDegToRad;
     _staticBody = carrier = world.CreateBody(&def);
   }
+  const std::unique_ptr<b2Shape> shape = MakeShape(geometry.shape);
   b2FixtureDef def;
-  def.isSensor = geometry.trigger;
+  def.shape = shape.get();
   def.density = 0;  // the body's mass is set explicitly
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
-  _fixture = CreateFixture(*carrier, def, geometry.shape);
-  _built = geometry;
+  _fixture = carrier->CreateFixture(&def);
   if (body) body->ApplyMass();
 }
 
 void Collider2D::DestroyFixture(b2World& world) {
-  if (_staticBody) {
+  if (_triggerShape) {
+    _triggerShape.reset();
+    _carried = false;
+  } else if (_staticBody) {
     world.DestroyBody(_staticBody);
     _staticBody = nullptr;
   } else if (_fixture) {

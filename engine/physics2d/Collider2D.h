@@ -3,7 +3,10 @@
 // on its own object or its nearest ancestor, and is static when there is none. Offset and
 // size are in the object's local units, scaled by its lossy scale. Changes to the fields,
 // the layer or the transform reach the simulation at the next physics step.
+// A solid collider is a Box2D fixture; a trigger is only a shape that moves with its body, and
+// its overlaps are found by the physics system's own pair finder, so Box2D never handles it.
 #include <cstdint>
+#include <memory>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -11,8 +14,8 @@
 
 class b2Body;
 class b2Fixture;
+class b2Shape;
 class b2World;
-struct b2FixtureDef;
 
 namespace engine {
 
@@ -22,6 +25,8 @@ class Physics2DSystem;
 class Collider2D : public Component {
  public:
   static void Describe(FieldBuilder<Collider2D>& f);
+  Collider2D();
+  ~Collider2D() override;
 
   bool IsTrigger() const { return _trigger; }
   void SetTrigger(bool trigger) { _trigger = trigger; }
@@ -46,7 +51,7 @@ class Collider2D : public Component {
   virtual Vec2 ScaledExtent(Vec3 scale) const = 0;
   // False for a shape too small for Box2D to handle.
   virtual bool Fits(Vec2 extent) const = 0;
-  virtual b2Fixture* CreateFixture(b2Body& body, b2FixtureDef& def, const Shape& shape) const = 0;
+  virtual std::unique_ptr<b2Shape> MakeShape(const Shape& shape) const = 0;
 
  private:
   friend class Physics2DSystem;
@@ -72,6 +77,7 @@ class Collider2D : public Component {
   void Drop(b2World& world);
   Body2D* FindBody() const;
   bool ComputeGeometry(Geometry& out) const;
+  bool InSimulation() const { return _fixture || _triggerShape; }
   void Build(b2World& world, const Geometry& geometry);
   void DestroyFixture(b2World& world);
 
@@ -84,13 +90,15 @@ class Collider2D : public Component {
   std::size_t _slot = 0;
   std::uint32_t _id = 0;  // changes every time the collider joins; 0 while out
   Ref<Body2D> _body;
-  b2Fixture* _fixture = nullptr;
-  b2Body* _staticBody = nullptr;  // owned when static
+  b2Fixture* _fixture = nullptr;  // a solid collider's
+  b2Body* _staticBody = nullptr;  // owned when solid and static
+  std::unique_ptr<b2Shape> _triggerShape;  // a trigger's, in the frame of its carrier
+  bool _carried = false;                   // the trigger moves with _body's simulated body
   Geometry _built;
   int _layer = 0;
   const SceneObject* _parentSeen = nullptr;
   bool _needsAttach = true;
-  Vec2 _staticPosition;
+  Vec2 _staticPosition;  // the pose of a static collider, as last synced
   float _staticRotation = 0;
 };
 

@@ -46,20 +46,27 @@ void ContactTracker::Notify(SceneObject& receiver, Phase phase, bool trigger, Co
 }
 
 void ContactTracker::NotifySide(Phase phase, const ContactPair& p, Collider2D& self, Collider2D& other, bool selfIsA) {
+  SceneObject& own = self.Object();
+  const Body2D* body = self.AttachedBody();
+  SceneObject* bodyObject = body && &body->Object() != &own ? &body->Object() : nullptr;
+  if (p.trigger) {  // an overlap tells only the other collider
+    static const Collision2D kNone;
+    Notify(own, phase, true, other, kNone);
+    if (bodyObject) Notify(*bodyObject, phase, true, other, kNone);
+    return;
+  }
   Collision2D collision;
   collision.collider = &other;
   collision.object = &other.Object();
   collision.body = other.AttachedBody();
-  if (phase != Phase::END && !p.trigger) {
+  if (phase != Phase::END) {
     collision.pointCount = p.pointCount;
     collision.points = p.points;
     collision.normal = selfIsA ? p.normal : -p.normal;
     collision.relativeVelocity = selfIsA ? p.velocityB - p.velocityA : p.velocityA - p.velocityB;
   }
-  SceneObject& own = self.Object();
-  Notify(own, phase, p.trigger, other, collision);
-  const Body2D* body = self.AttachedBody();
-  if (body && &body->Object() != &own) Notify(body->Object(), phase, p.trigger, other, collision);
+  Notify(own, phase, false, other, collision);
+  if (bodyObject) Notify(*bodyObject, phase, false, other, collision);
 }
 
 // Sorts keys with indices rather than the pairs themselves, and drops repeats; pairs already

@@ -1,22 +1,24 @@
 #pragma once
 // Finds every pair of colliders that overlap (one of them a trigger) or touch, at the poses
 // the bodies have after a step, in order of their keys.
-// - Solid pairs with a dynamic body come from Box2D's contact list.
-// - Pairs with a trigger and a dynamic body are kept here instead of as Box2D contacts: Box2D's
-//   broad phase offers each pair as the enlarged boxes of its shapes begin to overlap (through
-//   the contact filter, which refuses them), and a pair is dropped once those boxes part. So
-//   Box2D never tests them itself, each is tested for overlap once a step, and the kept list
-//   stays in key order with only the new pairs sorted.
-// - Box2D forms no contacts between kinematic and static bodies, so overlaps among those are
-//   searched for here.
+// - Solid pairs come from Box2D's contact list: only solid colliders are Box2D fixtures.
+// - Pairs with a trigger are found here, by sweep and prune along x over the triggers and the
+//   solid colliders whose layers meet a trigger's. The colliders keep their order by left edge
+//   from step to step, so an insertion sort mends it as they move (a full sort only when
+//   colliders come or go); each pair whose boxes meet is tested for overlap once, and the pairs
+//   are put in key order by a counting sort over the colliders' slots, which follow their ids.
+// A trigger pair needs two different carriers, not both static, and layers that meet.
+#include <box2d/b2_math.h>
+
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/physics2d/ContactPair.h"
 #include "engine/physics2d/LayerMatrix.h"
 
-class b2Body;
 class b2Fixture;
+class b2Shape;
 class b2World;
 struct b2WorldManifold;
 
@@ -28,55 +30,50 @@ class PairFinder {
  public:
   explicit PairFinder(const LayerMatrix& layers) : _layers(layers) {}
 
-  // Box2D's contact filter: whether the pair becomes a Box2D contact. A pair with a trigger is
-  // kept here instead.
+  // Box2D's contact filter: whether two solid colliders' layers collide.
   bool ShouldCollide(b2Fixture* a, b2Fixture* b);
   // Replaces out with the pairs, sorted by key without repeats; colliders may hold empty slots.
   void Find(b2World& world, const std::vector<Collider2D*>& colliders, std::vector<ContactPair>& out);
-  // A collider left the simulation: its kept pairs go before it is freed.
-  void NoteDeparture() { _departures = true; }
-  void DropDeparted();
-  // Pairs with a trigger kept for testing.
-  std::size_t CandidateCount() const { return _candidates.size(); }
+  // Colliders in the sweep for trigger pairs at the last step.
+  std::size_t SweptCount() const { return _sweep.size(); }
 
  private:
-  struct Candidate {
-    std::uint64_t key;  // as ContactPair::key
-    Collider2D* a;      // the lower id
-    Collider2D* b;
-    std::uint32_t slotA, slotB;  // the colliders' slots, as last seen
-  };
-  // What the candidates' tests read of one collider, gathered once a step in slot order.
-  struct Snapshot {
-    const Collider2D* collider = nullptr;
-    std::uint32_t id = 0;  // 0: not in the simulation
+  // What the tests read of one collider, gathered once a step in slot order; id 0: left out.
+  struct Entry {
+    Collider2D* collider = nullptr;
+    std::uint32_t id = 0;
     int layer = 0;
-    b2Fixture* fixture = nullptr;
-    const b2Body* body = nullptr;
-    bool sensor = false, dynamic = false, enabled = false, joints = false, circle = false;
+    const void* carrier = nullptr;  // the body it moves with, or itself when static
+    const b2Shape* shape = nullptr;
+    b2Transform transform;
+    bool trigger = false, isStatic = false, circle = false;
+    b2Vec2 center;  // a circle's, in the world
     float radius = 0;
-    float boxLow[2] = {}, boxHigh[2] = {};  // the shape's box
-    float fatLow[2] = {}, fatHigh[2] = {};  // the broad phase's enlarged box
-    float center[2] = {};                   // a circle's centre
-    Vec2 velocity;                          // of the body as the step began
+    b2Vec2 low, high;  // the shape's box
+    Vec2 velocity;     // of the body as the step began
   };
-  class OverlapQuery;
-  void AdmitOffered();
-  void TakeSnapshots(b2World& world, const std::vector<Collider2D*>& colliders);
-  const Snapshot* SnapshotOf(Collider2D* collider, std::uint32_t& slot) const;
-  void TestCandidates(std::vector<ContactPair>& out);
+  // The sweep reads the boxes from its own items, in order, and its entries only for the few
+  // pairs whose boxes meet.
+  struct SweepItem {
+    float low, high, bottom, top;  // the box
+    std::uint32_t slot, id;
+  };
+  void TakeEntries(const std::vector<Collider2D*>& colliders);
+  void MendSweep();
+  void SweepTriggerPairs();
+  void OrderFound();
+  bool Overlap(const Entry& a, const Entry& b) const;
+  void EmitTriggerPairs(std::vector<ContactPair>& out) const;
+  static SweepItem ItemOf(const Entry& e, std::uint32_t slot);
   void FromContacts(b2World& world, std::vector<ContactPair>& out);
-  void KinematicOverlaps(b2World& world, const std::vector<Collider2D*>& colliders, std::vector<ContactPair>& out);
-  static bool Present(const Candidate& c);
-  static ContactPair MakePair(b2Fixture* fa, b2Fixture* fb, const b2WorldManifold* manifold, int points);
 
   const LayerMatrix& _layers;
-  std::vector<Candidate> _candidates;  // sorted by key
-  std::vector<Candidate> _offered;     // since the last Find, unsorted, may repeat
-  std::vector<Candidate> _merged;
-  std::vector<ContactPair> _triggers, _others;
-  std::vector<Snapshot> _snapshots;
-  bool _departures = false;
+  std::vector<Entry> _entries;
+  std::size_t _members = 0;  // entries in the sweep
+  std::vector<SweepItem> _sweep;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> _found, _ordered;  // slots, lower first
+  std::vector<std::uint32_t> _bucketStart;
+  std::vector<ContactPair> _others, _merged;
 };
 
 }  // namespace engine

@@ -13,8 +13,7 @@
 
 namespace engine {
 
-// Box2D pairs only solid colliders whose layers collide; the pair finder keeps those with a
-// trigger.
+// Box2D holds only solid colliders, and pairs those whose layers collide.
 class Physics2DSystem::LayerFilter : public b2ContactFilter {
  public:
   explicit LayerFilter(PairFinder& finder) : _finder(finder) {}
@@ -44,6 +43,8 @@ Physics2DSystem::~Physics2DSystem() {
     if (collider) {
       collider->_fixture = nullptr;
       collider->_staticBody = nullptr;
+      collider->_triggerShape.reset();
+      collider->_carried = false;
       collider->_system = nullptr;
       collider->_id = 0;
     }
@@ -75,22 +76,25 @@ void Physics2DSystem::SetLayerMatrix(const LayerMatrix& layers) {
 
 void Physics2DSystem::PhysicsStep(float dt) {
   _contacts.FlushDepartures();
-  _finder->DropDeparted();
   CloseGaps();
   for (Body2D* body : _bodies)
     if (!body->_body) body->CreateIn(*_world);
   for (Collider2D* collider : _colliders) collider->Sync(*_world);
-  for (Body2D* body : _bodies) body->PushToSimulation();
+  for (Body2D* body : _bodies) {
+    body->FollowColliders();
+    body->PushToSimulation();
+  }
   _world->Step(dt, kVelocityIterations, kPositionIterations);
+  const b2Vec2 gravity = _world->GetGravity();
+  const bool allowSleep = _world->GetAllowSleeping();
+  for (Body2D* body : _bodies)
+    if (body->_alone) body->StepAlone(dt, gravity, allowSleep);
   for (Body2D* body : _bodies) body->PullFromSimulation();
   _finder->Find(*_world, _colliders, _found);
   _contacts.Update(_found);
 }
 
-void Physics2DSystem::BeforeRemoval() {
-  _contacts.FlushDepartures();
-  _finder->DropDeparted();
-}
+void Physics2DSystem::BeforeRemoval() { _contacts.FlushDepartures(); }
 
 void Physics2DSystem::AddBody(Body2D& body) {
   body._system = this;
@@ -120,7 +124,6 @@ void Physics2DSystem::RemoveCollider(Collider2D& collider) {
   _gaps = true;
   collider.Drop(*_world);
   _contacts.NoteDeparture();
-  _finder->NoteDeparture();
 }
 
 void Physics2DSystem::CloseGaps() {

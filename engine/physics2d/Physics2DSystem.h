@@ -41,7 +41,7 @@ class Physics2DSystem : public WorldSystem {
   void SetLayerMatrix(const LayerMatrix& layers);
   // Pairs overlapping or touching as of the last step.
   std::size_t PairCount() const { return _contacts.PairCount(); }
-  // Contacts Box2D keeps itself: solid pairs only, since trigger pairs are kept by the finder.
+  // Contacts Box2D keeps itself: solid pairs only, since triggers are not Box2D fixtures.
   std::size_t SolverContactCount() const;
 
   void PhysicsStep(float dt) override;

@@ -1,8 +1,11 @@
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <string>
 
 #include "engine/SceneObject.h"
 #include "tests/physics2d/PhysicsWorld.h"
+#include "tests/support/CaseName.h"
 
 using engine::Vec2;
 
@@ -130,3 +133,90 @@ TEST_F(PhysicsWorld, NonFiniteSettersAreIgnored) {
   EXPECT_EQ(body->Drag(), 0);
   EXPECT_LT(o->Position().y, 10);  // still falling under the old gravity scale
 }
+
+namespace {
+
+// A body with only a trigger is stepped outside Box2D's solver; its twin with a solid collider
+// (on a layer that meets nothing) is stepped by Box2D. Under the same calls each step they must
+// stay equal to the bit: position, velocity and sleep.
+struct TwinCase {
+  const char* what;
+  bool kinematic;
+  bool sleeps;  // the twins must fall asleep at some step
+  // Runs on each twin's body before step n (counted from 1).
+  std::function<void(int n, engine::Body2D& body)> drive;
+};
+void PrintTo(const TwinCase& c, std::ostream* os) { *os << c.what; }
+class AloneTwin : public PhysicsWorld, public ::testing::WithParamInterface<TwinCase> {};
+
+TEST_P(AloneTwin, MovesAsBox2DWouldMoveIt) {
+  const TwinCase& c = GetParam();
+  engine::LayerMatrix layers;
+  layers.SetCollides(5, 5, false);
+  physics->SetLayerMatrix(layers);
+  std::vector<engine::Body2D*> twins;
+  for (const bool solid : {false, true}) {
+    engine::SceneObject* o = Object(solid ? "Solved" : "Alone", {1.25f, -3.5f});
+    o->SetLayer(5);
+    engine::Body2D* body = Body(o, c.kinematic, 0.3f);
+    body->SetDrag(0.7f);
+    body->SetMass(2.5f);
+    Circle(o, 0.4f, !solid);
+    twins.push_back(body);
+  }
+  bool slept = false;
+  for (int n = 1; n <= 120; ++n) {
+    for (engine::Body2D* body : twins)
+      if (c.drive) c.drive(n, *body);
+    Step();
+    const engine::Body2D& alone = *twins[0];
+    const engine::Body2D& solved = *twins[1];
+    ASSERT_EQ(alone.Object().Position().x, solved.Object().Position().x) << c.what << ", step " << n;
+    ASSERT_EQ(alone.Object().Position().y, solved.Object().Position().y) << c.what << ", step " << n;
+    ASSERT_EQ(alone.Velocity().x, solved.Velocity().x) << c.what << ", step " << n;
+    ASSERT_EQ(alone.Velocity().y, solved.Velocity().y) << c.what << ", step " << n;
+    ASSERT_EQ(alone.IsSleeping(), solved.IsSleeping()) << c.what << ", step " << n;
+    slept = slept || alone.IsSleeping();
+  }
+  EXPECT_EQ(slept, c.sleeps) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics2D, AloneTwin,
+    ::testing::Values(
+        TwinCase{"falling under gravity and drag", false, false, nullptr},
+        TwinCase{"pushed by a varying force", false, false,
+                 [](int n, engine::Body2D& b) { b.AddForce({std::sin(0.1f * static_cast<float>(n)) * 3, 1.5f}); }},
+        TwinCase{"thrown faster than a step may carry it", false, false,
+                 [](int n, engine::Body2D& b) {
+                   if (n == 1) b.SetVelocity({180, -20});
+                 }},
+        TwinCase{"at rest without gravity sleeps, then a force wakes it", false, true,
+                 [](int n, engine::Body2D& b) {
+                   if (n == 1) b.SetGravityScale(0);
+                   if (n == 60) b.AddForce({4, 0});
+                 }},
+        TwinCase{"woken every step with no force never sleeps", false, false,
+                 [](int n, engine::Body2D& b) {
+                   if (n == 1) b.SetGravityScale(0);
+                   b.AddForce({0, 0});
+                 }},
+        TwinCase{"kinematic, moving then stopped, sleeps", true, true,
+                 [](int n, engine::Body2D& b) {
+                   if (n == 1) b.SetVelocity({2.5f, -0.75f});
+                   if (n == 30) b.SetVelocity({0, 0});
+                 }},
+        TwinCase{"turned kinematic and back", false, false,
+                 [](int n, engine::Body2D& b) {
+                   if (n == 20) b.SetKinematic(true);
+                   if (n == 40) b.SetVelocity({1, 1});
+                   if (n == 60) b.SetKinematic(false);
+                 }},
+        TwinCase{"moved by its transform and by move requests", false, false,
+                 [](int n, engine::Body2D& b) {
+                   if (n % 25 == 0) b.Object().SetPosition({0.5f * static_cast<float>(n), 2});
+                   if (n % 25 == 10) b.MovePosition({-1, static_cast<float>(n)});
+                 }}),
+    [](const auto& info) { return testcase::CaseName(info.param.what); });
+
+}  // namespace
