@@ -31,8 +31,7 @@ void PairFinder::Find(b2World& world, const std::vector<Collider2D*>& colliders,
   TakeEntries(colliders);
   MendSweep();
   SweepTriggerPairs();
-  OrderFound();
-  EmitTriggerPairs(out);
+  EmitTriggerPairs(_order.Order(_found, _entries.size()), out);
   FromContacts(world, _others);
   if (_others.empty()) return;
   // The few solid pairs are sorted and merged with the trigger pairs, already in order.
@@ -170,27 +169,11 @@ bool PairFinder::Overlap(const Entry& a, const Entry& b) const {
   return b2TestOverlap(a.shape, 0, b.shape, 0, a.transform, b.transform);
 }
 
-// A counting sort by the lower slot, then an insertion sort that only moves pairs among those
-// of the same lower slot (a handful each).
-void PairFinder::OrderFound() {
-  _ordered.resize(_found.size());
-  if (_found.empty()) return;
-  _bucketStart.assign(_entries.size() + 1, 0);
-  for (const auto& p : _found) ++_bucketStart[p.first + 1];
-  for (std::size_t k = 1; k < _bucketStart.size(); ++k) _bucketStart[k] += _bucketStart[k - 1];
-  for (const auto& p : _found) _ordered[_bucketStart[p.first]++] = p;
-  for (std::size_t i = 1; i < _ordered.size(); ++i) {
-    const auto item = _ordered[i];
-    std::size_t j = i;
-    for (; j > 0 && _ordered[j - 1] > item; --j) _ordered[j] = _ordered[j - 1];
-    _ordered[j] = item;
-  }
-}
-
 // Slots follow the colliders' ids, so pairs in slot order are in key order.
-void PairFinder::EmitTriggerPairs(std::vector<ContactPair>& out) const {
-  out.reserve(_ordered.size());
-  for (const auto& [low, high] : _ordered) {
+void PairFinder::EmitTriggerPairs(const std::vector<SlotPairOrder::SlotPair>& ordered,
+                                  std::vector<ContactPair>& out) const {
+  out.reserve(ordered.size());
+  for (const auto& [low, high] : ordered) {
     const Entry* a = &_entries[low];
     const Entry* b = &_entries[high];
     if (a->id > b->id) std::swap(a, b);

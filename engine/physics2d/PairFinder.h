@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/SlotPairOrder.h"
 #include "engine/physics2d/ContactPair.h"
 #include "engine/physics2d/LayerMatrix.h"
 
@@ -61,9 +62,8 @@ class PairFinder {
   void TakeEntries(const std::vector<Collider2D*>& colliders);
   void MendSweep();
   void SweepTriggerPairs();
-  void OrderFound();
   bool Overlap(const Entry& a, const Entry& b) const;
-  void EmitTriggerPairs(std::vector<ContactPair>& out) const;
+  void EmitTriggerPairs(const std::vector<SlotPairOrder::SlotPair>& ordered, std::vector<ContactPair>& out) const;
   static SweepItem ItemOf(const Entry& e, std::uint32_t slot);
   void FromContacts(b2World& world, std::vector<ContactPair>& out);
 
@@ -71,8 +71,8 @@ class PairFinder {
   std::vector<Entry> _entries;
   std::size_t _members = 0;  // entries in the sweep
   std::vector<SweepItem> _sweep;
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> _found, _ordered;  // slots, lower first
-  std::vector<std::uint32_t> _bucketStart;
+  std::vector<SlotPairOrder::SlotPair> _found;  // slots, lower first
+  SlotPairOrder _order;
   std::vector<ContactPair> _others, _merged;
 };
 

@@ -11,23 +11,28 @@ std::uint64_t TriggerVolumeSystem::Key(const TriggerVolume& a, const TriggerVolu
   return lo << 32 | hi;
 }
 
+// The list stays in id order, so pairs found by slot come out in key order without a sort.
 void TriggerVolumeSystem::Add(TriggerVolume& volume) {
   if (volume._system) return;
   volume._system = this;
-  volume._slot = static_cast<int>(_enabled.size());
-  _enabled.push_back(&volume);
-  _extentsStale = true;
+  const auto at = std::lower_bound(_enabled.begin(), _enabled.end(), volume.Id(),
+                                   [](const TriggerVolume* v, std::uint32_t id) { return v->Id() < id; });
+  const auto inserted = _enabled.insert(at, &volume);
+  RenumberFrom(static_cast<std::size_t>(inserted - _enabled.begin()));
 }
 
 void TriggerVolumeSystem::Remove(TriggerVolume& volume) {
   if (volume._system != this) return;
   const auto slot = static_cast<std::size_t>(volume._slot);
-  _enabled[slot] = _enabled.back();
-  _enabled[slot]->_slot = volume._slot;
-  _enabled.pop_back();
-  _extentsStale = true;
+  _enabled.erase(_enabled.begin() + static_cast<long>(slot));
+  RenumberFrom(slot);
   volume._system = nullptr;
   volume._slot = -1;
+}
+
+void TriggerVolumeSystem::RenumberFrom(std::size_t slot) {
+  for (std::size_t i = slot; i < _enabled.size(); ++i) _enabled[i]->_slot = static_cast<int>(i);
+  _extentsStale = true;
 }
 
 void TriggerVolumeSystem::Forget(TriggerVolume& volume) {
@@ -59,6 +64,7 @@ void TriggerVolumeSystem::IgnoreContacts(TriggerVolume* a, TriggerVolume* b, boo
 void TriggerVolumeSystem::FindOverlaps() {
   _shapes.clear();
   _found.clear();
+  _foundSlots.clear();
   for (TriggerVolume* volume : _enabled) _shapes.push_back(volume->WorldShape());
   // Sweep along x: only volumes whose x extents overlap are compared further. Volumes move
   // little from one step to the next, so last step's order is nearly sorted and an insertion
@@ -88,17 +94,16 @@ void TriggerVolumeSystem::FindOverlaps() {
       const Extent& f = extents[j];
       // One branch for the four tests (single '&'): their outcomes are hard to predict.
       if (!((f.min.y < e.max.y) & (e.min.y < f.max.y) & (f.min.z < e.max.z) & (e.min.z < f.max.z))) continue;
-      TriggerVolume* u = _enabled[e.index];
-      TriggerVolume* v = _enabled[f.index];
+      const TriggerVolume* u = _enabled[e.index];
+      const TriggerVolume* v = _enabled[f.index];
       if (&u->Object() == &v->Object()) continue;
-      const std::uint64_t key = Key(*u, *v);
-      if (!_ignored.empty() && _ignored.contains(key)) continue;
+      if (!_ignored.empty() && _ignored.contains(Key(*u, *v))) continue;
       if (!VolumeShape::Overlaps(_shapes[e.index], _shapes[f.index])) continue;
-      if (v->Id() < u->Id()) std::swap(u, v);
-      _found.push_back({key, u, v});
+      _foundSlots.push_back(std::minmax(e.index, f.index));
     }
   }
-  std::sort(_found.begin(), _found.end(), [](const Pair& l, const Pair& r) { return l.key < r.key; });
+  for (const auto& [low, high] : _order.Order(_foundSlots, _enabled.size()))
+    _found.push_back({Key(*_enabled[low], *_enabled[high]), _enabled[low], _enabled[high]});
 }
 
 void TriggerVolumeSystem::PhysicsStep(float /*dt*/) {

@@ -18,6 +18,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/SlotPairOrder.h"
 #include "engine/WorldSystem.h"
 #include "engine/volumes/TriggerVolume.h"
 
@@ -69,9 +70,10 @@ class TriggerVolumeSystem : public WorldSystem {
 
   static std::uint64_t Key(const TriggerVolume& a, const TriggerVolume& b);
   void FindOverlaps();
+  void RenumberFrom(std::size_t slot);
   static void Deliver(KIND kind, TriggerVolume& self, TriggerVolume& other);
 
-  std::vector<TriggerVolume*> _enabled;  // listed while enabled on an active object
+  std::vector<TriggerVolume*> _enabled;  // listed while enabled on an active object, by id
   std::vector<Pair> _pairs;              // overlapping at the last step, sorted by key
   std::unordered_set<std::uint64_t> _ignored;
   std::vector<Message> _messages;  // of the step being delivered
@@ -80,6 +82,8 @@ class TriggerVolumeSystem : public WorldSystem {
   std::vector<VolumeShape> _shapes;
   std::vector<Extent> _extents;  // by least x; the order of one step starts the next one's sort
   bool _extentsStale = true;      // volumes came or went: the order is made anew
+  std::vector<SlotPairOrder::SlotPair> _foundSlots;  // lower slot first
+  SlotPairOrder _order;
   std::vector<Pair> _found;
 };
 
