@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -88,6 +90,24 @@ inline std::map<std::string, nlohmann::json> ObjectsByUniquePath(const nlohmann:
     byPath[key] = o;
   }
   return byPath;
+}
+
+// Dumps cost far more than the frames between them, so a long run is best dumped sparsely
+// and then run again with the same seed and input, dumped densely only around the changes
+// that matter. These are the frames for that second run: for each pair of neighbouring dumps
+// of the first run where `changed(before, after)` holds, the frames `step` apart after the
+// earlier one up to and including the later one (a frame both runs dump shows whether the
+// second run repeats the first).
+template <typename Seen, typename Changed>
+std::set<int> FramesAroundChanges(const std::map<int, Seen>& at, Changed changed, int step) {
+  std::set<int> frames;
+  for (auto it = at.begin(); it != at.end() && std::next(it) != at.end(); ++it) {
+    const auto& [from, before] = *it;
+    const auto& [to, after] = *std::next(it);
+    if (!changed(before, after)) continue;
+    for (int f = (from / step + 1) * step; f <= to; f += step) frames.insert(f);
+  }
+  return frames;
 }
 
 // The registered fields of the first component of that type on a dumped object; empty if none.
