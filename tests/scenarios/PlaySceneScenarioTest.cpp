@@ -141,17 +141,12 @@ TEST(PlayScene, ALevelRunsFromLimboToLevelCompleteAndOnIntoTheNextLevel) {
   frames.insert({2, kDecision + 110});
   const std::string script = TapAt(kDecision, kNextLevel);
   PlayRun run = PlayScene("win", script, frames);
-  // The checks below time the hints, the intro and the level's end to 10 frames: a second run
-  // of the same seed and input is dumped every 10 frames where the game enters or leaves those
-  // states, and one more after the first dump of the level's end.
-  const std::set<std::string> timed = {"SHOWING_HINTS", "SHOWING_ANIMATION", "SHOWING_LEVEL_COMPLETE"};
+  // The checks below see short states and time the hints, the intro and the level's end to 10
+  // frames: a second run of the same seed and input is dumped every 10 frames between the dumps
+  // where the state changed before the decision, and once more after the first dump of the
+  // level's end.
   std::set<int> fine = scenario::FramesAroundChanges(
-      run.at,
-      [&](const Frame& before, const Frame& after) {
-        return before.GameState() != after.GameState() &&
-               (timed.count(before.GameState()) || timed.count(after.GameState()));
-      },
-      10);
+      run.at, [](const Frame& before, const Frame& after) { return before.GameState() != after.GameState(); }, 10);
   fine.erase(fine.lower_bound(kDecision), fine.end());
   for (const auto& [f, frame] : run.at)
     if (frame.GameState() == "SHOWING_LEVEL_COMPLETE") {
