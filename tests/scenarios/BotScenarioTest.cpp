@@ -37,9 +37,9 @@ struct BotRun {
 };
 
 Seen Read(const fs::path& file) {
-  const json dump = json::parse(ReadFile(file), nullptr, false);
+  json dump = json::parse(ReadFile(file), nullptr, false);
   if (dump.is_discarded()) return {};
-  const auto objects = scenario::ObjectsByPath(dump);
+  const auto objects = scenario::TakeObjectsByPath(dump);
   auto fields = [&](const std::string& path, const std::string& type) {
     auto it = objects.find(path);
     return it == objects.end() ? json::object() : scenario::ComponentFields(it->second, type);

@@ -83,15 +83,14 @@ PlayRun PlayScene(const std::string& name, const std::string& script, const std:
   EXPECT_EQ(RunGame(args, run.dir / "log"), 0) << ReadFile(run.dir / "log");
   run.log = ReadFile(run.dir / "log");
   for (int f : frames) {
-    const json dump = json::parse(ReadFile(run.dir / (std::to_string(f) + ".json")), nullptr, false);
+    json dump = json::parse(ReadFile(run.dir / (std::to_string(f) + ".json")), nullptr, false);
     if (dump.is_discarded()) {
       ADD_FAILURE() << "no dump at frame " << f;
       continue;
     }
     Frame& frame = run.at[f];
-    frame.meta = dump;
-    frame.meta.erase("objects");
-    frame.objects = scenario::ObjectsByPath(dump);
+    frame.objects = scenario::TakeObjectsByPath(dump);
+    frame.meta = std::move(dump);
   }
   return run;
 }

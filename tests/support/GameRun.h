@@ -69,6 +69,18 @@ inline std::map<std::string, nlohmann::json> ObjectsByPath(const nlohmann::json&
   return byPath;
 }
 
+// The same, moving the objects out of the dump and leaving the rest of it (frame, scene, ...):
+// a play-through's dumps are large, and copying each is as slow as parsing it.
+inline std::map<std::string, nlohmann::json> TakeObjectsByPath(nlohmann::json& dump) {
+  std::map<std::string, nlohmann::json> byPath;
+  for (auto& o : dump["objects"]) {
+    const std::string path = o["path"].get<std::string>();
+    byPath[path] = std::move(o);
+  }
+  dump.erase("objects");
+  return byPath;
+}
+
 // The dump's objects by path, where objects of the same name under the same parent (spawned
 // pirates, say) share a path: the dump lists objects depth first, and the second and later of
 // them are keyed "Pirate#2", "Pirate#3", ..., with their children under that key, so that each
