@@ -62,14 +62,7 @@ inline std::string ReadFile(const fs::path& p) {
   return s.str();
 }
 
-// The dump's objects by path.
-inline std::map<std::string, nlohmann::json> ObjectsByPath(const nlohmann::json& dump) {
-  std::map<std::string, nlohmann::json> byPath;
-  for (const auto& o : dump["objects"]) byPath[o["path"].get<std::string>()] = o;
-  return byPath;
-}
-
-// The same, moving the objects out of the dump and leaving the rest of it (frame, scene, ...):
+// The dump's objects by path, moved out of the dump, which keeps the rest (frame, scene, ...):
 // a play-through's dumps are large, and copying each is as slow as parsing it.
 inline std::map<std::string, nlohmann::json> TakeObjectsByPath(nlohmann::json& dump) {
   std::map<std::string, nlohmann::json> byPath;
@@ -81,14 +74,18 @@ inline std::map<std::string, nlohmann::json> TakeObjectsByPath(nlohmann::json& d
   return byPath;
 }
 
+// The dump's objects by path (a dump passed as a temporary is not copied).
+inline std::map<std::string, nlohmann::json> ObjectsByPath(nlohmann::json dump) { return TakeObjectsByPath(dump); }
+
 // The dump's objects by path, where objects of the same name under the same parent (spawned
 // pirates, say) share a path: the dump lists objects depth first, and the second and later of
 // them are keyed "Pirate#2", "Pirate#3", ..., with their children under that key, so that each
 // one is seen on its own.
-inline std::map<std::string, nlohmann::json> ObjectsByUniquePath(const nlohmann::json& dump) {
+// A dump passed as a temporary is not copied.
+inline std::map<std::string, nlohmann::json> ObjectsByUniquePath(nlohmann::json dump) {
   std::map<std::string, nlohmann::json> byPath;
   std::vector<std::pair<std::string, std::string>> open;  // dumped path and key of the ancestors
-  for (const auto& o : dump["objects"]) {
+  for (auto& o : dump["objects"]) {
     const std::string path = o["path"].get<std::string>();
     while (!open.empty() && path.rfind(open.back().first + "/", 0) != 0) open.pop_back();
     std::string key = open.empty() ? path : open.back().second + path.substr(open.back().first.size());
@@ -99,7 +96,7 @@ inline std::map<std::string, nlohmann::json> ObjectsByUniquePath(const nlohmann:
           break;
         }
     open.emplace_back(path, key);
-    byPath[key] = o;
+    byPath[key] = std::move(o);
   }
   return byPath;
 }
