@@ -37,9 +37,9 @@ struct BotRun {
 };
 
 Seen Read(const fs::path& file) {
-  const json dump = json::parse(ReadFile(file), nullptr, false);
+  json dump = json::parse(ReadFile(file), nullptr, false);
   if (dump.is_discarded()) return {};
-  const auto objects = scenario::ObjectsByPath(dump);
+  const auto objects = scenario::TakeObjectsByPath(dump);
   auto fields = [&](const std::string& path, const std::string& type) {
     auto it = objects.find(path);
     return it == objects.end() ? json::object() : scenario::ComponentFields(it->second, type);
@@ -59,18 +59,24 @@ Seen Read(const fs::path& file) {
   return s;
 }
 
-// Runs piratebay with the given options, dumping every `step` frames up to `frames`.
-BotRun Play(const std::string& name, const std::string& options, int frames, int step) {
+// Runs piratebay with the given options for `frames` frames, dumping at the given ones.
+BotRun Play(const std::string& name, const std::string& options, int frames, const std::set<int>& dumps) {
   BotRun run{TempFolder("bot-" + name), {}, {}};
   fs::create_directories(run.dir / "data");
   std::string args = "--headless --scene piratebay --frames " + std::to_string(frames) + " --data-dir " +
                      (run.dir / "data").string() + " " + options;
-  for (int f = step; f <= frames; f += step) args += " --dump " + std::to_string(f) + ":" + (run.dir / (std::to_string(f) + ".json")).string();
+  for (int f : dumps) args += " --dump " + std::to_string(f) + ":" + (run.dir / (std::to_string(f) + ".json")).string();
   EXPECT_EQ(RunGame(args, run.dir / "log"), 0) << ReadFile(run.dir / "log");
   run.log = ReadFile(run.dir / "log");
-  for (int f = step; f <= frames; f += step)
+  for (int f : dumps)
     if (fs::exists(run.dir / (std::to_string(f) + ".json"))) run.at[f] = Read(run.dir / (std::to_string(f) + ".json"));
   return run;
+}
+
+std::set<int> Every(int step, int first, int last) {
+  std::set<int> frames;
+  for (int f = first; f <= last; f += step) frames.insert(f);
+  return frames;
 }
 
 json Summary(const fs::path& file) {
@@ -81,11 +87,26 @@ json Summary(const fs::path& file) {
 
 // Seed 7: the bot wins level 1 before this frame and goes on to level 2 a second later.
 constexpr int kFrames = 4000;
-constexpr int kStep = 20;
 
 TEST(BotScenario, PlaysLevelOneFromLimboThroughLevelCompleteIntoLevelTwoAndItsKeysReplayTheRun) {
   const fs::path replay = TempFolder("bot-win-record") / "run.replay";
-  const BotRun run = Play("win", "--seed 7 --bot --record " + replay.string(), kFrames, kStep);
+  // Dumps every 100 frames (and one in the first state), then a second run of the same seed
+  // dumped every 20 frames between the dumps where the state changed, so that the short states
+  // there (the level-complete screen shows for about a second) are seen.
+  std::set<int> frames = Every(100, 100, kFrames);
+  frames.insert(20);
+  BotRun run = Play("win", "--seed 7 --bot --record " + replay.string(), kFrames, frames);
+  const std::set<int> fine = scenario::FramesAroundChanges(
+      run.at, [](const Seen& before, const Seen& after) { return before.state != after.state; }, 20);
+  ASSERT_FALSE(fine.empty()) << run.log;
+  const BotRun again = Play("win-fine", "--seed 7 --bot", *fine.rbegin(), fine);
+  for (const auto& [f, seen] : again.at) {
+    auto [it, added] = run.at.emplace(f, seen);
+    if (added) continue;
+    // Where both runs dumped, the second repeats the first.
+    EXPECT_EQ(seen.state, it->second.state) << "frame " << f;
+    EXPECT_EQ(seen.score, it->second.score) << "frame " << f;
+  }
   // The states seen, in order, with the short ones the dumps may miss left out: no pause, no
   // loss, nothing the bot should not have caused.
   const std::set<std::string> brief = {"INITIALIZING", "INITIALIZE_COOLDOWN", "WAITING_FOR_INTRO", "SHOWING_ANIMATION",
@@ -120,11 +141,11 @@ TEST(BotScenario, PlaysLevelOneFromLimboThroughLevelCompleteIntoLevelTwoAndItsKe
   EXPECT_NE(keys.find("key_down Up"), std::string::npos);
   EXPECT_NE(keys.find("key_down Down"), std::string::npos);
   EXPECT_NE(keys.find("pointer_down"), std::string::npos);  // the next-level button
-  const BotRun again = Play("replayed", "--replay " + replay.string(), complete, complete);
-  ASSERT_EQ(again.at.count(complete), 1u) << again.log;
-  EXPECT_EQ(again.at.at(complete).state, won.state);
-  EXPECT_EQ(again.at.at(complete).herd, won.herd);
-  EXPECT_EQ(again.at.at(complete).score, won.score);
+  const BotRun replayed = Play("replayed", "--replay " + replay.string(), complete, {complete});
+  ASSERT_EQ(replayed.at.count(complete), 1u) << replayed.log;
+  EXPECT_EQ(replayed.at.at(complete).state, won.state);
+  EXPECT_EQ(replayed.at.at(complete).herd, won.herd);
+  EXPECT_EQ(replayed.at.at(complete).score, won.score);
 }
 
 // The summary of a won level, and the same summary for the same seed.

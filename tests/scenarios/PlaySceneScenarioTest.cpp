@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -82,15 +83,14 @@ PlayRun PlayScene(const std::string& name, const std::string& script, const std:
   EXPECT_EQ(RunGame(args, run.dir / "log"), 0) << ReadFile(run.dir / "log");
   run.log = ReadFile(run.dir / "log");
   for (int f : frames) {
-    const json dump = json::parse(ReadFile(run.dir / (std::to_string(f) + ".json")), nullptr, false);
+    json dump = json::parse(ReadFile(run.dir / (std::to_string(f) + ".json")), nullptr, false);
     if (dump.is_discarded()) {
       ADD_FAILURE() << "no dump at frame " << f;
       continue;
     }
     Frame& frame = run.at[f];
-    frame.meta = dump;
-    frame.meta.erase("objects");
-    frame.objects = scenario::ObjectsByPath(dump);
+    frame.objects = scenario::TakeObjectsByPath(dump);
+    frame.meta = std::move(dump);
   }
   return run;
 }
@@ -102,10 +102,21 @@ std::vector<std::string> StatesSeen(const PlayRun& run) {
   return states;
 }
 
-std::set<int> Every(int step, int last) {
+std::set<int> Every(int step, int first, int last) {
   std::set<int> frames;
-  for (int f = step; f <= last; f += step) frames.insert(f);
+  for (int f = first; f <= last; f += step) frames.insert(f);
   return frames;
+}
+
+// Adds a second run's dumps to the first run's; at the frames both dumped, the second run must
+// have seen the same game.
+void Merge(PlayRun& run, const PlayRun& again) {
+  for (const auto& [f, frame] : again.at) {
+    auto [it, added] = run.at.emplace(f, frame);
+    if (added) continue;
+    EXPECT_EQ(frame.GameState(), it->second.GameState()) << "frame " << f;
+    EXPECT_EQ(frame.Fields("Scoring", "ScoreCatcher"), it->second.Fields("Scoring", "ScoreCatcher")) << "frame " << f;
+  }
 }
 
 // Seed 7 with no input: level 1 is won well before frame 6190 (the real pirates' fights make the
@@ -120,15 +131,31 @@ std::string SteerIntoQuicksand(int from) {
   return std::to_string(from + 600) + " key_down Down\n" + std::to_string(from + 710) + " key_up Down\n";
 }
 TEST(PlayScene, ALevelRunsFromLimboToLevelCompleteAndOnIntoTheNextLevel) {
-  std::set<int> frames = Every(10, kDecision + 110);
-  frames.insert(2);
-  // The next-level button acts on its release, a frame or two after the tap; the one frame of
-  // PRE_LOADING_NEXT_LEVEL falls among these dumps.
-  for (int f = kDecision; f < kDecision + 6; ++f) frames.insert(f);
-  const PlayRun run = PlayScene("win", TapAt(kDecision, kNextLevel), frames);
+  // Dumps every 50 frames through the opening and every 200 through the play. The next-level
+  // button acts on its release, a frame or two after the tap; the one frame of
+  // PRE_LOADING_NEXT_LEVEL falls among the dumps of every frame after the decision.
+  std::set<int> frames = Every(50, 50, 700);
+  frames.merge(Every(200, 800, kDecision - 1));
+  frames.merge(Every(1, kDecision, kDecision + 5));
+  frames.insert({2, kDecision + 110});
+  const std::string script = TapAt(kDecision, kNextLevel);
+  PlayRun run = PlayScene("win", script, frames);
+  // The checks below see short states and time the hints, the intro and the level's end to 10
+  // frames: a second run of the same seed and input is dumped every 10 frames between the dumps
+  // where the state changed before the decision, and once more after the first dump of the
+  // level's end.
+  std::set<int> fine = scenario::FramesAroundChanges(
+      run.at, [](const Frame& before, const Frame& after) { return before.GameState() != after.GameState(); }, 10);
+  fine.erase(fine.lower_bound(kDecision), fine.end());
+  for (const auto& [f, frame] : run.at)
+    if (frame.GameState() == "SHOWING_LEVEL_COMPLETE") {
+      fine.insert(f + 10);
+      break;
+    }
+  Merge(run, PlayScene("win-fine", script, fine));
   const std::vector<std::string> states = StatesSeen(run);
-  // Dumps every 10 frames (every frame around the decision) miss the one-frame states between
-  // these; after the reload a new controller starts over.
+  // The dumps miss the one-frame states between these; after the reload a new controller
+  // starts over.
   const std::vector<std::string> expected = {"LOADING_SPRITES", "SHOWING_HINTS", "WAITING_FOR_INTRO", "SHOWING_ANIMATION",
                                              "IDLE", "STORMING_BEACH", "SHOWING_LEVEL_COMPLETE", "PRE_LOADING_NEXT_LEVEL",
                                              "LIMBO", "LOADING_SPRITES", "SHOWING_HINTS"};
@@ -141,7 +168,7 @@ TEST(PlayScene, ALevelRunsFromLimboToLevelCompleteAndOnIntoTheNextLevel) {
       if (hintsFrom < 0) hintsFrom = f;
       hintsTo = f;
     }
-  EXPECT_GE(hintsTo - hintsFrom + 10, 150);  // dumps every 10 frames of 0.02 s
+  EXPECT_GE(hintsTo - hintsFrom + 10, 150);  // dumps every 10 frames of 0.02 s where they start and end
 
   // The intro is the world's scripted scene, laid by the scroller as the level's first tile: the
   // herd walks into its triggers while it plays, the game is told and stops the world, and once
@@ -164,14 +191,15 @@ TEST(PlayScene, ALevelRunsFromLimboToLevelCompleteAndOnIntoTheNextLevel) {
     if (frame.GameState() == "SHOWING_LEVEL_COMPLETE" && complete < 0) complete = f;
   ASSERT_GT(complete, 0);
   ASSERT_LT(complete, kDecision);
-  const Frame& done = run.at.at(complete + 10);
+  // The dumps just before and after the first one of the level's end, 10 frames either side.
+  const Frame& done = std::next(run.at.find(complete))->second;
   EXPECT_TRUE(done.Active("UICamera/EndLevel"));
   EXPECT_EQ(done.meta["timeScale"], 1.0);
   const int herd = done.Fields("Game", "Game")["_lastHerdSize"];
   EXPECT_GE(herd, 5);  // the level's target
   // Pirates' deaths (10 each) and collected blocks score during play; at the end every
   // surviving zombie scores 50. The score is kept in hs.dat.
-  const int played = run.at.at(complete - 10).Fields("Scoring", "ScoreCatcher")["Score"];
+  const int played = std::prev(run.at.find(complete))->second.Fields("Scoring", "ScoreCatcher")["Score"];
   EXPECT_GE(played, 10);
   const int score = done.Fields("Scoring", "ScoreCatcher")["Score"];
   EXPECT_GE(score - played, herd * 50);

@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -60,21 +62,30 @@ inline std::string ReadFile(const fs::path& p) {
   return s.str();
 }
 
-// The dump's objects by path.
-inline std::map<std::string, nlohmann::json> ObjectsByPath(const nlohmann::json& dump) {
+// The dump's objects by path, moved out of the dump, which keeps the rest (frame, scene, ...):
+// a play-through's dumps are large, and copying each is as slow as parsing it.
+inline std::map<std::string, nlohmann::json> TakeObjectsByPath(nlohmann::json& dump) {
   std::map<std::string, nlohmann::json> byPath;
-  for (const auto& o : dump["objects"]) byPath[o["path"].get<std::string>()] = o;
+  for (auto& o : dump["objects"]) {
+    const std::string path = o["path"].get<std::string>();
+    byPath[path] = std::move(o);
+  }
+  dump.erase("objects");
   return byPath;
 }
+
+// The dump's objects by path (a dump passed as a temporary is not copied).
+inline std::map<std::string, nlohmann::json> ObjectsByPath(nlohmann::json dump) { return TakeObjectsByPath(dump); }
 
 // The dump's objects by path, where objects of the same name under the same parent (spawned
 // pirates, say) share a path: the dump lists objects depth first, and the second and later of
 // them are keyed "Pirate#2", "Pirate#3", ..., with their children under that key, so that each
 // one is seen on its own.
-inline std::map<std::string, nlohmann::json> ObjectsByUniquePath(const nlohmann::json& dump) {
+// A dump passed as a temporary is not copied.
+inline std::map<std::string, nlohmann::json> ObjectsByUniquePath(nlohmann::json dump) {
   std::map<std::string, nlohmann::json> byPath;
   std::vector<std::pair<std::string, std::string>> open;  // dumped path and key of the ancestors
-  for (const auto& o : dump["objects"]) {
+  for (auto& o : dump["objects"]) {
     const std::string path = o["path"].get<std::string>();
     while (!open.empty() && path.rfind(open.back().first + "/", 0) != 0) open.pop_back();
     std::string key = open.empty() ? path : open.back().second + path.substr(open.back().first.size());
@@ -85,9 +96,27 @@ inline std::map<std::string, nlohmann::json> ObjectsByUniquePath(const nlohmann:
           break;
         }
     open.emplace_back(path, key);
-    byPath[key] = o;
+    byPath[key] = std::move(o);
   }
   return byPath;
+}
+
+// Dumps cost far more than the frames between them, so a long run is best dumped sparsely
+// and then run again with the same seed and input, dumped densely only around the changes
+// that matter. These are the frames for that second run: for each pair of neighbouring dumps
+// of the first run where `changed(before, after)` holds, the frames `step` apart after the
+// earlier one up to and including the later one (a frame both runs dump shows whether the
+// second run repeats the first).
+template <typename Seen, typename Changed>
+std::set<int> FramesAroundChanges(const std::map<int, Seen>& at, Changed changed, int step) {
+  std::set<int> frames;
+  for (auto it = at.begin(); it != at.end() && std::next(it) != at.end(); ++it) {
+    const auto& [from, before] = *it;
+    const auto& [to, after] = *std::next(it);
+    if (!changed(before, after)) continue;
+    for (int f = (from / step + 1) * step; f <= to; f += step) frames.insert(f);
+  }
+  return frames;
 }
 
 // The registered fields of the first component of that type on a dumped object; empty if none.
