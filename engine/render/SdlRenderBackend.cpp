@@ -16,6 +16,7 @@
 #include "engine/render/QuadClip.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/sdl/SdlWindow.h"
@@ -77,6 +78,7 @@ SdlRenderBackend::SdlRenderBackend(std::shared_ptr<SdlWindow> window, std::vecto
     : _window(std::move(window)),
       _textures(_window->Renderer()),
       _texts(_window->Renderer()),
+      _copies(_window->Renderer()),
       _captureFrames(std::move(captureFrames)),
       _drawEveryFrame(drawEveryFrame) {}
 
@@ -249,8 +251,23 @@ void SdlRenderBackend::DrawQuad(const TextureCache::Picture& picture, const std:
   const double angle = -(object.Rotation() - camera.Object().Rotation());
   SDL_Rect src{0, 0, 0, 0};
   const bool upright = std::fmod(angle, 360.0) == 0;
+  SDL_Color tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
   if (upright) {
+    // Scaled or tinted, the whole quad is drawn from one copy as drawn, however the view cuts
+    // it; a quad too large for that, from a copy of its part in view.
+    const bool copyable = file && _copies.Enabled() && !Sprite::IsPicturePath(*file);
+    bool copied = false;
+    if (copyable) {
+      int texelsX = 0, texelsY = 0;
+      SDL_QueryTexture(texture, nullptr, nullptr, &texelsX, &texelsY);
+      copied = UseDrawnCopy(*file, {texture, {0, 0, texelsX, texelsY}, 0, 0, tint}, texture, dst, tint);
+    }
     if (!ClipToView(texture, clip, static_cast<SDL_RendererFlip>(flip), dst, src)) return;
+    if (copyable && !copied && UseDrawnCopy(*file, {texture, src, 0, 0, tint}, texture, dst, tint)) {
+      int texelsX = 0, texelsY = 0;
+      SDL_QueryTexture(texture, nullptr, nullptr, &texelsX, &texelsY);
+      src = {0, 0, texelsX, texelsY};
+    }
   } else if (std::max(dst.w, dst.h) > kMaxDirectQuad * static_cast<float>(std::max(clip.w, clip.h))) {
     // A turned quad far larger than the view is cut to what can meet it, so the work stays that of the view.
     DrawClipped(texture, {{dst.x, dst.y, dst.w, dst.h}, {pivot.x, pivot.y}, angle, (flip & SDL_FLIP_HORIZONTAL) != 0,
@@ -259,12 +276,29 @@ void SdlRenderBackend::DrawQuad(const TextureCache::Picture& picture, const std:
                             static_cast<float>(clip.h)});
     return;
   }
-  SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
-  SDL_SetTextureAlphaMod(texture, Channel(color.a));
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
   // An opaque picture drawn at full alpha covers what lies behind it: copying is enough.
   SDL_SetTextureBlendMode(texture, picture.opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopyExF(_window->Renderer(), texture, upright ? &src : nullptr, &dst, angle, &pivot,
                     static_cast<SDL_RendererFlip>(flip));
+}
+
+// Swaps the texture for the copy of the look at dst's size in output pixels, when one is had:
+// dst is rounded to that size and the tint becomes plain, as the copy holds it.
+bool SdlRenderBackend::UseDrawnCopy(const std::string& file, DrawnCopies::Look look, SDL_Texture*& texture,
+                                    SDL_FRect& dst, SDL_Color& tint) {
+  float outX = 1, outY = 1;
+  SDL_RenderGetScale(_window->Renderer(), &outX, &outY);
+  look.width = static_cast<int>(std::lround(dst.w * outX));
+  look.height = static_cast<int>(std::lround(dst.h * outY));
+  SDL_Texture* copy = _copies.Get(file, look, _frame);
+  if (!copy) return false;
+  texture = copy;
+  dst.w = static_cast<float>(look.width) / outX;
+  dst.h = static_cast<float>(look.height) / outY;
+  tint = {255, 255, 255, 255};
+  return true;
 }
 
 void SdlRenderBackend::DrawClipped(SDL_Texture* texture, const ScreenQuad& quad, Color color, const Rect& view) {

@@ -8,6 +8,7 @@
 
 #include "engine/Math.h"
 #include "engine/Platform.h"
+#include "engine/render/DrawnCopies.h"
 #include "engine/render/QuadClip.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextureCache.h"
@@ -41,6 +42,8 @@ class SdlRenderBackend : public RenderBackend {
   // opaque one without blending. With its file, from a copy at the drawn size when far larger.
   void DrawQuad(const TextureCache::Picture& picture, const std::string* file, const SceneObject& object, Rect local,
                 Vec2 mirror, Color color, const Camera& camera);
+  bool UseDrawnCopy(const std::string& file, DrawnCopies::Look look, SDL_Texture*& texture, SDL_FRect& dst,
+                    SDL_Color& tint);
   // A quad much larger than the view, cut to the part that can meet it and drawn as triangles.
   void DrawClipped(SDL_Texture* texture, const ScreenQuad& quad, Color color, const Rect& view);
   SDL_Surface* ReadPixels() const;
@@ -48,6 +51,7 @@ class SdlRenderBackend : public RenderBackend {
   std::shared_ptr<SdlWindow> _window;  // first in, last out: the caches free textures before it goes
   TextureCache _textures;
   TextCache _texts;
+  DrawnCopies _copies;
   std::vector<long> _captureFrames;
   bool _drawEveryFrame;
   long _frame = 0;

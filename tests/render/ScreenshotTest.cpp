@@ -187,6 +187,31 @@ TEST_F(OffscreenScreenshot, HugeSpritesShowTheirVisiblePart) {
   SDL_FreeSurface(image);
 }
 
+// Scaled and tinted sprites show the tint once: grey on a white picture drawn larger than its
+// pixels, half alpha over the background, and the part in view of one cut by the view's edge.
+TEST_F(OffscreenScreenshot, ScaledAndTintedSpritesShowTheirTintOnce) {
+  files.WritePng("Sprites/White", 16, 16, {255, 255, 255, 255});
+  auto* cameraObject = world.CreateObject("Camera");
+  cameraObject->SetPosition({0, 0, -10});
+  cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor({0, 0, 0.5f, 1});
+  const auto add = [&](engine::Vec3 position, engine::Color tint) {
+    auto* sprite = AddSprite("Sprites/White", position);
+    sprite->Object().SetLocalScale({12, 12, 1});  // 16 pixels at 128 per unit, some 81 pixels on screen
+    sprite->SetColor(tint);
+  };
+  add({-4, 0, 0}, {0.5f, 0.5f, 0.5f, 1});
+  add({0, 0, 0}, {1, 1, 1, 0.5f});
+  add({-480.0f / 54, 3, 0}, {1, 0.5f, 0, 1});  // its middle on the left edge
+
+  SDL_Surface* image = Shoot();
+  ASSERT_TRUE(image);
+  ExpectColour(image, 264, 270, {128, 128, 128});
+  ExpectColour(image, 480, 270, {128, 128, 191});
+  ExpectColour(image, 20, 270 - 162, {255, 128, 0});
+  ExpectColour(image, 60, 270 - 162, {0, 0, 128});  // past its right edge
+  SDL_FreeSurface(image);
+}
+
 TEST_F(OffscreenScreenshot, HeadlessRunDrawsOnlyTheFramesAsked) {
   auto window = engine::SdlWindow::Open(engine::SdlWindow::Mode::Offscreen, false);
   ASSERT_TRUE(window);
