@@ -54,9 +54,10 @@ SDL_Texture* DrawnCopies::Get(const std::string& file, const Look& look, long fr
 // Draws the look into a transparent target texture without blending, so the copy holds the
 // scaled, tinted colour and alpha the frame would blend; the renderer's target, drawing state
 // and the texture's own settings are put back after.
-SDL_Texture* DrawnCopies::Make(const Look& look) const {
+SDL_Texture* DrawnCopies::Make(const Look& look) {
   SDL_Texture* copy =
       SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, look.width, look.height);
+  ++_made;
   if (!copy) {
     LogOnce(std::string("Render: cannot make a copy of a picture as drawn: ") + SDL_GetError());
     return nullptr;

@@ -44,6 +44,7 @@ class DrawnCopies {
   // not worth one, too large, or no room is left (draw the look itself then). frame: the frame
   // being drawn, for the copies' ages.
   SDL_Texture* Get(const std::string& file, const Look& look, long frame);
+  std::size_t Made() const { return _made; }  // textures made so far
 
  private:
   struct Copy {
@@ -51,11 +52,12 @@ class DrawnCopies {
     SDL_Texture* texture;
     long lastFrame;
   };
-  SDL_Texture* Make(const Look& look) const;
+  SDL_Texture* Make(const Look& look);
 
   SDL_Renderer* _renderer;
   bool _enabled = false;
   std::unordered_map<std::string, std::vector<Copy>> _copies;
+  std::size_t _made = 0;
 };
 
 }  // namespace engine

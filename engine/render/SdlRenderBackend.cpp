@@ -80,10 +80,22 @@ SdlRenderBackend::SdlRenderBackend(std::shared_ptr<SdlWindow> window, std::vecto
       _texts(_window->Renderer()),
       _copies(_window->Renderer()),
       _captureFrames(std::move(captureFrames)),
-      _drawEveryFrame(drawEveryFrame) {}
+      _drawEveryFrame(drawEveryFrame) {
+  SDL_RendererInfo info;
+  _skipUnchanged = SDL_GetRendererInfo(_window->Renderer(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (_skipUnchanged) SDL_AddEventWatch(&SdlRenderBackend::NoteWindowEvent, this);
+}
 
 SdlRenderBackend::~SdlRenderBackend() {
+  if (_skipUnchanged) SDL_DelEventWatch(&SdlRenderBackend::NoteWindowEvent, this);
   if (_captured) SDL_FreeSurface(_captured);
+}
+
+// Any window event (exposed, resized, shown, focus) or lost render targets: draw the next frame.
+int SdlRenderBackend::NoteWindowEvent(void* backend, SDL_Event* event) {
+  if (event->type == SDL_WINDOWEVENT || event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET)
+    static_cast<SdlRenderBackend*>(backend)->_windowTouched = true;
+  return 1;
 }
 
 void SdlRenderBackend::Render(World& world) {
@@ -95,20 +107,35 @@ void SdlRenderBackend::Render(World& world) {
   SDL_RenderGetLogicalSize(r, &logicalW, &logicalH);
   if (logicalW != Screen::Width() || logicalH != Screen::Height()) SDL_RenderSetLogicalSize(r, Screen::Width(), Screen::Height());
 
-  SDL_RenderSetClipRect(r, nullptr);
+  _frameCommands.Clear();
+  auto& commands = _frameCommands.List();
+  commands.push_back({.kind = DrawCommand::Kind::Clip});
   RenderList* list = RenderList::Of(&world);
   const std::vector<Camera*> cameras = list ? list->CamerasInDrawOrder() : std::vector<Camera*>{};
   // The whole output is cleared to black for the letterbox bars, or, when there are none and
   // the first camera fills the screen with its colour, to that colour: one pass, not two.
   const bool firstFills = !cameras.empty() && FillsOutput(*cameras.front());
   const Color clear = firstFills ? cameras.front()->BackgroundColor() : Color{0, 0, 0, 1};
-  SDL_SetRenderDrawColor(r, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
-  SDL_RenderClear(r);
+  commands.push_back({.kind = DrawCommand::Kind::Clear, .color = {Channel(clear.r), Channel(clear.g), Channel(clear.b), 255}});
+  const std::size_t madeBefore = TexturesMade();
   for (std::size_t i = 0; i < cameras.size(); ++i) {
     list->DrawOrder(*cameras[i], _order);
     DrawCamera(*cameras[i], _order, !(i == 0 && firstFills));
   }
-  SDL_RenderSetClipRect(r, nullptr);
+  commands.push_back({.kind = DrawCommand::Kind::Clip});
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(r, &scaleX, &scaleY);
+  if (firstFills && scaleX == 1 && scaleY == 1) _frameCommands.DropHiddenClear(Screen::Width(), Screen::Height());
+  // On the software renderer a frame that would draw just what the last one drew, with no
+  // texture made meanwhile (a new one may take a freed one's address) and the window
+  // untouched, is not drawn again: the window still shows it.
+  const bool windowTouched = _windowTouched.exchange(false);
+  if (_skipUnchanged && !capture && !windowTouched && TexturesMade() == madeBefore && _frameCommands.SameAs(_shownCommands)) {
+    _texts.Trim(_frame);
+    return;
+  }
+  _frameCommands.Run(r);
+  std::swap(_frameCommands, _shownCommands);
   if (capture) {
     if (_captured) SDL_FreeSurface(_captured);
     _captured = ReadPixels();
@@ -133,15 +160,13 @@ bool SdlRenderBackend::FillsOutput(const Camera& camera) const {
 }
 
 void SdlRenderBackend::DrawCamera(const Camera& camera, const std::vector<Drawable*>& order, bool clear) {
-  SDL_Renderer* r = _window->Renderer();
   const SDL_Rect clip = ClipRect(camera);
   if (clip.w <= 0 || clip.h <= 0) return;
-  SDL_RenderSetClipRect(r, &clip);
+  auto& commands = _frameCommands.List();
+  commands.push_back({.kind = DrawCommand::Kind::Clip, .rect = clip});
   if (clear && camera.ClearFlags() == Camera::Clear::SolidColor) {
     const Color c = camera.BackgroundColor();
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, Channel(c.r), Channel(c.g), Channel(c.b), 255);
-    SDL_RenderFillRect(r, &clip);
+    commands.push_back({.kind = DrawCommand::Kind::Fill, .color = {Channel(c.r), Channel(c.g), Channel(c.b), 255}, .rect = clip});
   }
   PreloadPictures(order);
   for (const Drawable* d : order) Draw(*d, camera);
@@ -276,12 +301,27 @@ void SdlRenderBackend::DrawQuad(const TextureCache::Picture& picture, const std:
                             static_cast<float>(clip.h)});
     return;
   }
-  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(texture, tint.a);
-  // An opaque picture drawn at full alpha covers what lies behind it: copying is enough.
-  SDL_SetTextureBlendMode(texture, picture.opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_RenderCopyExF(_window->Renderer(), texture, upright ? &src : nullptr, &dst, angle, &pivot,
-                    static_cast<SDL_RendererFlip>(flip));
+  // An opaque picture drawn at full alpha covers what lies behind it: copying is enough. Drawn
+  // one to one at unscaled output, it is put on the whole pixel SDL would put it on (truncating),
+  // so what it covers is known.
+  const bool opaque = picture.opaque && color.a >= 1;
+  if (opaque && upright && dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h)) {
+    float outX = 1, outY = 1;
+    SDL_RenderGetScale(_window->Renderer(), &outX, &outY);
+    if (outX == 1 && outY == 1) {
+      dst.x = std::trunc(dst.x);
+      dst.y = std::trunc(dst.y);
+    }
+  }
+  _frameCommands.List().push_back({.kind = DrawCommand::Kind::Copy,
+                                   .color = tint,
+                                   .rect = upright ? src : SDL_Rect{0, 0, 0, 0},
+                                   .texture = texture,
+                                   .blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
+                                   .dst = dst,
+                                   .angle = angle,
+                                   .pivot = pivot,
+                                   .flip = static_cast<SDL_RendererFlip>(flip)});
 }
 
 // Swaps the texture for the copy of the look at dst's size in output pixels, when one is had:
@@ -308,15 +348,12 @@ void SdlRenderBackend::DrawClipped(SDL_Texture* texture, const ScreenQuad& quad,
       ClipQuadToView(quad, view, {static_cast<float>(texelsX), static_cast<float>(texelsY)});
   if (!corners) return;
   const SDL_Color tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
-  SDL_Vertex vertices[4];
+  DrawCommand command{.kind = DrawCommand::Kind::Geometry, .texture = texture};
   for (std::size_t i = 0; i < 4; ++i) {
     const ClippedVertex& c = (*corners)[i];
-    vertices[i] = {{c.position.x, c.position.y}, tint, {c.uv.x, c.uv.y}};
+    command.vertices[i] = {{c.position.x, c.position.y}, tint, {c.uv.x, c.uv.y}};
   }
-  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
-  SDL_RenderGeometry(_window->Renderer(), texture, vertices, 4, kIndices, 6);
+  _frameCommands.List().push_back(command);
 }
 
 SDL_Surface* SdlRenderBackend::ReadPixels() const {

@@ -139,6 +139,7 @@ const TextureCache::Picture& TextureCache::Add(const std::string& file, const De
       picture.pixels = surface;
     } else {
       picture.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+      ++_made;
       if (picture.texture) SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
       SDL_FreeSurface(surface);
       if (picture.texture)
@@ -158,6 +159,7 @@ SDL_Texture* TextureCache::Original(const std::string& file, Picture& picture) {
   picture.pixels = nullptr;
   if (!pixels) return nullptr;
   picture.texture = SDL_CreateTextureFromSurface(_renderer, pixels);
+  ++_made;
   if (picture.texture) SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
   SDL_FreeSurface(pixels);
   if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
@@ -196,6 +198,7 @@ SDL_Texture* TextureCache::ScaledTexture(SDL_Surface* pixels, int width, int hei
   if (!scaled) return nullptr;
   SDL_Texture* texture = nullptr;
   if (SDL_SoftStretchLinear(pixels, nullptr, scaled, nullptr) == 0) texture = SDL_CreateTextureFromSurface(_renderer, scaled);
+  ++_made;
   SDL_FreeSurface(scaled);
   if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return texture;
@@ -211,6 +214,7 @@ SDL_Texture* TextureCache::MakeCopy(SDL_Texture* original, bool opaque, int widt
     if (windowFormat != SDL_PIXELFORMAT_UNKNOWN && !SDL_ISPIXELFORMAT_INDEXED(windowFormat)) format = windowFormat;
   }
   SDL_Texture* copy = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+  ++_made;
   if (!copy && format != SDL_PIXELFORMAT_ARGB8888)
     copy = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!copy) return nullptr;

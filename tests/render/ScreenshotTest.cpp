@@ -212,6 +212,51 @@ TEST_F(OffscreenScreenshot, ScaledAndTintedSpritesShowTheirTintOnce) {
   SDL_FreeSurface(image);
 }
 
+// A frame that would draw just what the last one drew is not drawn again (black painted over
+// the screen behind the renderer's back stays); a frame that differs is, and so is one after a
+// window event.
+TEST_F(OffscreenScreenshot, UnchangedFramesAreNotDrawnAgain) {
+  files.WritePng("Sprites/White", 16, 16, {255, 255, 255, 255});
+  auto window = engine::SdlWindow::Open(engine::SdlWindow::Mode::Offscreen, false);
+  ASSERT_TRUE(window);
+  auto* cameraObject = world.CreateObject("Camera");
+  cameraObject->SetPosition({0, 0, -10});
+  cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor({0, 0, 0.5f, 1});
+  auto* sprite = AddSprite("Sprites/White", {0, 0, 0});
+  sprite->Object().SetLocalScale({12, 12, 1});
+  engine::SdlRenderBackend backend(window, {}, true);
+  SDL_Renderer* renderer = window->Renderer();
+  const auto paintBlack = [&] {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+  };
+  const auto middle = [&] {
+    std::string error;
+    EXPECT_TRUE(backend.Screenshot(file, &error)) << error;
+    SDL_Surface* image = IMG_Load(file.c_str());
+    const Rgb colour = image ? PixelAt(image, 480, 270) : Rgb{-1, -1, -1};
+    if (image) SDL_FreeSurface(image);
+    return colour.r + colour.g + colour.b;
+  };
+  backend.Render(world);
+  EXPECT_EQ(middle(), 3 * 255);
+  paintBlack();
+  backend.Render(world);
+  EXPECT_EQ(middle(), 0) << "an unchanged frame is not drawn again";
+  sprite->Object().SetPosition({0.5f, 0, 0});
+  backend.Render(world);
+  EXPECT_EQ(middle(), 3 * 255) << "a moved sprite is";
+  paintBlack();
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  SDL_PushEvent(&exposed);
+  SDL_FlushEvent(SDL_WINDOWEVENT);
+  backend.Render(world);
+  EXPECT_EQ(middle(), 3 * 255) << "after a window event the frame is drawn";
+}
+
 TEST_F(OffscreenScreenshot, HeadlessRunDrawsOnlyTheFramesAsked) {
   auto window = engine::SdlWindow::Open(engine::SdlWindow::Mode::Offscreen, false);
   ASSERT_TRUE(window);
