@@ -82,12 +82,12 @@ SdlRenderBackend::SdlRenderBackend(std::shared_ptr<SdlWindow> window, std::vecto
       _captureFrames(std::move(captureFrames)),
       _drawEveryFrame(drawEveryFrame) {
   SDL_RendererInfo info;
-  _skipUnchanged = SDL_GetRendererInfo(_window->Renderer(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  if (_skipUnchanged) SDL_AddEventWatch(&SdlRenderBackend::NoteWindowEvent, this);
+  _software = SDL_GetRendererInfo(_window->Renderer(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (_software) SDL_AddEventWatch(&SdlRenderBackend::NoteWindowEvent, this);
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
-  if (_skipUnchanged) SDL_DelEventWatch(&SdlRenderBackend::NoteWindowEvent, this);
+  if (_software) SDL_DelEventWatch(&SdlRenderBackend::NoteWindowEvent, this);
   if (_captured) SDL_FreeSurface(_captured);
 }
 
@@ -130,7 +130,7 @@ void SdlRenderBackend::Render(World& world) {
   // texture made meanwhile (a new one may take a freed one's address) and the window
   // untouched, is not drawn again: the window still shows it.
   const bool windowTouched = _windowTouched.exchange(false);
-  if (_skipUnchanged && !capture && !windowTouched && TexturesMade() == madeBefore && _frameCommands.SameAs(_shownCommands)) {
+  if (_software && !capture && !windowTouched && TexturesMade() == madeBefore && _frameCommands.SameAs(_shownCommands)) {
     _texts.Trim(_frame);
     return;
   }
@@ -302,10 +302,10 @@ void SdlRenderBackend::DrawQuad(const TextureCache::Picture& picture, const std:
     return;
   }
   // An opaque picture drawn at full alpha covers what lies behind it: copying is enough. Drawn
-  // one to one at unscaled output, it is put on the whole pixel SDL would put it on (truncating),
-  // so what it covers is known.
+  // one to one at unscaled output by the software renderer, it is put on the whole pixel that
+  // renderer would put it on (it truncates), so what it covers is known.
   const bool opaque = picture.opaque && color.a >= 1;
-  if (opaque && upright && dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h)) {
+  if (_software && opaque && upright && dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h)) {
     float outX = 1, outY = 1;
     SDL_RenderGetScale(_window->Renderer(), &outX, &outY);
     if (outX == 1 && outY == 1) {

@@ -65,7 +65,7 @@ class SdlRenderBackend : public RenderBackend {
   std::vector<Drawable*> _order;
   std::vector<std::string> _newFiles;  // scratch space of PreloadPictures
   DrawCommands _frameCommands, _shownCommands;  // this frame's drawing; the last frame drawn
-  bool _skipUnchanged = false;                  // on the software renderer only
+  bool _software = false;                       // SDL's software renderer draws
   std::atomic<bool> _windowTouched = false;     // shown, moved, resized or lost since the last frame drawn
 };
 
