@@ -36,6 +36,18 @@ SDL_Texture* DrawnCopies::Get(const std::string& file, const Look& look, long fr
       copy.lastFrame = frame;
       return copy.texture;
     }
+  // A look is copied the second frame it is drawn in, so one drawn once (a fade's step, a
+  // scene's first frame) costs no copy.
+  std::vector<Seen>& seen = _seen[file];
+  auto first = std::find_if(seen.begin(), seen.end(), [&](const Seen& s) { return s.look == look; });
+  if (first == seen.end()) {
+    if (seen.size() >= kPerPicture)
+      seen.erase(
+          std::min_element(seen.begin(), seen.end(), [](const Seen& a, const Seen& b) { return a.frame < b.frame; }));
+    seen.push_back({look, frame});
+    return nullptr;
+  }
+  if (first->frame == frame) return nullptr;
   auto slot = copies.end();
   if (copies.size() >= kPerPicture) {
     slot = std::min_element(copies.begin(), copies.end(),
@@ -43,6 +55,7 @@ SDL_Texture* DrawnCopies::Get(const std::string& file, const Look& look, long fr
     if (frame - slot->lastFrame < kIdleFrames) return nullptr;
     if (slot->texture) SDL_DestroyTexture(slot->texture);
   }
+  seen.erase(first);
   SDL_Texture* texture = Make(look);
   if (slot == copies.end())
     copies.push_back({look, texture, frame});

@@ -55,7 +55,9 @@ TEST_F(DrawnCopiesTest, CopyHoldsThePictureScaledAndTinted) {
   ASSERT_TRUE(copies->Enabled());
   SDL_SetTextureColorMod(picture, 10, 20, 30);
   const auto look = LookAt(48, 40, {128, 255, 51, 102});
-  SDL_Texture* copy = copies->Get("Tinted.png", look, 1);
+  EXPECT_EQ(copies->Get("Tinted.png", look, 1), nullptr) << "drawn in one frame only: not copied";
+  EXPECT_EQ(copies->Get("Tinted.png", look, 1), nullptr);
+  SDL_Texture* copy = copies->Get("Tinted.png", look, 2);
   ASSERT_NE(copy, nullptr);
   int w = 0, h = 0;
   SDL_QueryTexture(copy, nullptr, nullptr, &w, &h);
@@ -63,7 +65,7 @@ TEST_F(DrawnCopiesTest, CopyHoldsThePictureScaledAndTinted) {
   EXPECT_EQ(h, 40);
   // (200, 100, 50) times (128, 255, 51) / 255, alpha 102.
   EXPECT_EQ(Middle(copy), 0x6664640Au);
-  EXPECT_EQ(copies->Get("Tinted.png", look, 2), copy);
+  EXPECT_EQ(copies->Get("Tinted.png", look, 3), copy);
   Uint8 r = 0, g = 0, b = 0;
   SDL_GetTextureColorMod(picture, &r, &g, &b);
   EXPECT_EQ(r, 10);
@@ -97,17 +99,21 @@ INSTANTIATE_TEST_SUITE_P(Render, DrawnCopiesNone,
 // A few looks are kept per picture; past them a new look is drawn itself until the copy drawn
 // least recently has not been drawn for a while, which it then replaces.
 TEST_F(DrawnCopiesTest, NewLookTakesTheRoomOfOneNotDrawnForAWhile) {
+  // Drawn in the frame before and in this one: copied now, when there is room.
+  const auto drawnTwice = [&](const std::string& file, const engine::DrawnCopies::Look& look, long frame) {
+    copies->Get(file, look, frame - 1);
+    return copies->Get(file, look, frame);
+  };
   const int kept = static_cast<int>(engine::DrawnCopies::kPerPicture);
-  for (int i = 0; i < kept; ++i) ASSERT_NE(copies->Get("Fading.png", LookAt(20 + i, 20), i), nullptr);
+  for (int i = 0; i < kept; ++i) ASSERT_NE(drawnTwice("Fading.png", LookAt(20 + i, 20), 2 * i + 1), nullptr);
   const auto next = LookAt(100, 20);
-  EXPECT_EQ(copies->Get("Fading.png", next, kept), nullptr);
-  EXPECT_NE(copies->Get("Other.png", next, kept), nullptr);  // other pictures have room of their own
-  const long later = engine::DrawnCopies::kIdleFrames;
-  EXPECT_EQ(copies->Get("Fading.png", next, later - 1), nullptr);
-  EXPECT_NE(copies->Get("Fading.png", LookAt(20, 20), later - 1), nullptr);  // drawn again: kept
-  EXPECT_EQ(copies->Get("Fading.png", next, later), nullptr);      // the look of frame 1 is not idle long enough yet
-  EXPECT_NE(copies->Get("Fading.png", next, later + 1), nullptr);  // now it is, and gives its room
-  EXPECT_EQ(copies->Get("Fading.png", LookAt(21, 20), later + 1), nullptr);  // the replaced look
+  EXPECT_EQ(drawnTwice("Fading.png", next, 20), nullptr);
+  EXPECT_NE(drawnTwice("Other.png", next, 20), nullptr);  // other pictures have room of their own
+  const long idle = engine::DrawnCopies::kIdleFrames;
+  EXPECT_NE(copies->Get("Fading.png", LookAt(20, 20), idle), nullptr);  // drawn again: kept
+  EXPECT_EQ(copies->Get("Fading.png", next, idle + 1),
+            nullptr);  // the look last drawn in frame 3 is not idle long enough
+  EXPECT_NE(copies->Get("Fading.png", next, idle + 3), nullptr);  // now it is, and gives its room
 }
 
 }  // namespace

@@ -240,6 +240,7 @@ TEST_F(OffscreenScreenshot, UnchangedFramesAreNotDrawnAgain) {
     return colour.r + colour.g + colour.b;
   };
   backend.Render(world);
+  backend.Render(world);  // the scaled sprite's copy is made in its second frame
   EXPECT_EQ(middle(), 3 * 255);
   paintBlack();
   backend.Render(world);
