@@ -16,6 +16,7 @@
 #include "engine/render/QuadClip.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/sdl/SdlWindow.h"
@@ -77,11 +78,24 @@ SdlRenderBackend::SdlRenderBackend(std::shared_ptr<SdlWindow> window, std::vecto
     : _window(std::move(window)),
       _textures(_window->Renderer()),
       _texts(_window->Renderer()),
+      _copies(_window->Renderer()),
       _captureFrames(std::move(captureFrames)),
-      _drawEveryFrame(drawEveryFrame) {}
+      _drawEveryFrame(drawEveryFrame) {
+  SDL_RendererInfo info;
+  _software = SDL_GetRendererInfo(_window->Renderer(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (_software) SDL_AddEventWatch(&SdlRenderBackend::NoteWindowEvent, this);
+}
 
 SdlRenderBackend::~SdlRenderBackend() {
+  if (_software) SDL_DelEventWatch(&SdlRenderBackend::NoteWindowEvent, this);
   if (_captured) SDL_FreeSurface(_captured);
+}
+
+// Any window event (exposed, resized, shown, focus) or lost render targets: draw the next frame.
+int SdlRenderBackend::NoteWindowEvent(void* backend, SDL_Event* event) {
+  if (event->type == SDL_WINDOWEVENT || event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET)
+    static_cast<SdlRenderBackend*>(backend)->_windowTouched = true;
+  return 1;
 }
 
 void SdlRenderBackend::Render(World& world) {
@@ -93,20 +107,35 @@ void SdlRenderBackend::Render(World& world) {
   SDL_RenderGetLogicalSize(r, &logicalW, &logicalH);
   if (logicalW != Screen::Width() || logicalH != Screen::Height()) SDL_RenderSetLogicalSize(r, Screen::Width(), Screen::Height());
 
-  SDL_RenderSetClipRect(r, nullptr);
+  _frameCommands.Clear();
+  auto& commands = _frameCommands.List();
+  commands.push_back({.kind = DrawCommand::Kind::Clip});
   RenderList* list = RenderList::Of(&world);
   const std::vector<Camera*> cameras = list ? list->CamerasInDrawOrder() : std::vector<Camera*>{};
   // The whole output is cleared to black for the letterbox bars, or, when there are none and
   // the first camera fills the screen with its colour, to that colour: one pass, not two.
   const bool firstFills = !cameras.empty() && FillsOutput(*cameras.front());
   const Color clear = firstFills ? cameras.front()->BackgroundColor() : Color{0, 0, 0, 1};
-  SDL_SetRenderDrawColor(r, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
-  SDL_RenderClear(r);
+  commands.push_back({.kind = DrawCommand::Kind::Clear, .color = {Channel(clear.r), Channel(clear.g), Channel(clear.b), 255}});
+  const std::size_t madeBefore = TexturesMade();
   for (std::size_t i = 0; i < cameras.size(); ++i) {
     list->DrawOrder(*cameras[i], _order);
     DrawCamera(*cameras[i], _order, !(i == 0 && firstFills));
   }
-  SDL_RenderSetClipRect(r, nullptr);
+  commands.push_back({.kind = DrawCommand::Kind::Clip});
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(r, &scaleX, &scaleY);
+  if (firstFills && scaleX == 1 && scaleY == 1) _frameCommands.DropHiddenClear(Screen::Width(), Screen::Height());
+  // On the software renderer a frame that would draw just what the last one drew, with no
+  // texture made meanwhile (a new one may take a freed one's address) and the window
+  // untouched, is not drawn again: the window still shows it.
+  const bool windowTouched = _windowTouched.exchange(false);
+  if (_software && !capture && !windowTouched && TexturesMade() == madeBefore && _frameCommands.SameAs(_shownCommands)) {
+    _texts.Trim(_frame);
+    return;
+  }
+  _frameCommands.Run(r);
+  std::swap(_frameCommands, _shownCommands);
   if (capture) {
     if (_captured) SDL_FreeSurface(_captured);
     _captured = ReadPixels();
@@ -131,15 +160,13 @@ bool SdlRenderBackend::FillsOutput(const Camera& camera) const {
 }
 
 void SdlRenderBackend::DrawCamera(const Camera& camera, const std::vector<Drawable*>& order, bool clear) {
-  SDL_Renderer* r = _window->Renderer();
   const SDL_Rect clip = ClipRect(camera);
   if (clip.w <= 0 || clip.h <= 0) return;
-  SDL_RenderSetClipRect(r, &clip);
+  auto& commands = _frameCommands.List();
+  commands.push_back({.kind = DrawCommand::Kind::Clip, .rect = clip});
   if (clear && camera.ClearFlags() == Camera::Clear::SolidColor) {
     const Color c = camera.BackgroundColor();
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, Channel(c.r), Channel(c.g), Channel(c.b), 255);
-    SDL_RenderFillRect(r, &clip);
+    commands.push_back({.kind = DrawCommand::Kind::Fill, .color = {Channel(c.r), Channel(c.g), Channel(c.b), 255}, .rect = clip});
   }
   PreloadPictures(order);
   for (const Drawable* d : order) Draw(*d, camera);
@@ -249,8 +276,23 @@ void SdlRenderBackend::DrawQuad(const TextureCache::Picture& picture, const std:
   const double angle = -(object.Rotation() - camera.Object().Rotation());
   SDL_Rect src{0, 0, 0, 0};
   const bool upright = std::fmod(angle, 360.0) == 0;
+  SDL_Color tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
   if (upright) {
+    // Scaled or tinted, the whole quad is drawn from one copy as drawn, however the view cuts
+    // it; a quad too large for that, from a copy of its part in view.
+    const bool copyable = file && _copies.Enabled() && !Sprite::IsPicturePath(*file);
+    bool copied = false;
+    if (copyable) {
+      int texelsX = 0, texelsY = 0;
+      SDL_QueryTexture(texture, nullptr, nullptr, &texelsX, &texelsY);
+      copied = UseDrawnCopy(*file, {texture, {0, 0, texelsX, texelsY}, 0, 0, tint}, texture, dst, tint);
+    }
     if (!ClipToView(texture, clip, static_cast<SDL_RendererFlip>(flip), dst, src)) return;
+    if (copyable && !copied && UseDrawnCopy(*file, {texture, src, 0, 0, tint}, texture, dst, tint)) {
+      int texelsX = 0, texelsY = 0;
+      SDL_QueryTexture(texture, nullptr, nullptr, &texelsX, &texelsY);
+      src = {0, 0, texelsX, texelsY};
+    }
   } else if (std::max(dst.w, dst.h) > kMaxDirectQuad * static_cast<float>(std::max(clip.w, clip.h))) {
     // A turned quad far larger than the view is cut to what can meet it, so the work stays that of the view.
     DrawClipped(texture, {{dst.x, dst.y, dst.w, dst.h}, {pivot.x, pivot.y}, angle, (flip & SDL_FLIP_HORIZONTAL) != 0,
@@ -259,12 +301,44 @@ void SdlRenderBackend::DrawQuad(const TextureCache::Picture& picture, const std:
                             static_cast<float>(clip.h)});
     return;
   }
-  SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
-  SDL_SetTextureAlphaMod(texture, Channel(color.a));
-  // An opaque picture drawn at full alpha covers what lies behind it: copying is enough.
-  SDL_SetTextureBlendMode(texture, picture.opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_RenderCopyExF(_window->Renderer(), texture, upright ? &src : nullptr, &dst, angle, &pivot,
-                    static_cast<SDL_RendererFlip>(flip));
+  // An opaque picture drawn at full alpha covers what lies behind it: copying is enough. Drawn
+  // one to one at unscaled output by the software renderer, it is put on the whole pixel that
+  // renderer would put it on (it truncates), so what it covers is known.
+  const bool opaque = picture.opaque && color.a >= 1;
+  if (_software && opaque && upright && dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h)) {
+    float outX = 1, outY = 1;
+    SDL_RenderGetScale(_window->Renderer(), &outX, &outY);
+    if (outX == 1 && outY == 1) {
+      dst.x = std::trunc(dst.x);
+      dst.y = std::trunc(dst.y);
+    }
+  }
+  _frameCommands.List().push_back({.kind = DrawCommand::Kind::Copy,
+                                   .color = tint,
+                                   .rect = upright ? src : SDL_Rect{0, 0, 0, 0},
+                                   .texture = texture,
+                                   .blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
+                                   .dst = dst,
+                                   .angle = angle,
+                                   .pivot = pivot,
+                                   .flip = static_cast<SDL_RendererFlip>(flip)});
+}
+
+// Swaps the texture for the copy of the look at dst's size in output pixels, when one is had:
+// dst is rounded to that size and the tint becomes plain, as the copy holds it.
+bool SdlRenderBackend::UseDrawnCopy(const std::string& file, DrawnCopies::Look look, SDL_Texture*& texture,
+                                    SDL_FRect& dst, SDL_Color& tint) {
+  float outX = 1, outY = 1;
+  SDL_RenderGetScale(_window->Renderer(), &outX, &outY);
+  look.width = static_cast<int>(std::lround(dst.w * outX));
+  look.height = static_cast<int>(std::lround(dst.h * outY));
+  SDL_Texture* copy = _copies.Get(file, look, _frame);
+  if (!copy) return false;
+  texture = copy;
+  dst.w = static_cast<float>(look.width) / outX;
+  dst.h = static_cast<float>(look.height) / outY;
+  tint = {255, 255, 255, 255};
+  return true;
 }
 
 void SdlRenderBackend::DrawClipped(SDL_Texture* texture, const ScreenQuad& quad, Color color, const Rect& view) {
@@ -274,15 +348,12 @@ void SdlRenderBackend::DrawClipped(SDL_Texture* texture, const ScreenQuad& quad,
       ClipQuadToView(quad, view, {static_cast<float>(texelsX), static_cast<float>(texelsY)});
   if (!corners) return;
   const SDL_Color tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
-  SDL_Vertex vertices[4];
+  DrawCommand command{.kind = DrawCommand::Kind::Geometry, .texture = texture};
   for (std::size_t i = 0; i < 4; ++i) {
     const ClippedVertex& c = (*corners)[i];
-    vertices[i] = {{c.position.x, c.position.y}, tint, {c.uv.x, c.uv.y}};
+    command.vertices[i] = {{c.position.x, c.position.y}, tint, {c.uv.x, c.uv.y}};
   }
-  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
-  SDL_RenderGeometry(_window->Renderer(), texture, vertices, 4, kIndices, 6);
+  _frameCommands.List().push_back(command);
 }
 
 SDL_Surface* SdlRenderBackend::ReadPixels() const {

@@ -2,12 +2,17 @@
 // Draws the world with the SDL renderer: each camera in order of depth into its rectangle of
 // the logical screen, clearing it first when asked, then what it sees back to front. Keeps the
 // pixels of the frames whose screenshots were asked, so Screenshot saves exactly that frame.
+// A frame is recorded as commands before it is drawn: on the software renderer a frame equal
+// to the last one drawn is not drawn again, and a clear the opaque tiles cover is left out.
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Math.h"
 #include "engine/Platform.h"
+#include "engine/render/DrawCommands.h"
+#include "engine/render/DrawnCopies.h"
 #include "engine/render/QuadClip.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextureCache.h"
@@ -41,19 +46,27 @@ class SdlRenderBackend : public RenderBackend {
   // opaque one without blending. With its file, from a copy at the drawn size when far larger.
   void DrawQuad(const TextureCache::Picture& picture, const std::string* file, const SceneObject& object, Rect local,
                 Vec2 mirror, Color color, const Camera& camera);
+  bool UseDrawnCopy(const std::string& file, DrawnCopies::Look look, SDL_Texture*& texture, SDL_FRect& dst,
+                    SDL_Color& tint);
   // A quad much larger than the view, cut to the part that can meet it and drawn as triangles.
   void DrawClipped(SDL_Texture* texture, const ScreenQuad& quad, Color color, const Rect& view);
   SDL_Surface* ReadPixels() const;
+  std::size_t TexturesMade() const { return _textures.Made() + _texts.Made() + _copies.Made(); }
+  static int NoteWindowEvent(void* backend, SDL_Event* event);
 
   std::shared_ptr<SdlWindow> _window;  // first in, last out: the caches free textures before it goes
   TextureCache _textures;
   TextCache _texts;
+  DrawnCopies _copies;
   std::vector<long> _captureFrames;
   bool _drawEveryFrame;
   long _frame = 0;
   SDL_Surface* _captured = nullptr;  // pixels of the last captured frame
   std::vector<Drawable*> _order;
   std::vector<std::string> _newFiles;  // scratch space of PreloadPictures
+  DrawCommands _frameCommands, _shownCommands;  // this frame's drawing; the last frame drawn
+  bool _software = false;                       // SDL's software renderer draws
+  std::atomic<bool> _windowTouched = false;     // shown, moved, resized or lost since the last frame drawn
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@ class Sprite {
   static std::shared_ptr<const Sprite> LoadResource(const std::string& path);
   // Paths of sprites made from pictures start with this; no file on disk has such a name.
   static constexpr const char* kPicturePrefix = "picture:";
+  static bool IsPicturePath(const std::string& path) { return path.rfind(kPicturePrefix, 0) == 0; }
   // A sprite showing the picture's pixels; none for no picture or an empty one.
   static std::shared_ptr<const Sprite> FromPicture(std::shared_ptr<const Picture> picture, float pixelsPerUnit,
                                                    Vec2 pivot = {0.5f, 0.5f});

@@ -97,6 +97,7 @@ SDL_Texture* TextCache::Rasterise(const TextLabel& label, int pixelSize) {
     MergeCoverage(*lines[i], *block, left, advance * static_cast<int>(i));
   }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, block.get());
+  ++_made;
   if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return texture;
 }

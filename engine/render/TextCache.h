@@ -25,6 +25,7 @@ class TextCache {
   SDL_Texture* Get(const TextLabel& label, int pixelSize, long frame);
   // Frees the entries not used during the last frames.
   void Trim(long frame);
+  std::size_t Made() const { return _made; }  // textures made so far
 
  private:
   static constexpr long kKeepFrames = 120;
@@ -36,6 +37,7 @@ class TextCache {
   SDL_Texture* Rasterise(const TextLabel& label, int pixelSize);
   SDL_Renderer* _renderer;
   std::map<Key, Entry> _entries;
+  std::size_t _made = 0;
 };
 
 }  // namespace engine

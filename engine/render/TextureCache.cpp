@@ -35,8 +35,6 @@ bool Opaque(SDL_Surface* surface) {
   return opaque;
 }
 
-bool IsPicturePath(const std::string& file) { return file.rfind(Sprite::kPicturePrefix, 0) == 0; }
-
 // A copy of the pixels of a live sprite made from a picture; none once the sprite is gone.
 SDL_Surface* PictureSurface(const std::string& path) {
   const auto picture = Sprite::FindPicture(path);
@@ -72,7 +70,7 @@ unsigned TextureCache::OpaqueFormat() const {
 // Decodes a file and converts it to the format its textures will have; safe on any thread.
 TextureCache::Decoded TextureCache::Decode(const std::string& file, unsigned opaqueFormat) const {
   Decoded d;
-  d.surface = IsPicturePath(file) ? PictureSurface(file) : IMG_Load(file.c_str());
+  d.surface = Sprite::IsPicturePath(file) ? PictureSurface(file) : IMG_Load(file.c_str());
   if (!d.surface) return d;
   d.opaque = Opaque(d.surface);
   const Uint32 format = d.opaque ? opaqueFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
@@ -85,14 +83,14 @@ TextureCache::Decoded TextureCache::Decode(const std::string& file, unsigned opa
 
 const TextureCache::Picture& TextureCache::Get(const std::string& file) {
   if (auto it = _pictures.find(file); it != _pictures.end()) return it->second;
-  if (IsPicturePath(file)) DropGonePictures();
+  if (Sprite::IsPicturePath(file)) DropGonePictures();
   return Add(file, Decode(file, OpaqueFormat()));
 }
 
 // Pictures whose sprites are gone are never asked for again (their paths are unique).
 void TextureCache::DropGonePictures() {
   for (auto it = _pictures.begin(); it != _pictures.end();) {
-    if (!IsPicturePath(it->first) || Sprite::FindPicture(it->first)) {
+    if (!Sprite::IsPicturePath(it->first) || Sprite::FindPicture(it->first)) {
       ++it;
       continue;
     }
@@ -141,6 +139,7 @@ const TextureCache::Picture& TextureCache::Add(const std::string& file, const De
       picture.pixels = surface;
     } else {
       picture.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+      ++_made;
       if (picture.texture) SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
       SDL_FreeSurface(surface);
       if (picture.texture)
@@ -160,6 +159,7 @@ SDL_Texture* TextureCache::Original(const std::string& file, Picture& picture) {
   picture.pixels = nullptr;
   if (!pixels) return nullptr;
   picture.texture = SDL_CreateTextureFromSurface(_renderer, pixels);
+  ++_made;
   if (picture.texture) SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
   SDL_FreeSurface(pixels);
   if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
@@ -198,6 +198,7 @@ SDL_Texture* TextureCache::ScaledTexture(SDL_Surface* pixels, int width, int hei
   if (!scaled) return nullptr;
   SDL_Texture* texture = nullptr;
   if (SDL_SoftStretchLinear(pixels, nullptr, scaled, nullptr) == 0) texture = SDL_CreateTextureFromSurface(_renderer, scaled);
+  ++_made;
   SDL_FreeSurface(scaled);
   if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return texture;
@@ -213,6 +214,7 @@ SDL_Texture* TextureCache::MakeCopy(SDL_Texture* original, bool opaque, int widt
     if (windowFormat != SDL_PIXELFORMAT_UNKNOWN && !SDL_ISPIXELFORMAT_INDEXED(windowFormat)) format = windowFormat;
   }
   SDL_Texture* copy = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+  ++_made;
   if (!copy && format != SDL_PIXELFORMAT_ARGB8888)
     copy = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!copy) return nullptr;

@@ -46,6 +46,7 @@ class TextureCache {
   // The texture to draw a file's picture from at width x height output pixels: a copy made at
   // that size when the picture is far larger, else the original; null when it cannot be had.
   SDL_Texture* At(const std::string& file, int width, int height);
+  std::size_t Made() const { return _made; }  // textures made so far
 
  private:
   struct Copy {
@@ -67,6 +68,7 @@ class TextureCache {
   SDL_Renderer* _renderer;
   std::unordered_map<std::string, Picture> _pictures;
   std::unordered_map<std::string, std::vector<Copy>> _copies;
+  std::size_t _made = 0;
 };
 
 }  // namespace engine

@@ -187,6 +187,77 @@ TEST_F(OffscreenScreenshot, HugeSpritesShowTheirVisiblePart) {
   SDL_FreeSurface(image);
 }
 
+// Scaled and tinted sprites show the tint once: grey on a white picture drawn larger than its
+// pixels, half alpha over the background, and the part in view of one cut by the view's edge.
+TEST_F(OffscreenScreenshot, ScaledAndTintedSpritesShowTheirTintOnce) {
+  files.WritePng("Sprites/White", 16, 16, {255, 255, 255, 255});
+  auto* cameraObject = world.CreateObject("Camera");
+  cameraObject->SetPosition({0, 0, -10});
+  cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor({0, 0, 0.5f, 1});
+  const auto add = [&](engine::Vec3 position, engine::Color tint) {
+    auto* sprite = AddSprite("Sprites/White", position);
+    sprite->Object().SetLocalScale({12, 12, 1});  // 16 pixels at 128 per unit, some 81 pixels on screen
+    sprite->SetColor(tint);
+  };
+  add({-4, 0, 0}, {0.5f, 0.5f, 0.5f, 1});
+  add({0, 0, 0}, {1, 1, 1, 0.5f});
+  add({-480.0f / 54, 3, 0}, {1, 0.5f, 0, 1});  // its middle on the left edge
+
+  SDL_Surface* image = Shoot();
+  ASSERT_TRUE(image);
+  ExpectColour(image, 264, 270, {128, 128, 128});
+  ExpectColour(image, 480, 270, {128, 128, 191});
+  ExpectColour(image, 20, 270 - 162, {255, 128, 0});
+  ExpectColour(image, 60, 270 - 162, {0, 0, 128});  // past its right edge
+  SDL_FreeSurface(image);
+}
+
+// A frame that would draw just what the last one drew is not drawn again (black painted over
+// the screen behind the renderer's back stays); a frame that differs is, and so is one after a
+// window event.
+TEST_F(OffscreenScreenshot, UnchangedFramesAreNotDrawnAgain) {
+  files.WritePng("Sprites/White", 16, 16, {255, 255, 255, 255});
+  auto window = engine::SdlWindow::Open(engine::SdlWindow::Mode::Offscreen, false);
+  ASSERT_TRUE(window);
+  auto* cameraObject = world.CreateObject("Camera");
+  cameraObject->SetPosition({0, 0, -10});
+  cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor({0, 0, 0.5f, 1});
+  auto* sprite = AddSprite("Sprites/White", {0, 0, 0});
+  sprite->Object().SetLocalScale({12, 12, 1});
+  engine::SdlRenderBackend backend(window, {}, true);
+  SDL_Renderer* renderer = window->Renderer();
+  const auto paintBlack = [&] {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+  };
+  const auto middle = [&] {
+    std::string error;
+    EXPECT_TRUE(backend.Screenshot(file, &error)) << error;
+    SDL_Surface* image = IMG_Load(file.c_str());
+    const Rgb colour = image ? PixelAt(image, 480, 270) : Rgb{-1, -1, -1};
+    if (image) SDL_FreeSurface(image);
+    return colour.r + colour.g + colour.b;
+  };
+  backend.Render(world);
+  backend.Render(world);  // the scaled sprite's copy is made in its second frame
+  EXPECT_EQ(middle(), 3 * 255);
+  paintBlack();
+  backend.Render(world);
+  EXPECT_EQ(middle(), 0) << "an unchanged frame is not drawn again";
+  sprite->Object().SetPosition({0.5f, 0, 0});
+  backend.Render(world);
+  EXPECT_EQ(middle(), 3 * 255) << "a moved sprite is";
+  paintBlack();
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  SDL_PushEvent(&exposed);
+  SDL_FlushEvent(SDL_WINDOWEVENT);
+  backend.Render(world);
+  EXPECT_EQ(middle(), 3 * 255) << "after a window event the frame is drawn";
+}
+
 TEST_F(OffscreenScreenshot, HeadlessRunDrawsOnlyTheFramesAsked) {
   auto window = engine::SdlWindow::Open(engine::SdlWindow::Mode::Offscreen, false);
   ASSERT_TRUE(window);

@@ -1,0 +1,110 @@
+#include "engine/render/DrawCommands.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+namespace {
+bool Same(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool Same(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool Same(const SDL_Vertex& a, const SDL_Vertex& b) {
+  return a.position.x == b.position.x && a.position.y == b.position.y && Same(a.color, b.color) &&
+         a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
+}
+bool Whole(float v) { return v == static_cast<float>(static_cast<int>(v)); }
+}  // namespace
+
+bool DrawCommand::operator==(const DrawCommand& o) const {
+  if (kind != o.kind || !Same(color, o.color) || !SDL_RectEquals(&rect, &o.rect) || texture != o.texture ||
+      blend != o.blend || !Same(dst, o.dst) || angle != o.angle || pivot.x != o.pivot.x || pivot.y != o.pivot.y ||
+      flip != o.flip)
+    return false;
+  for (std::size_t i = 0; i < vertices.size(); ++i)
+    if (!Same(vertices[i], o.vertices[i])) return false;
+  return true;
+}
+
+bool DrawCommand::Covers(SDL_Rect& out) const {
+  if (kind != Kind::Copy || blend != SDL_BLENDMODE_NONE || angle != 0 || flip != SDL_FLIP_NONE || rect.w <= 0 ||
+      rect.h <= 0)
+    return false;
+  if (!Whole(dst.x) || !Whole(dst.y) || dst.w != static_cast<float>(rect.w) || dst.h != static_cast<float>(rect.h))
+    return false;
+  out = {static_cast<int>(dst.x), static_cast<int>(dst.y), rect.w, rect.h};
+  return true;
+}
+
+bool RectsCover(const std::vector<SDL_Rect>& rects, int width, int height) {
+  if (width <= 0 || height <= 0) return true;
+  // Bands between the rectangles' top and bottom edges; each band's spans must cover the width.
+  std::vector<int> edges{0, height};
+  for (const SDL_Rect& r : rects) {
+    edges.push_back(std::clamp(r.y, 0, height));
+    edges.push_back(std::clamp(r.y + r.h, 0, height));
+  }
+  std::sort(edges.begin(), edges.end());
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  std::vector<std::pair<int, int>> spans;
+  for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+    const int top = edges[i], bottom = edges[i + 1];
+    spans.clear();
+    for (const SDL_Rect& r : rects)
+      if (r.w > 0 && r.y <= top && r.y + r.h >= bottom) spans.emplace_back(r.x, r.x + r.w);
+    std::sort(spans.begin(), spans.end());
+    int reached = 0;
+    for (const auto& [from, to] : spans) {
+      if (from > reached) break;
+      reached = std::max(reached, to);
+    }
+    if (reached < width) return false;
+  }
+  return true;
+}
+
+void DrawCommands::DropHiddenClear(int width, int height) {
+  std::size_t clear = 0;
+  while (clear < _commands.size() && _commands[clear].kind == DrawCommand::Kind::Clip) ++clear;
+  if (clear == _commands.size() || _commands[clear].kind != DrawCommand::Kind::Clear) return;
+  std::vector<SDL_Rect> covered;
+  for (std::size_t i = clear + 1; i < _commands.size(); ++i) {
+    const DrawCommand& c = _commands[i];
+    if (c.kind == DrawCommand::Kind::Clip) continue;
+    SDL_Rect r;
+    if (!c.Covers(r)) break;
+    covered.push_back(r);
+  }
+  if (!covered.empty() && RectsCover(covered, width, height))
+    _commands.erase(_commands.begin() + static_cast<std::ptrdiff_t>(clear));
+}
+
+void DrawCommands::Run(SDL_Renderer* r) const {
+  for (const DrawCommand& c : _commands) switch (c.kind) {
+      case DrawCommand::Kind::Clear:
+        SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+        SDL_RenderClear(r);
+        break;
+      case DrawCommand::Kind::Clip:
+        SDL_RenderSetClipRect(r, c.rect.w > 0 || c.rect.h > 0 ? &c.rect : nullptr);
+        break;
+      case DrawCommand::Kind::Fill:
+        SDL_SetRenderDrawBlendMode(r, c.blend);
+        SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+        SDL_RenderFillRect(r, &c.rect);
+        break;
+      case DrawCommand::Kind::Copy:
+        SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+        SDL_SetTextureAlphaMod(c.texture, c.color.a);
+        SDL_SetTextureBlendMode(c.texture, c.blend);
+        SDL_RenderCopyExF(r, c.texture, c.rect.w > 0 ? &c.rect : nullptr, &c.dst, c.angle, &c.pivot, c.flip);
+        break;
+      case DrawCommand::Kind::Geometry: {
+        static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(c.texture, 255);
+        SDL_RenderGeometry(r, c.texture, c.vertices.data(), 4, kIndices, 6);
+        break;
+      }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#include "engine/render/DrawnCopies.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+DrawnCopies::DrawnCopies(SDL_Renderer* renderer) : _renderer(renderer) {
+  SDL_RendererInfo info;
+  _enabled = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+             (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+}
+
+DrawnCopies::~DrawnCopies() {
+  for (auto& [file, copies] : _copies)
+    for (const Copy& copy : copies)
+      if (copy.texture) SDL_DestroyTexture(copy.texture);
+}
+
+bool DrawnCopies::Worth(const Look& look) {
+  const SDL_Color& t = look.tint;
+  return look.width != look.src.w || look.height != look.src.h || t.r != 255 || t.g != 255 || t.b != 255 || t.a != 255;
+}
+
+SDL_Texture* DrawnCopies::Get(const std::string& file, const Look& look, long frame) {
+  if (!_enabled || !look.texture || look.width <= 0 || look.height <= 0 || !Worth(look)) return nullptr;
+  int outputW = 0, outputH = 0;
+  SDL_GetRendererOutputSize(_renderer, &outputW, &outputH);
+  if (static_cast<float>(look.width) * static_cast<float>(look.height) >
+      kMaxOutputs * static_cast<float>(outputW) * static_cast<float>(outputH))
+    return nullptr;
+  std::vector<Copy>& copies = _copies[file];
+  for (Copy& copy : copies)
+    if (copy.look == look) {
+      copy.lastFrame = frame;
+      return copy.texture;
+    }
+  // A look is copied the second frame it is drawn in, so one drawn once (a fade's step, a
+  // scene's first frame) costs no copy.
+  std::vector<Seen>& seen = _seen[file];
+  auto first = std::find_if(seen.begin(), seen.end(), [&](const Seen& s) { return s.look == look; });
+  if (first == seen.end()) {
+    if (seen.size() >= kPerPicture)
+      seen.erase(
+          std::min_element(seen.begin(), seen.end(), [](const Seen& a, const Seen& b) { return a.frame < b.frame; }));
+    seen.push_back({look, frame});
+    return nullptr;
+  }
+  if (first->frame == frame) return nullptr;
+  auto slot = copies.end();
+  if (copies.size() >= kPerPicture) {
+    slot = std::min_element(copies.begin(), copies.end(),
+                            [](const Copy& a, const Copy& b) { return a.lastFrame < b.lastFrame; });
+    if (frame - slot->lastFrame < kIdleFrames) return nullptr;
+    if (slot->texture) SDL_DestroyTexture(slot->texture);
+  }
+  seen.erase(first);
+  SDL_Texture* texture = Make(look);
+  if (slot == copies.end())
+    copies.push_back({look, texture, frame});
+  else
+    *slot = {look, texture, frame};
+  return texture;
+}
+
+// Draws the look into a transparent target texture without blending, so the copy holds the
+// scaled, tinted colour and alpha the frame would blend; the renderer's target, drawing state
+// and the texture's own settings are put back after.
+SDL_Texture* DrawnCopies::Make(const Look& look) {
+  SDL_Texture* copy =
+      SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, look.width, look.height);
+  ++_made;
+  if (!copy) {
+    LogOnce(std::string("Render: cannot make a copy of a picture as drawn: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_Texture* target = SDL_GetRenderTarget(_renderer);
+  SDL_BlendMode drawBlend = SDL_BLENDMODE_NONE, blend = SDL_BLENDMODE_NONE;
+  Uint8 r, g, b, a, modR, modG, modB, modA;
+  SDL_GetRenderDrawBlendMode(_renderer, &drawBlend);
+  SDL_GetRenderDrawColor(_renderer, &r, &g, &b, &a);
+  SDL_GetTextureBlendMode(look.texture, &blend);
+  SDL_GetTextureColorMod(look.texture, &modR, &modG, &modB);
+  SDL_GetTextureAlphaMod(look.texture, &modA);
+  bool made = SDL_SetRenderTarget(_renderer, copy) == 0;
+  if (made) {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    SDL_SetTextureBlendMode(look.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(look.texture, look.tint.r, look.tint.g, look.tint.b);
+    SDL_SetTextureAlphaMod(look.texture, look.tint.a);
+    made = SDL_RenderCopy(_renderer, look.texture, &look.src, nullptr) == 0;
+    SDL_SetRenderTarget(_renderer, target);
+  }
+  SDL_SetTextureBlendMode(look.texture, blend);
+  SDL_SetTextureColorMod(look.texture, modR, modG, modB);
+  SDL_SetTextureAlphaMod(look.texture, modA);
+  SDL_SetRenderDrawBlendMode(_renderer, drawBlend);
+  SDL_SetRenderDrawColor(_renderer, r, g, b, a);
+  if (!made) {
+    LogOnce(std::string("Render: cannot make a copy of a picture as drawn: ") + SDL_GetError());
+    SDL_DestroyTexture(copy);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+  return copy;
+}
+
+}  // namespace engine
