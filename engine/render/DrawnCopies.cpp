@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/render/TextureDraw.h"
 
 namespace engine {
 
@@ -64,9 +65,8 @@ SDL_Texture* DrawnCopies::Get(const std::string& file, const Look& look, long fr
   return texture;
 }
 
-// Draws the look into a transparent target texture without blending, so the copy holds the
-// scaled, tinted colour and alpha the frame would blend; the renderer's target, drawing state
-// and the texture's own settings are put back after.
+// The look drawn once into a transparent texture of its drawn size, so the copy holds the
+// scaled, tinted colour and alpha the frame would blend.
 SDL_Texture* DrawnCopies::Make(const Look& look) {
   SDL_Texture* copy =
       SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, look.width, look.height);
@@ -75,30 +75,7 @@ SDL_Texture* DrawnCopies::Make(const Look& look) {
     LogOnce(std::string("Render: cannot make a copy of a picture as drawn: ") + SDL_GetError());
     return nullptr;
   }
-  SDL_Texture* target = SDL_GetRenderTarget(_renderer);
-  SDL_BlendMode drawBlend = SDL_BLENDMODE_NONE, blend = SDL_BLENDMODE_NONE;
-  Uint8 r, g, b, a, modR, modG, modB, modA;
-  SDL_GetRenderDrawBlendMode(_renderer, &drawBlend);
-  SDL_GetRenderDrawColor(_renderer, &r, &g, &b, &a);
-  SDL_GetTextureBlendMode(look.texture, &blend);
-  SDL_GetTextureColorMod(look.texture, &modR, &modG, &modB);
-  SDL_GetTextureAlphaMod(look.texture, &modA);
-  bool made = SDL_SetRenderTarget(_renderer, copy) == 0;
-  if (made) {
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
-    SDL_RenderClear(_renderer);
-    SDL_SetTextureBlendMode(look.texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(look.texture, look.tint.r, look.tint.g, look.tint.b);
-    SDL_SetTextureAlphaMod(look.texture, look.tint.a);
-    made = SDL_RenderCopy(_renderer, look.texture, &look.src, nullptr) == 0;
-    SDL_SetRenderTarget(_renderer, target);
-  }
-  SDL_SetTextureBlendMode(look.texture, blend);
-  SDL_SetTextureColorMod(look.texture, modR, modG, modB);
-  SDL_SetTextureAlphaMod(look.texture, modA);
-  SDL_SetRenderDrawBlendMode(_renderer, drawBlend);
-  SDL_SetRenderDrawColor(_renderer, r, g, b, a);
+  const bool made = DrawIntoTarget(_renderer, copy, look.texture, &look.src, look.tint);
   if (!made) {
     LogOnce(std::string("Render: cannot make a copy of a picture as drawn: ") + SDL_GetError());
     SDL_DestroyTexture(copy);

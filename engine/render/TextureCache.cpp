@@ -9,6 +9,7 @@
 
 #include "engine/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureDraw.h"
 #include "engine/web/PictureDecoder.h"
 
 namespace engine {
@@ -204,9 +205,8 @@ SDL_Texture* TextureCache::ScaledTexture(SDL_Surface* pixels, int width, int hei
   return texture;
 }
 
-// Draws the original once into a target texture of the new size, alpha and all; the
-// renderer's target, drawing state and the original's modulation are put back after. An
-// opaque copy takes the window's pixel format, so drawing it is a plain copy of rows.
+// The original drawn once into a target texture of the new size, alpha and all. An opaque
+// copy takes the window's pixel format, so drawing it is a plain copy of rows.
 SDL_Texture* TextureCache::MakeCopy(SDL_Texture* original, bool opaque, int width, int height) {
   Uint32 format = SDL_PIXELFORMAT_ARGB8888;
   if (SDL_Window* window = SDL_RenderGetWindow(_renderer); opaque && window) {
@@ -218,26 +218,7 @@ SDL_Texture* TextureCache::MakeCopy(SDL_Texture* original, bool opaque, int widt
   if (!copy && format != SDL_PIXELFORMAT_ARGB8888)
     copy = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!copy) return nullptr;
-  SDL_Texture* target = SDL_GetRenderTarget(_renderer);
-  SDL_BlendMode drawBlend = SDL_BLENDMODE_NONE, originalBlend = SDL_BLENDMODE_NONE;
-  Uint8 r, g, b, a;
-  SDL_GetRenderDrawBlendMode(_renderer, &drawBlend);
-  SDL_GetRenderDrawColor(_renderer, &r, &g, &b, &a);
-  SDL_GetTextureBlendMode(original, &originalBlend);
-  bool made = SDL_SetRenderTarget(_renderer, copy) == 0;
-  if (made) {
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
-    SDL_RenderClear(_renderer);
-    SDL_SetTextureBlendMode(original, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(original, 255, 255, 255);
-    SDL_SetTextureAlphaMod(original, 255);
-    made = SDL_RenderCopy(_renderer, original, nullptr, nullptr) == 0;
-    SDL_SetRenderTarget(_renderer, target);
-  }
-  SDL_SetTextureBlendMode(original, originalBlend);
-  SDL_SetRenderDrawBlendMode(_renderer, drawBlend);
-  SDL_SetRenderDrawColor(_renderer, r, g, b, a);
+  const bool made = DrawIntoTarget(_renderer, copy, original, nullptr, {255, 255, 255, 255});
   if (!made) {
     LogOnce(std::string("Render: cannot make a scaled copy of a picture: ") + SDL_GetError());
     SDL_DestroyTexture(copy);
