@@ -80,8 +80,7 @@ void Body2D::SetGravityScale(float scale) {
   _gravityScale = scale;
   if (_body) {
     _body->SetGravityScale(scale);
-    _body->SetAwake(true);
-    _aloneSleepTime = 0;
+    Wake();
   }
 }
 
@@ -147,8 +146,7 @@ bool Body2D::IsSleeping() const { return _body ? !_body->IsAwake() : _sleeping; 
 
 void Body2D::WakeUp() {
   _sleeping = false;
-  if (_body) _body->SetAwake(true);
-  _aloneSleepTime = 0;
+  if (_body) Wake();
 }
 
 void Body2D::CreateIn(b2World& world) {
@@ -205,6 +203,14 @@ void Body2D::ApplyMass() {
   _body->SetMassData(&data);
 }
 
+// Box2D restarts a body's sleep clock whenever it is woken; so does the clock kept here for a
+// body stepped alone. Box2D calls that also wake (a type change, a non-zero velocity, sleep
+// no longer allowed) restart it where they are made.
+void Body2D::Wake() {
+  _body->SetAwake(true);
+  _aloneSleepTime = 0;
+}
+
 void Body2D::FollowColliders() {
   const bool alone = _body->GetFixtureList() == nullptr;
   if (alone == _alone) return;
@@ -220,8 +226,7 @@ void Body2D::PushToSimulation() {
   const float rotation = o.Rotation();
   if (position != _seenPosition || rotation != _seenRotation) {
     _body->SetTransform(ToB2(position), rotation * kDegToRad);
-    _body->SetAwake(true);
-    _aloneSleepTime = 0;
+    Wake();
     _seenPosition = position;
     _seenRotation = rotation;
     _simPosition = FromB2(_body->GetPosition());  // the object shows this pose already
@@ -231,8 +236,7 @@ void Body2D::PushToSimulation() {
     _hasMoveTarget = false;
     if (FromB2(_body->GetPosition()) != _moveTarget) {
       _body->SetTransform(ToB2(_moveTarget), _body->GetAngle());
-      _body->SetAwake(true);
-      _aloneSleepTime = 0;
+      Wake();
     }
   }
   const Vec2 force = _force + _pendingForce;
@@ -241,10 +245,7 @@ void Body2D::PushToSimulation() {
     if (!_alone) {
       _body->ApplyForceToCenter(ToB2(force), true);
     } else if (_body->GetType() == b2_dynamicBody) {  // as Box2D takes a force
-      if (!_body->IsAwake()) {
-        _body->SetAwake(true);
-        _aloneSleepTime = 0;
-      }
+      if (!_body->IsAwake()) Wake();
       _aloneForce += force;
     }
   }

@@ -65,6 +65,7 @@ class Body2D : public Component {
   // A body without solid colliders touches nothing Box2D solves: it leaves Box2D's solver and
   // is stepped by StepAlone, exactly as Box2D steps a body alone in its island.
   void FollowColliders();
+  void Wake();
   void PushToSimulation();
   void StepAlone(float h, const b2Vec2& gravity, bool allowSleep);
   void PullFromSimulation();
