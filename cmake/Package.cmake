@@ -1,5 +1,6 @@
-# `make package`: a Debian package of the installed layout. The libraries it needs come from
-# dpkg-shlibdeps; the fonts the install links to are named by hand.
+# `make package`: a Debian package of the installed layout. The libraries it links come from
+# dpkg-shlibdeps; the ones it opens at run time (the mixer, libcurl) and the fonts the install
+# links to are named by hand.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME bonetide)
 set(CPACK_PACKAGE_VENDOR Orvane)
@@ -13,5 +14,5 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-wqy-microhei, fonts-comic-neue")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-mixer-2.0-0, libcurl4, fonts-dejavu-core, fonts-wqy-microhei, fonts-comic-neue")
 include(CPack)

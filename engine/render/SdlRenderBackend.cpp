@@ -168,24 +168,49 @@ void SdlRenderBackend::DrawCamera(const Camera& camera, const std::vector<Drawab
     const Color c = camera.BackgroundColor();
     commands.push_back({.kind = DrawCommand::Kind::Fill, .color = {Channel(c.r), Channel(c.g), Channel(c.b), 255}, .rect = clip});
   }
-  PreloadPictures(order);
+  PreloadPictures(order, camera);
   for (const Drawable* d : order) Draw(*d, camera);
 }
 
-// The pictures a camera is about to draw for the first time are decoded together.
-void SdlRenderBackend::PreloadPictures(const std::vector<Drawable*>& order) {
-  _newFiles.clear();
+// The pictures a camera is about to draw for the first time are decoded together, each scaled
+// there to the size it is drawn at when it is to be drawn from a copy.
+void SdlRenderBackend::PreloadPictures(const std::vector<Drawable*>& order, const Camera& camera) {
+  _newPictures.clear();
   for (const Drawable* d : order) {
     const std::string* file = nullptr;
+    Rect bounds;
     if (d->DrawKind() == Drawable::Kind::Sprite) {
-      if (const Sprite* image = static_cast<const SpriteRenderer*>(d)->GetSprite()) file = &image->File();
+      if (const Sprite* image = static_cast<const SpriteRenderer*>(d)->GetSprite()) {
+        file = &image->File();
+        bounds = image->Bounds();
+      }
     } else if (d->DrawKind() == Drawable::Kind::Mesh) {
       const Mesh* mesh = static_cast<const MeshRenderer*>(d)->GetMesh();
-      if (mesh && mesh->Texture()) file = &mesh->Texture()->File();
+      if (mesh && mesh->Texture()) {
+        file = &mesh->Texture()->File();
+        bounds = mesh->Bounds();
+      }
     }
-    if (file && !_textures.Has(*file)) _newFiles.push_back(*file);
+    if (!file || _textures.Has(*file)) continue;
+    const auto [width, height] = DrawnPixels(d->Object(), bounds, camera);
+    _newPictures.push_back({*file, width, height});
   }
-  if (!_newFiles.empty()) _textures.Preload(_newFiles);
+  if (!_newPictures.empty()) _textures.Preload(_newPictures);
+}
+
+// The size in output pixels of a quad over a rectangle of an object's local space, worked out
+// as DrawQuad works it out, so a copy made ahead of time is the one it asks for.
+std::pair<int, int> SdlRenderBackend::DrawnPixels(const SceneObject& object, Rect local, const Camera& camera) const {
+  const Vec3 origin = camera.WorldToScreen(object.Position());
+  const float ppu = camera.PixelsPerUnitAt(origin.z);
+  const Vec3 scale = object.LossyScale();
+  const float sx = scale.x * ppu, sy = scale.y * ppu;
+  const float width = std::fabs((local.x + local.width) * sx - local.x * sx);
+  const float height = std::fabs((local.y + local.height) * sy - local.y * sy);
+  if (!std::isfinite(width) || !std::isfinite(height)) return {0, 0};
+  float outX = 1, outY = 1;
+  SDL_RenderGetScale(_window->Renderer(), &outX, &outY);
+  return {static_cast<int>(std::lround(width * outX)), static_cast<int>(std::lround(height * outY))};
 }
 
 void SdlRenderBackend::Draw(const Drawable& drawable, const Camera& camera) {

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Math.h"
@@ -41,7 +42,8 @@ class SdlRenderBackend : public RenderBackend {
   // clear false: the camera's colour is already on the screen.
   void DrawCamera(const Camera& camera, const std::vector<Drawable*>& order, bool clear);
   void Draw(const Drawable& drawable, const Camera& camera);
-  void PreloadPictures(const std::vector<Drawable*>& order);
+  void PreloadPictures(const std::vector<Drawable*>& order, const Camera& camera);
+  std::pair<int, int> DrawnPixels(const SceneObject& object, Rect local, const Camera& camera) const;
   // Draws a picture over a rectangle of an object's local space (scale < 0 mirrors it); an
   // opaque one without blending. With its file, from a copy at the drawn size when far larger.
   void DrawQuad(const TextureCache::Picture& picture, const std::string* file, const SceneObject& object, Rect local,
@@ -63,7 +65,7 @@ class SdlRenderBackend : public RenderBackend {
   long _frame = 0;
   SDL_Surface* _captured = nullptr;  // pixels of the last captured frame
   std::vector<Drawable*> _order;
-  std::vector<std::string> _newFiles;  // scratch space of PreloadPictures
+  std::vector<TextureCache::Wanted> _newPictures;  // scratch space of PreloadPictures
   DrawCommands _frameCommands, _shownCommands;  // this frame's drawing; the last frame drawn
   bool _software = false;                       // SDL's software renderer draws
   std::atomic<bool> _windowTouched = false;     // shown, moved, resized or lost since the last frame drawn

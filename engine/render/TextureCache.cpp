@@ -106,16 +106,22 @@ void TextureCache::DropGonePictures() {
   }
 }
 
-void TextureCache::Preload(const std::vector<std::string>& files) {
-  std::vector<std::string> missing;
-  for (const std::string& file : files)
-    if (!Has(file) && std::find(missing.begin(), missing.end(), file) == missing.end()) missing.push_back(file);
-  if (missing.size() < 2) return;
+void TextureCache::Preload(const std::vector<Wanted>& pictures) {
+  std::vector<const Wanted*> missing;
+  for (const Wanted& wanted : pictures)
+    if (!Has(wanted.file) && std::none_of(missing.begin(), missing.end(), [&](const Wanted* m) { return m->file == wanted.file; }))
+      missing.push_back(&wanted);
+  if (missing.empty()) return;
   const unsigned opaqueFormat = OpaqueFormat();
   std::vector<Decoded> decoded(missing.size());
   std::atomic<std::size_t> next = 0;
   const auto decode = [&] {
-    for (std::size_t i = next++; i < missing.size(); i = next++) decoded[i] = Decode(missing[i], opaqueFormat);
+    for (std::size_t i = next++; i < missing.size(); i = next++) {
+      decoded[i] = Decode(missing[i]->file, opaqueFormat);
+      SDL_Surface* pixels = decoded[i].surface;
+      if (pixels && pixels->w * pixels->h >= kLargePixels && Copied(pixels->w, pixels->h, missing[i]->width, missing[i]->height))
+        decoded[i].scaled = Scaled(pixels, missing[i]->width, missing[i]->height);
+    }
   };
   const std::size_t helpers = std::min<std::size_t>({missing.size(), kDecodeThreads, std::thread::hardware_concurrency()});
   std::vector<std::thread> threads;
@@ -123,8 +129,20 @@ void TextureCache::Preload(const std::vector<std::string>& files) {
   decode();
   for (std::thread& t : threads) t.join();
   // Textures are made on this thread only; a file that failed is tried again by Get, which logs.
-  for (std::size_t i = 0; i < missing.size(); ++i)
-    if (decoded[i].surface) Add(missing[i], decoded[i]);
+  for (std::size_t i = 0; i < missing.size(); ++i) {
+    if (!decoded[i].surface) continue;
+    SDL_Surface* scaled = decoded[i].scaled;
+    Add(missing[i]->file, decoded[i]);
+    if (!scaled) continue;
+    Picture& picture = _pictures.at(missing[i]->file);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, scaled);
+    ++_made;
+    SDL_FreeSurface(scaled);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    _copies[missing[i]->file].push_back({missing[i]->width, missing[i]->height, texture});
+    if (picture.pixels) SDL_FreeSurface(picture.pixels);  // another size decodes the file again, as in At
+    picture.pixels = nullptr;
+  }
 }
 
 // Takes the surface over (none: the file could not be decoded). A large picture keeps its
@@ -172,9 +190,7 @@ SDL_Texture* TextureCache::At(const std::string& file, int width, int height) {
   if (it == _pictures.end()) return nullptr;
   Picture& picture = it->second;
   if (!picture.Usable()) return nullptr;
-  if (width <= 0 || height <= 0 || static_cast<float>(width) > kCopyBelow * static_cast<float>(picture.width) ||
-      static_cast<float>(height) > kCopyBelow * static_cast<float>(picture.height))
-    return Original(file, picture);
+  if (!Copied(picture.width, picture.height, width, height)) return Original(file, picture);
   std::vector<Copy>& copies = _copies[file];
   for (const Copy& copy : copies)
     if (copy.width == width && copy.height == height) return copy.texture ? copy.texture : Original(file, picture);
@@ -192,13 +208,27 @@ SDL_Texture* TextureCache::At(const std::string& file, int width, int height) {
   return texture ? texture : Original(file, picture);
 }
 
-// A texture of the pixels scaled to width x height with linear filtering, made on the CPU.
-SDL_Texture* TextureCache::ScaledTexture(SDL_Surface* pixels, int width, int height) {
+bool TextureCache::Copied(int width, int height, int drawnWidth, int drawnHeight) {
+  return drawnWidth > 0 && drawnHeight > 0 && static_cast<float>(drawnWidth) <= kCopyBelow * static_cast<float>(width) &&
+         static_cast<float>(drawnHeight) <= kCopyBelow * static_cast<float>(height);
+}
+
+// The pixels scaled to width x height with linear filtering, on the CPU; safe on any thread.
+SDL_Surface* TextureCache::Scaled(SDL_Surface* pixels, int width, int height) {
   if (pixels->format->BytesPerPixel != 4) return nullptr;
   SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, pixels->format->format);
+  if (scaled && SDL_SoftStretchLinear(pixels, nullptr, scaled, nullptr) != 0) {
+    SDL_FreeSurface(scaled);
+    scaled = nullptr;
+  }
+  return scaled;
+}
+
+// A texture of the pixels scaled to width x height.
+SDL_Texture* TextureCache::ScaledTexture(SDL_Surface* pixels, int width, int height) {
+  SDL_Surface* scaled = Scaled(pixels, width, height);
   if (!scaled) return nullptr;
-  SDL_Texture* texture = nullptr;
-  if (SDL_SoftStretchLinear(pixels, nullptr, scaled, nullptr) == 0) texture = SDL_CreateTextureFromSurface(_renderer, scaled);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, scaled);
   ++_made;
   SDL_FreeSurface(scaled);
   if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -34,14 +34,20 @@ class TextureCache {
   // from a copy at its drawn size; at most kCopiesPerPicture sizes are kept for each.
   static constexpr float kCopyBelow = 0.75f;
   static constexpr std::size_t kCopiesPerPicture = 4;
-  static constexpr std::size_t kDecodeThreads = 4;
+  static constexpr std::size_t kDecodeThreads = 8;
   static constexpr int kLargePixels = 512 * 512;  // from this size the original texture waits
 
   // The picture of a PNG file, or of a sprite made from a picture in memory (by its path).
   const Picture& Get(const std::string& file);
+  // A picture about to be drawn, and its size in output pixels when known (else 0 x 0).
+  struct Wanted {
+    std::string file;
+    int width = 0, height = 0;
+  };
   // Decodes the files not loaded yet side by side on a few threads, so a scene's first frame
-  // waits for its largest picture rather than for all of them in turn.
-  void Preload(const std::vector<std::string>& files);
+  // waits for its largest picture rather than for all of them in turn. A large picture to be
+  // drawn far below its size is scaled to that size there too, ready for At.
+  void Preload(const std::vector<Wanted>& pictures);
   bool Has(const std::string& file) const { return _pictures.contains(file); }
   // The texture to draw a file's picture from at width x height output pixels: a copy made at
   // that size when the picture is far larger, else the original; null when it cannot be had.
@@ -56,8 +62,12 @@ class TextureCache {
   struct Decoded {
     SDL_Surface* surface = nullptr;
     bool opaque = false;
+    SDL_Surface* scaled = nullptr;  // the picture at the wanted size, when it is to be copied
   };
   Decoded Decode(const std::string& file, unsigned opaqueFormat) const;
+  // A picture of width x height pixels is drawn from a copy at the drawn size.
+  static bool Copied(int width, int height, int drawnWidth, int drawnHeight);
+  static SDL_Surface* Scaled(SDL_Surface* pixels, int width, int height);
   unsigned OpaqueFormat() const;
   const Picture& Add(const std::string& file, const Decoded& decoded);
   SDL_Texture* Original(const std::string& file, Picture& picture);

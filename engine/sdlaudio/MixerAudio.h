@@ -4,6 +4,7 @@
 #include "engine/AudioBackend.h"
 
 namespace engine {
-// The SDL_mixer audio backend; none when no audio device can be opened.
+// The SDL_mixer audio backend, its device opened now; none when it or the mixer's library
+// cannot be opened.
 std::unique_ptr<AudioBackend> CreateMixerAudio();
 }  // namespace engine

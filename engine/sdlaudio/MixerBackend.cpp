@@ -17,26 +17,28 @@ constexpr int kChannelStep = 16;  // the mixer grows by this many channels when 
 }  // namespace
 
 std::unique_ptr<MixerBackend> MixerBackend::Open() {
+  const MixerLibrary* mix = Mixer();
+  if (!mix) return nullptr;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log(std::string("Audio: no audio device (") + SDL_GetError() + "); sounds are not played");
     return nullptr;
   }
-  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kStereo, kChunkSize) != 0) {
+  if (mix->OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kStereo, kChunkSize) != 0) {
     // The audio system stays up: quitting it waits for SDL's device-watching thread to wake
     // from its sleep, which held up the first frame by a tenth of a second.
     Log(std::string("Audio: cannot open the audio device (") + Mix_GetError() + "); sounds are not played");
     return nullptr;
   }
-  std::unique_ptr<MixerBackend> backend(new MixerBackend());
-  backend->_open.assign(static_cast<std::size_t>(std::max(0, Mix_AllocateChannels(-1))), false);
+  std::unique_ptr<MixerBackend> backend(new MixerBackend(*mix));
+  backend->_open.assign(static_cast<std::size_t>(std::max(0, mix->AllocateChannels(-1))), false);
   backend->ApplyVolume();
   return backend;
 }
 
 MixerBackend::~MixerBackend() {
-  Mix_HaltChannel(-1);
+  _mix.HaltChannel(-1);
   _chunks.clear();  // chunks are freed only once no channel plays them
-  Mix_CloseAudio();
+  _mix.CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -47,7 +49,7 @@ bool MixerBackend::Valid(int channel) const {
 int MixerBackend::OpenChannel() {
   auto free = std::find(_open.begin(), _open.end(), false);
   if (free == _open.end()) {
-    const int count = Mix_AllocateChannels(static_cast<int>(_open.size()) + kChannelStep);
+    const int count = _mix.AllocateChannels(static_cast<int>(_open.size()) + kChannelStep);
     _open.resize(static_cast<std::size_t>(count), false);
     ApplyVolume();  // new channels start at full volume
     free = std::find(_open.begin(), _open.end(), false);
@@ -59,34 +61,34 @@ int MixerBackend::OpenChannel() {
 
 void MixerBackend::CloseChannel(int channel) {
   if (!Valid(channel)) return;
-  Mix_HaltChannel(channel);
+  _mix.HaltChannel(channel);
   _open[static_cast<std::size_t>(channel)] = false;
 }
 
 Mix_Chunk* MixerBackend::Chunk(const std::string& file) {
   auto it = _chunks.find(file);
   if (it == _chunks.end()) {
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    Mix_Chunk* chunk = _mix.LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
     if (!chunk) Log("Audio: cannot decode \"" + file + "\" (" + Mix_GetError() + "); it plays nothing");
-    it = _chunks.emplace(file, chunk).first;
+    it = _chunks.emplace(file, std::unique_ptr<Mix_Chunk, FreeChunk>(chunk, FreeChunk{_mix.FreeChunk})).first;
   }
   return it->second.get();
 }
 
 void MixerBackend::Play(int channel, const AudioClip& clip, bool loop) {
   if (!Valid(channel)) return;
-  Mix_HaltChannel(channel);
+  _mix.HaltChannel(channel);
   Mix_Chunk* chunk = Chunk(clip.File());
   if (!chunk) return;
-  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0)
+  if (_mix.PlayChannelTimed(channel, chunk, loop ? -1 : 0, -1) < 0)
     LogOnce("Audio: cannot play \"" + clip.File() + "\" (" + Mix_GetError() + ")");
 }
 
 void MixerBackend::Stop(int channel) {
-  if (Valid(channel)) Mix_HaltChannel(channel);
+  if (Valid(channel)) _mix.HaltChannel(channel);
 }
 
-bool MixerBackend::IsPlaying(int channel) const { return Valid(channel) && Mix_Playing(channel) != 0; }
+bool MixerBackend::IsPlaying(int channel) const { return Valid(channel) && _mix.Playing(channel) != 0; }
 
 void MixerBackend::SetVolume(float volume) {
   _volume = std::clamp(volume, 0.0f, 1.0f);
@@ -94,17 +96,16 @@ void MixerBackend::SetVolume(float volume) {
 }
 
 void MixerBackend::SetChannelVolume(int channel, float volume) {
-  if (Valid(channel)) Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  if (Valid(channel)) _mix.Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 void MixerBackend::ApplyVolume() {
   const int level = static_cast<int>(std::lround(_volume * MIX_MAX_VOLUME));
-#if SDL_MIXER_VERSION_ATLEAST(2, 6, 0)
-  // The master volume scales every channel, the ones added later too.
-  Mix_MasterVolume(level);
-#else
-  Mix_Volume(-1, level);
-#endif
+  // The master volume scales every channel, the ones added later too; older mixers have none.
+  if (_mix.MasterVolume)
+    _mix.MasterVolume(level);
+  else
+    _mix.Volume(-1, level);
 }
 
 }  // namespace engine

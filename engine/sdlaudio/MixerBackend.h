@@ -1,7 +1,8 @@
 #pragma once
 // Audio on SDL_mixer: one mixer channel per audio source (the mixer grows its channel count on
 // demand), clips decoded from their WAV file on first play and kept by file, a global volume.
-// A clip whose file cannot be decoded is reported once and plays nothing.
+// A clip whose file cannot be decoded is reported once and plays nothing. The mixer library is
+// opened at run time: without it the game plays silent.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -10,12 +11,13 @@
 #include <SDL_mixer.h>
 
 #include "engine/AudioBackend.h"
+#include "engine/sdlaudio/MixerLibrary.h"
 
 namespace engine {
 
 class MixerBackend : public AudioBackend {
  public:
-  // Opens the audio device; none, with the reason logged, when it cannot be opened.
+  // Opens the audio device; none, with the reason logged, when it or the mixer cannot be opened.
   static std::unique_ptr<MixerBackend> Open();
   ~MixerBackend() override;
   MixerBackend(const MixerBackend&) = delete;
@@ -31,14 +33,16 @@ class MixerBackend : public AudioBackend {
   float Volume() const override { return _volume; }
 
  private:
-  MixerBackend() = default;
+  explicit MixerBackend(const MixerLibrary& mix) : _mix(mix) {}
   bool Valid(int channel) const;
   Mix_Chunk* Chunk(const std::string& file);
   void ApplyVolume();
 
   struct FreeChunk {
-    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    void (*free)(Mix_Chunk*);
+    void operator()(Mix_Chunk* chunk) const { free(chunk); }
   };
+  const MixerLibrary& _mix;
   std::vector<bool> _open;  // by channel number
   std::unordered_map<std::string, std::unique_ptr<Mix_Chunk, FreeChunk>> _chunks;  // null: unreadable
   float _volume = 1;

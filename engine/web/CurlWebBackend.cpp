@@ -1,14 +1,14 @@
 #include "engine/web/CurlWebBackend.h"
 
-#include <curl/curl.h>
-
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/web/CurlLibrary.h"
 
 namespace engine {
 
 struct CurlWebBackend::Transfer {
+  const CurlLibrary& curl;
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   WebCallback done;
@@ -16,9 +16,10 @@ struct CurlWebBackend::Transfer {
   bool tooLong = false;
   std::string body;
 
+  explicit Transfer(const CurlLibrary& library) : curl(library) {}
   ~Transfer() {
-    if (easy) curl_easy_cleanup(easy);
-    if (headers) curl_slist_free_all(headers);
+    if (easy) curl.easy_cleanup(easy);
+    if (headers) curl.slist_free_all(headers);
   }
 };
 
@@ -46,35 +47,33 @@ std::string HeaderLine(const std::string& name, const std::string& value) {
   return line;
 }
 
-void EnsureCurl() {
-  static const bool ready = [] {
-    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) Log("Web: libcurl failed to start");
-    return true;
-  }();
-  (void)ready;
-}
-
 }  // namespace
 
-CurlWebBackend::CurlWebBackend() {
-  EnsureCurl();
-  _multi = curl_multi_init();
+CurlWebBackend::CurlWebBackend() : _curl(Curl()) {
+  if (_curl) _multi = _curl->multi_init();
 }
 
 CurlWebBackend::~CurlWebBackend() {
-  for (auto& [id, transfer] : _transfers) curl_multi_remove_handle(static_cast<CURLM*>(_multi), transfer->easy);
+  if (!_multi) return;
+  for (auto& [id, transfer] : _transfers) _curl->multi_remove_handle(static_cast<CURLM*>(_multi), transfer->easy);
   _transfers.clear();
-  curl_multi_cleanup(static_cast<CURLM*>(_multi));
+  _curl->multi_cleanup(static_cast<CURLM*>(_multi));
 }
 
 int CurlWebBackend::Start(const WebRequest& request, WebCallback done) {
-  auto transfer = std::make_unique<Transfer>();
+  const int id = _nextId++;
+  CURL* easy = _multi ? _curl->easy_init() : nullptr;
+  if (!easy) {
+    _failed.emplace_back(id, std::move(done));
+    return id;
+  }
+  auto transfer = std::make_unique<Transfer>(*_curl);
   transfer->done = std::move(done);
   transfer->maxBytes = request.limits.maxBytes;
-  transfer->easy = curl_easy_init();
-  CURL* easy = transfer->easy;
+  transfer->easy = easy;
+  const auto curl_easy_setopt = _curl->easy_setopt;
   for (const auto& [name, value] : request.headers)
-    transfer->headers = curl_slist_append(transfer->headers, HeaderLine(name, value).c_str());
+    transfer->headers = _curl->slist_append(transfer->headers, HeaderLine(name, value).c_str());
   curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
@@ -88,47 +87,56 @@ int CurlWebBackend::Start(const WebRequest& request, WebCallback done) {
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-  const int id = _nextId++;
   curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<char*>(static_cast<std::intptr_t>(id)));
-  curl_multi_add_handle(static_cast<CURLM*>(_multi), easy);
+  _curl->multi_add_handle(static_cast<CURLM*>(_multi), easy);
   _transfers.emplace(id, std::move(transfer));
   return id;
 }
 
 void CurlWebBackend::Cancel(int id) {
+  std::erase_if(_failed, [id](const auto& failed) { return failed.first == id; });
   auto it = _transfers.find(id);
   if (it == _transfers.end()) return;
-  curl_multi_remove_handle(static_cast<CURLM*>(_multi), it->second->easy);
+  _curl->multi_remove_handle(static_cast<CURLM*>(_multi), it->second->easy);
   _transfers.erase(it);
 }
 
 void CurlWebBackend::Poll() {
+  if (!_failed.empty()) {
+    // Their callbacks may start others, which then wait for the next poll.
+    std::vector<std::pair<int, WebCallback>> failed = std::move(_failed);
+    _failed.clear();
+    WebResponse response;
+    response.error = "no web client (" + std::string(kCurlLibraryFile) + " cannot be used)";
+    for (auto& [id, done] : failed)
+      if (done) done(response);
+  }
   if (_transfers.empty()) return;
   CURLM* multi = static_cast<CURLM*>(_multi);
   int running = 0;
-  curl_multi_perform(multi, &running);
+  _curl->multi_perform(multi, &running);
 
   // Collect the finished transfers first: their callbacks may start or cancel others.
   std::vector<std::pair<std::unique_ptr<Transfer>, WebResponse>> finished;
   int queued = 0;
-  while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+  while (CURLMsg* message = _curl->multi_info_read(multi, &queued)) {
     if (message->msg != CURLMSG_DONE) continue;
     char* privateData = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &privateData);
+    _curl->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &privateData);
     const int id = static_cast<int>(reinterpret_cast<std::intptr_t>(privateData));
     auto it = _transfers.find(id);
     if (it == _transfers.end()) continue;
     std::unique_ptr<Transfer> transfer = std::move(it->second);
     _transfers.erase(it);
-    curl_multi_remove_handle(multi, transfer->easy);
+    _curl->multi_remove_handle(multi, transfer->easy);
 
     WebResponse response;
-    curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &response.status);
+    _curl->easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &response.status);
     const CURLcode result = message->data.result;
     if (transfer->tooLong || result == CURLE_FILESIZE_EXCEEDED) {
       response.error = "answer longer than " + std::to_string(transfer->maxBytes) + " bytes";
     } else if (result != CURLE_OK) {
-      response.error = curl_easy_strerror(result);
+      response.error = _curl->easy_strerror(result);
     } else if (response.status < 200 || response.status >= 300) {
       response.error = "HTTP " + std::to_string(response.status);
     } else {

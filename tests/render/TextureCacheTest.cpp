@@ -121,12 +121,30 @@ TEST_F(TextureCacheTest, LargePictureBecomesAFullTextureOnlyWhenDrawnLarge) {
   EXPECT_NE(cache->At(file, 300, 150), nullptr);  // a second small size, copied from the original
 }
 
+// A large picture preloaded with the size it is drawn at has its copy made there: drawing it
+// at that size makes no texture, another size does.
+TEST_F(TextureCacheTest, PreloadMakesTheCopyOfTheDrawnSize) {
+  const std::string file = WritePicture(files.Root(), "Backdrop", 800, 400, -1, 0);
+  cache->Preload({{file, 200, 100}});
+  ASSERT_TRUE(cache->Has(file));
+  const std::size_t made = cache->Made();
+  SDL_Texture* copy = cache->At(file, 200, 100);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(cache->Made(), made);
+  int w = 0, h = 0;
+  SDL_QueryTexture(copy, nullptr, nullptr, &w, &h);
+  EXPECT_EQ(w, 200);
+  EXPECT_EQ(h, 100);
+  EXPECT_NE(cache->At(file, 300, 150), nullptr);
+  EXPECT_GT(cache->Made(), made);
+}
+
 // Preloading decodes the files side by side; a file that cannot be decoded is left for Get.
 TEST_F(TextureCacheTest, PreloadsEveryDecodableFile) {
   const std::string a = WritePicture(files.Root(), "A", 16, 16, -1, 0);
   const std::string b = WritePicture(files.Root(), "B", 16, 16, 255, 10);
   const std::string missing = (files.Root() / "Missing.png").string();
-  cache->Preload({a, b, missing, a});
+  cache->Preload({{a}, {b}, {missing}, {a}});
   EXPECT_TRUE(cache->Has(a));
   EXPECT_TRUE(cache->Has(b));
   EXPECT_FALSE(cache->Has(missing));

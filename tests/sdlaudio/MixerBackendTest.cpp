@@ -14,6 +14,7 @@
 #include "engine/AudioClip.h"
 #include "engine/Log.h"
 #include "engine/sdlaudio/MixerAudio.h"
+#include "engine/sdlaudio/MixerLibrary.h"
 
 namespace {
 
@@ -101,15 +102,17 @@ TEST_F(MixerBackendTest, UnreadableFilesAreReportedOnceAndPlayNothing) {
 }
 
 TEST_F(MixerBackendTest, GlobalVolumeSetsTheMasterLevel) {
+  const auto master = engine::Mixer()->MasterVolume;
+  ASSERT_NE(master, nullptr);
   EXPECT_EQ(audio->Volume(), 1.0f);
   audio->SetVolume(0.5f);
   EXPECT_EQ(audio->Volume(), 0.5f);
-  EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME / 2);
+  EXPECT_EQ(master(-1), MIX_MAX_VOLUME / 2);
   audio->SetVolume(0);
-  EXPECT_EQ(Mix_MasterVolume(-1), 0);
+  EXPECT_EQ(master(-1), 0);
   audio->SetVolume(3);
   EXPECT_EQ(audio->Volume(), 1.0f);
-  EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME);
+  EXPECT_EQ(master(-1), MIX_MAX_VOLUME);
 }
 
 }  // namespace
