@@ -118,9 +118,17 @@ void SdlRenderBackend::Render(World& world) {
   const Color clear = firstFills ? cameras.front()->BackgroundColor() : Color{0, 0, 0, 1};
   commands.push_back({.kind = DrawCommand::Kind::Clear, .color = {Channel(clear.r), Channel(clear.g), Channel(clear.b), 255}});
   const std::size_t madeBefore = TexturesMade();
+  if (_orders.size() < cameras.size()) _orders.resize(cameras.size());
+  for (std::size_t i = 0; i < cameras.size(); ++i) list->DrawOrder(*cameras[i], _orders[i]);
+  // What an opaque picture over the whole screen hides is not drawn. Its pictures are not even
+  // decoded for the window's first frame, so a scene that opens behind a loading screen shows
+  // that screen sooner; later frames decode them while they are still hidden.
+  const Cover cover = FindCover(cameras);
+  const bool covered = cover.camera < cameras.size();
   for (std::size_t i = 0; i < cameras.size(); ++i) {
-    list->DrawOrder(*cameras[i], _order);
-    DrawCamera(*cameras[i], _order, !(i == 0 && firstFills));
+    const std::size_t first = !covered || i > cover.camera ? 0 : i < cover.camera ? _orders[i].size() : cover.drawable;
+    if (first > 0 && _framesShown > 0) PreloadPictures(_orders[i], *cameras[i], first);
+    if (!covered || i >= cover.camera) DrawCamera(*cameras[i], _orders[i], first, !(i == 0 && firstFills) && first == 0);
   }
   commands.push_back({.kind = DrawCommand::Kind::Clip});
   float scaleX = 1, scaleY = 1;
@@ -141,8 +149,58 @@ void SdlRenderBackend::Render(World& world) {
     _captured = ReadPixels();
   }
   SDL_RenderPresent(r);
+  ++_framesShown;
   _texts.Trim(_frame);
 }
+
+// The last upright sprite at full alpha whose picture is opaque wherever it meets the screen
+// and which covers the whole screen, seen by a camera over the whole screen; none is
+// {cameras.size(), 0}.
+SdlRenderBackend::Cover SdlRenderBackend::FindCover(const std::vector<Camera*>& cameras) {
+  const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+  for (std::size_t i = cameras.size(); i-- > 0;) {
+    const Camera& camera = *cameras[i];
+    const SDL_Rect clip = ClipRect(camera);
+    if (clip.x != 0 || clip.y != 0 || clip.w != Screen::Width() || clip.h != Screen::Height()) continue;
+    const std::vector<Drawable*>& order = _orders[i];
+    for (std::size_t j = order.size(); j-- > 0;) {
+      if (order[j]->DrawKind() != Drawable::Kind::Sprite) continue;
+      const auto& sprite = static_cast<const SpriteRenderer&>(*order[j]);
+      const Sprite* image = sprite.GetSprite();
+      if (!image || Channel(sprite.GetColor().a) != 255) continue;
+      const SceneObject& object = sprite.Object();
+      if (std::fmod(object.Rotation() - camera.Object().Rotation(), 360.0f) != 0) continue;
+      const Vec3 origin = camera.WorldToScreen(object.Position());
+      if (origin.z < camera.NearClip() || origin.z > camera.FarClip()) continue;
+      const float ppu = camera.PixelsPerUnitAt(origin.z);
+      const Vec3 scale = object.LossyScale();
+      const Rect b = image->Bounds();
+      // The quad's edges on the screen (y up), as DrawQuad puts them: the picture's first
+      // column lands at left and its first row at top, so a mirrored quad has left > right.
+      const float sx = scale.x * (sprite.FlipX() ? -1.0f : 1.0f) * ppu, sy = scale.y * (sprite.FlipY() ? -1.0f : 1.0f) * ppu;
+      const float left = origin.x + b.x * sx, right = origin.x + (b.x + b.width) * sx;
+      const float bottom = origin.y + b.y * sy, top = origin.y + (b.y + b.height) * sy;
+      // A pixel of margin: where its edges fall is left to the renderer's rounding.
+      if (std::min(left, right) > screen.x - 1 || std::max(left, right) < screen.width + 1 ||
+          std::min(bottom, top) > screen.y - 1 || std::max(bottom, top) < screen.height + 1)
+        continue;
+      const TextureCache::Picture& picture = _textures.Get(image->File());
+      if (!picture.Usable()) continue;
+      // The texels that reach the screen, one more around for the filtering, must all be opaque.
+      const float u0 = (screen.x - left) / (right - left) * static_cast<float>(picture.width);
+      const float u1 = (screen.width - left) / (right - left) * static_cast<float>(picture.width);
+      const float v0 = (top - screen.height) / (top - bottom) * static_cast<float>(picture.height);
+      const float v1 = (top - screen.y) / (top - bottom) * static_cast<float>(picture.height);
+      const int x0 = std::max(static_cast<int>(std::floor(std::min(u0, u1))) - 1, 0);
+      const int x1 = std::min(static_cast<int>(std::ceil(std::max(u0, u1))) + 1, picture.width);
+      const int y0 = std::max(static_cast<int>(std::floor(std::min(v0, v1))) - 1, 0);
+      const int y1 = std::min(static_cast<int>(std::ceil(std::max(v0, v1))) + 1, picture.height);
+      if (picture.OpaqueOver(x0, y0, x1 - x0, y1 - y0)) return {i, j};
+    }
+  }
+  return {cameras.size(), 0};
+}
+
 
 // A camera that clears its rectangle with a solid colour, its rectangle the whole logical
 // screen, and the screen the whole output (no letterbox bars).
@@ -159,7 +217,8 @@ bool SdlRenderBackend::FillsOutput(const Camera& camera) const {
          outputH == static_cast<int>(std::lround(static_cast<float>(Screen::Height()) * scaleY));
 }
 
-void SdlRenderBackend::DrawCamera(const Camera& camera, const std::vector<Drawable*>& order, bool clear) {
+void SdlRenderBackend::DrawCamera(const Camera& camera, const std::vector<Drawable*>& order, std::size_t first,
+                                  bool clear) {
   const SDL_Rect clip = ClipRect(camera);
   if (clip.w <= 0 || clip.h <= 0) return;
   auto& commands = _frameCommands.List();
@@ -168,15 +227,17 @@ void SdlRenderBackend::DrawCamera(const Camera& camera, const std::vector<Drawab
     const Color c = camera.BackgroundColor();
     commands.push_back({.kind = DrawCommand::Kind::Fill, .color = {Channel(c.r), Channel(c.g), Channel(c.b), 255}, .rect = clip});
   }
-  PreloadPictures(order, camera);
-  for (const Drawable* d : order) Draw(*d, camera);
+  PreloadPictures(order, camera, order.size(), first);
+  for (std::size_t i = first; i < order.size(); ++i) Draw(*order[i], camera);
 }
 
 // The pictures a camera is about to draw for the first time are decoded together, each scaled
 // there to the size it is drawn at when it is to be drawn from a copy.
-void SdlRenderBackend::PreloadPictures(const std::vector<Drawable*>& order, const Camera& camera) {
+void SdlRenderBackend::PreloadPictures(const std::vector<Drawable*>& order, const Camera& camera, std::size_t end,
+                                       std::size_t begin) {
   _newPictures.clear();
-  for (const Drawable* d : order) {
+  for (std::size_t i = begin; i < end; ++i) {
+    const Drawable* d = order[i];
     const std::string* file = nullptr;
     Rect bounds;
     if (d->DrawKind() == Drawable::Kind::Sprite) {

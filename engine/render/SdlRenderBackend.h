@@ -39,10 +39,15 @@ class SdlRenderBackend : public RenderBackend {
 
  private:
   bool FillsOutput(const Camera& camera) const;
-  // clear false: the camera's colour is already on the screen.
-  void DrawCamera(const Camera& camera, const std::vector<Drawable*>& order, bool clear);
+  // Draws order from first on; clear false: the camera's colour is already on the screen, or hidden.
+  void DrawCamera(const Camera& camera, const std::vector<Drawable*>& order, std::size_t first, bool clear);
+  struct Cover {
+    std::size_t camera, drawable;  // what comes before it in the frame is hidden
+  };
+  Cover FindCover(const std::vector<Camera*>& cameras);
   void Draw(const Drawable& drawable, const Camera& camera);
-  void PreloadPictures(const std::vector<Drawable*>& order, const Camera& camera);
+  // The pictures of order[begin, end) not loaded yet.
+  void PreloadPictures(const std::vector<Drawable*>& order, const Camera& camera, std::size_t end, std::size_t begin = 0);
   std::pair<int, int> DrawnPixels(const SceneObject& object, Rect local, const Camera& camera) const;
   // Draws a picture over a rectangle of an object's local space (scale < 0 mirrors it); an
   // opaque one without blending. With its file, from a copy at the drawn size when far larger.
@@ -64,7 +69,8 @@ class SdlRenderBackend : public RenderBackend {
   bool _drawEveryFrame;
   long _frame = 0;
   SDL_Surface* _captured = nullptr;  // pixels of the last captured frame
-  std::vector<Drawable*> _order;
+  std::vector<std::vector<Drawable*>> _orders;  // each camera's, this frame
+  long _framesShown = 0;
   std::vector<TextureCache::Wanted> _newPictures;  // scratch space of PreloadPictures
   DrawCommands _frameCommands, _shownCommands;  // this frame's drawing; the last frame drawn
   bool _software = false;                       // SDL's software renderer draws

@@ -36,6 +36,30 @@ bool Opaque(SDL_Surface* surface) {
   return opaque;
 }
 
+// Each row's longest run of opaque pixels, of a 32-bit surface with alpha.
+std::vector<std::pair<int, int>> OpaqueRuns(SDL_Surface* surface) {
+  std::vector<std::pair<int, int>> runs;
+  if (surface->format->BytesPerPixel != 4 || !surface->format->Amask) return runs;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return runs;
+  const Uint32 amask = surface->format->Amask;
+  runs.resize(static_cast<std::size_t>(surface->h), {0, 0});
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    int start = -1;
+    auto& best = runs[static_cast<std::size_t>(y)];
+    for (int x = 0; x <= surface->w; ++x) {
+      const bool opaque = x < surface->w && (row[x] & amask) == amask;
+      if (opaque && start < 0) start = x;
+      if (!opaque && start >= 0) {
+        if (x - start > best.second - best.first) best = {start, x};
+        start = -1;
+      }
+    }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return runs;
+}
+
 // A copy of the pixels of a live sprite made from a picture; none once the sprite is gone.
 SDL_Surface* PictureSurface(const std::string& path) {
   const auto picture = Sprite::FindPicture(path);
@@ -79,7 +103,18 @@ TextureCache::Decoded TextureCache::Decode(const std::string& file, unsigned opa
     SDL_FreeSurface(d.surface);
     d.surface = converted;
   }
+  if (!d.opaque && d.surface->w * d.surface->h < kLargePixels) d.opaqueRuns = OpaqueRuns(d.surface);
   return d;
+}
+
+bool TextureCache::Picture::OpaqueOver(int x, int y, int w, int h) const {
+  if (opaque) return true;
+  if (w <= 0 || h <= 0 || x < 0 || y < 0 || y + h > static_cast<int>(opaqueRuns.size())) return false;
+  for (int row = y; row < y + h; ++row) {
+    const auto [first, end] = opaqueRuns[static_cast<std::size_t>(row)];
+    if (first > x || end < x + w) return false;
+  }
+  return true;
 }
 
 const TextureCache::Picture& TextureCache::Get(const std::string& file) {
@@ -154,6 +189,7 @@ const TextureCache::Picture& TextureCache::Add(const std::string& file, const De
     picture.width = surface->w;
     picture.height = surface->h;
     picture.decoded = true;
+    picture.opaqueRuns = decoded.opaqueRuns;
     if (surface->w * surface->h >= kLargePixels) {
       picture.pixels = surface;
     } else {

@@ -7,6 +7,7 @@
 // run time are taken from their pixels; their textures go once the sprite is gone.
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct SDL_Renderer;
@@ -28,7 +29,12 @@ class TextureCache {
     bool opaque = false;             // no pixel lets anything behind it show
     int width = 0, height = 0;       // pixels of the original
     bool decoded = false;            // false: the file cannot be decoded
+    // A picture with see-through pixels of at most kLargePixels: in each row, the longest run
+    // of opaque pixels as [first, end).
+    std::vector<std::pair<int, int>> opaqueRuns;
     bool Usable() const { return decoded; }
+    // Whether every texel of the rectangle (in the original's pixels) is opaque.
+    bool OpaqueOver(int x, int y, int w, int h) const;
   };
   // A picture drawn at most this fraction of its pixel size, in both directions, is drawn
   // from a copy at its drawn size; at most kCopiesPerPicture sizes are kept for each.
@@ -63,6 +69,7 @@ class TextureCache {
     SDL_Surface* surface = nullptr;
     bool opaque = false;
     SDL_Surface* scaled = nullptr;  // the picture at the wanted size, when it is to be copied
+    std::vector<std::pair<int, int>> opaqueRuns;
   };
   Decoded Decode(const std::string& file, unsigned opaqueFormat) const;
   // A picture of width x height pixels is drawn from a copy at the drawn size.

@@ -71,6 +71,7 @@ int CurlWebBackend::Start(const WebRequest& request, WebCallback done) {
   transfer->done = std::move(done);
   transfer->maxBytes = request.limits.maxBytes;
   transfer->easy = easy;
+  // Named as libcurl's own, so its header's checks of each option's type still apply.
   const auto curl_easy_setopt = _curl->easy_setopt;
   for (const auto& [name, value] : request.headers)
     transfer->headers = _curl->slist_append(transfer->headers, HeaderLine(name, value).c_str());

@@ -215,6 +215,40 @@ TEST_F(OffscreenScreenshot, ScaledAndTintedSpritesShowTheirTintOnce) {
 // A frame that would draw just what the last one drew is not drawn again (black painted over
 // the screen behind the renderer's back stays); a frame that differs is, and so is one after a
 // window event.
+// An opaque picture over the whole screen hides what lies behind it, which is not drawn; where
+// its see-through part reaches the screen, or it is tinted see-through, what lies behind shows.
+TEST_F(OffscreenScreenshot, WhatAnOpaquePictureOverTheScreenHidesIsNotDrawn) {
+  files.WritePng("Sprites/Red", 16, 16, {255, 0, 0, 255});
+  files.WritePng("Sprites/Panel", 64, 64, {0, 0, 0, 0}, {0, 0, 255, 255});  // the left half see-through
+  auto* cameraObject = world.CreateObject("Camera");
+  cameraObject->SetPosition({0, 0, -10});
+  cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor({0, 0, 0, 1});
+  AddSprite("Sprites/Red", {-4, 0, 0})->Object().SetLocalScale({20, 20, 1});
+  auto* panel = AddSprite("Sprites/Panel", {0, 0, 0});
+  panel->SetSortingOrder(1);
+  panel->Object().SetLocalScale({100, 100, 1});  // 50 units: each half far wider than the screen's 17.8
+  panel->Object().SetPosition({-12, 0, 0});         // the opaque half over the whole screen
+  SDL_Surface* image = Shoot();
+  ASSERT_TRUE(image);
+  ExpectColour(image, 264, 270, {0, 0, 255});
+  ExpectColour(image, 2, 2, {0, 0, 255});
+  ExpectColour(image, 957, 537, {0, 0, 255});
+  SDL_FreeSurface(image);
+
+  panel->SetColor({1, 1, 1, 0.5f});  // see-through: the red shows
+  image = Shoot();
+  ASSERT_TRUE(image);
+  ExpectColour(image, 264, 270, {128, 0, 128});
+  SDL_FreeSurface(image);
+
+  panel->SetColor({1, 1, 1, 1});
+  panel->SetFlipX(true);  // mirrored, the see-through half comes over the red
+  image = Shoot();
+  ASSERT_TRUE(image);
+  ExpectColour(image, 264, 270, {255, 0, 0});
+  SDL_FreeSurface(image);
+}
+
 TEST_F(OffscreenScreenshot, UnchangedFramesAreNotDrawnAgain) {
   files.WritePng("Sprites/White", 16, 16, {255, 255, 255, 255});
   auto window = engine::SdlWindow::Open(engine::SdlWindow::Mode::Offscreen, false);
