@@ -49,8 +49,9 @@ class Opener {
 
   void* Open(const std::string& name, std::string* error) {
     std::unique_lock lock(_mutex);
-    auto [it, added] = _libraries.emplace(name, Opened{});
-    if (added) {
+    const auto emplaced = _libraries.emplace(name, Opened{});
+    const auto it = emplaced.first;
+    if (emplaced.second) {
       lock.unlock();
       Opened opened = Load(name);
       lock.lock();
