@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <atomic>
 #include <thread>
 
@@ -156,6 +159,12 @@ void TextureCache::Preload(const std::vector<Wanted>& pictures) {
       SDL_Surface* pixels = decoded[i].surface;
       if (pixels && pixels->w * pixels->h >= kLargePixels && Copied(pixels->w, pixels->h, missing[i]->width, missing[i]->height))
         decoded[i].scaled = Scaled(pixels, missing[i]->width, missing[i]->height);
+      if (decoded[i].scaled) {  // another size decodes the file again, as in At
+        decoded[i].width = pixels->w;
+        decoded[i].height = pixels->h;
+        SDL_FreeSurface(pixels);
+        decoded[i].surface = nullptr;
+      }
     }
   };
   const std::size_t helpers = std::min<std::size_t>({missing.size(), kDecodeThreads, std::thread::hardware_concurrency()});
@@ -163,20 +172,21 @@ void TextureCache::Preload(const std::vector<Wanted>& pictures) {
   for (std::size_t i = 1; i < helpers; ++i) threads.emplace_back(decode);
   decode();
   for (std::thread& t : threads) t.join();
+#ifdef __GLIBC__
+  // The decoding threads' freed pixels go back to the system rather than stay in their heaps.
+  if (!threads.empty()) malloc_trim(0);
+#endif
   // Textures are made on this thread only; a file that failed is tried again by Get, which logs.
   for (std::size_t i = 0; i < missing.size(); ++i) {
-    if (!decoded[i].surface) continue;
     SDL_Surface* scaled = decoded[i].scaled;
+    if (!decoded[i].surface && !scaled) continue;
     Add(missing[i]->file, decoded[i]);
     if (!scaled) continue;
-    Picture& picture = _pictures.at(missing[i]->file);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, scaled);
     ++_made;
     SDL_FreeSurface(scaled);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     _copies[missing[i]->file].push_back({missing[i]->width, missing[i]->height, texture});
-    if (picture.pixels) SDL_FreeSurface(picture.pixels);  // another size decodes the file again, as in At
-    picture.pixels = nullptr;
   }
 }
 
@@ -184,7 +194,12 @@ void TextureCache::Preload(const std::vector<Wanted>& pictures) {
 // pixels: it may only ever be drawn from smaller copies.
 const TextureCache::Picture& TextureCache::Add(const std::string& file, const Decoded& decoded) {
   Picture picture;
-  if (SDL_Surface* surface = decoded.surface) {
+  if (!decoded.surface && decoded.scaled) {  // drawn only from copies; the scaled one comes with it
+    picture.opaque = decoded.opaque;
+    picture.width = decoded.width;
+    picture.height = decoded.height;
+    picture.decoded = true;
+  } else if (SDL_Surface* surface = decoded.surface) {
     picture.opaque = decoded.opaque;
     picture.width = surface->w;
     picture.height = surface->h;

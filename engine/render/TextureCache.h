@@ -69,6 +69,7 @@ class TextureCache {
     SDL_Surface* surface = nullptr;
     bool opaque = false;
     SDL_Surface* scaled = nullptr;  // the picture at the wanted size, when it is to be copied
+    int width = 0, height = 0;      // the original's, kept when only the scaled pixels are
     std::vector<std::pair<int, int>> opaqueRuns;
   };
   Decoded Decode(const std::string& file, unsigned opaqueFormat) const;
