@@ -56,17 +56,24 @@ std::vector<Touch*> TouchFocus::ShownButtons(const engine::Camera& camera) {
   if (!world) return shown;
   for (engine::SceneObject* root : world->Roots())
     for (Touch* t : root->GetComponentsInChildren<Touch>()) {
-      if (!t->IsActiveAndEnabled() || !t->Focusable() || !camera.SeesLayer(t->Object().Layer())) continue;
-      const auto volumes = t->Object().GetComponents<engine::TriggerVolume>();
-      if (std::none_of(volumes.begin(), volumes.end(), [](auto* v) { return v->IsActiveAndEnabled(); })) continue;
-      const engine::Vec3 v = camera.WorldToViewport(Centre(*t));
-      if (v.x < 0 || v.x > 1 || v.y < 0 || v.y > 1 || v.z < camera.NearClip()) continue;
+      engine::Vec3 v;
+      if (!Shown(*t, camera, &v)) continue;
       shown.push_back(t);
       points.push_back({v.x, v.y});
     }
   std::vector<Touch*> ordered;
   for (int i : FocusOrder::ReadingOrder(points)) ordered.push_back(shown[static_cast<std::size_t>(i)]);
   return ordered;
+}
+
+bool TouchFocus::Shown(const Touch& touch, const engine::Camera& camera, engine::Vec3* at) {
+  if (!touch.IsActiveAndEnabled() || !touch.Focusable() || !camera.SeesLayer(touch.Object().Layer())) return false;
+  const auto volumes = touch.Object().GetComponents<engine::TriggerVolume>();
+  if (std::none_of(volumes.begin(), volumes.end(), [](auto* v) { return v->IsActiveAndEnabled(); })) return false;
+  const engine::Vec3 v = camera.WorldToViewport(Centre(touch));
+  if (v.x < 0 || v.x > 1 || v.y < 0 || v.y > 1 || v.z < camera.NearClip()) return false;
+  if (at) *at = v;
+  return true;
 }
 
 bool TouchFocus::UpDownHeld(const engine::Camera& camera) {
@@ -97,7 +104,9 @@ void TouchFocus::OnFrame() {
     direction = ControlInput::DIRECTION::NONE;
   const int cycle = ControlInput::CyclePressed();
   const bool confirm = ControlInput::ConfirmPressed();
-  if (_ringShown || direction != ControlInput::DIRECTION::NONE || cycle != 0 || confirm) {
+  // With no key to act on, a ring on a button still shown stays: the scene is not searched.
+  const bool keysAct = direction != ControlInput::DIRECTION::NONE || cycle != 0 || confirm;
+  if (keysAct || (_ringShown && !(focused && Shown(*focused, *camera)))) {
     const std::vector<Touch*> shown = ShownButtons(*camera);
     KeepFocusShown(shown);
     if (direction != ControlInput::DIRECTION::NONE || cycle != 0) MoveFocus(shown, *camera, direction, cycle);

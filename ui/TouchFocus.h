@@ -34,6 +34,8 @@ class TouchFocus : public engine::Component {
   static TouchFocus* Find(const engine::World& world);
   // The shown buttons of the camera, in reading order.
   static std::vector<Touch*> ShownButtons(const engine::Camera& camera);
+  // Whether a button is one of ShownButtons, with its centre in the camera's viewport at v.
+  static bool Shown(const Touch& touch, const engine::Camera& camera, engine::Vec3* v = nullptr);
   // Whether a shown area of the camera keeps Up and Down for the game.
   static bool UpDownHeld(const engine::Camera& camera);
   // The world box around what a button draws (its trigger volume when it draws nothing).

@@ -352,9 +352,11 @@ void SdlRenderBackend::DrawQuad(const TextureCache::Picture& picture, const std:
     const int w = static_cast<int>(std::lround(dst.w * outX)), h = static_cast<int>(std::lround(dst.h * outY));
     texture = _textures.At(*file, w, h);
     if (!texture) return;
-    if (texture != picture.texture) {
-      dst.w = static_cast<float>(w) / outX;
-      dst.h = static_cast<float>(h) / outY;
+    if (texture != picture.texture) {  // a copy, drawn one to one at its own size
+      int copyW = w, copyH = h;
+      SDL_QueryTexture(texture, nullptr, nullptr, &copyW, &copyH);
+      dst.w = static_cast<float>(copyW) / outX;
+      dst.h = static_cast<float>(copyH) / outY;
     }
   }
   const SDL_FPoint pivot{-left, top};

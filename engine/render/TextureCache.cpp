@@ -76,6 +76,11 @@ SDL_Surface* PictureSurface(const std::string& path) {
 }
 }  // namespace
 
+TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {
+  SDL_RendererInfo info;
+  _oddOpaqueRows = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 TextureCache::~TextureCache() {
   for (auto& [file, copies] : _copies)
     for (const Copy& copy : copies)
@@ -158,7 +163,7 @@ void TextureCache::Preload(const std::vector<Wanted>& pictures) {
       decoded[i] = Decode(missing[i]->file, opaqueFormat);
       SDL_Surface* pixels = decoded[i].surface;
       if (pixels && pixels->w * pixels->h >= kLargePixels && Copied(pixels->w, pixels->h, missing[i]->width, missing[i]->height))
-        decoded[i].scaled = Scaled(pixels, missing[i]->width, missing[i]->height);
+        decoded[i].scaled = Scaled(pixels, CopyWidth(decoded[i].opaque, missing[i]->width), missing[i]->height);
       if (decoded[i].scaled) {  // another size decodes the file again, as in At
         decoded[i].width = pixels->w;
         decoded[i].height = pixels->h;
@@ -249,11 +254,11 @@ SDL_Texture* TextureCache::At(const std::string& file, int width, int height) {
   if (copies.size() >= kCopiesPerPicture) return Original(file, picture);
   SDL_Texture* texture = nullptr;
   if (picture.pixels) {
-    texture = ScaledTexture(picture.pixels, width, height);
+    texture = ScaledTexture(picture.pixels, CopyWidth(picture.opaque, width), height);
     SDL_FreeSurface(picture.pixels);  // another size decodes the file again
     picture.pixels = nullptr;
   } else if (SDL_Texture* original = Original(file, picture)) {
-    texture = MakeCopy(original, picture.opaque, width, height);
+    texture = MakeCopy(original, picture.opaque, CopyWidth(picture.opaque, width), height);
   }
   copies.push_back({width, height, texture});
   return texture ? texture : Original(file, picture);

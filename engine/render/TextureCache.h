@@ -18,7 +18,7 @@ namespace engine {
 
 class TextureCache {
  public:
-  explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+  explicit TextureCache(SDL_Renderer* renderer);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -57,6 +57,10 @@ class TextureCache {
   bool Has(const std::string& file) const { return _pictures.contains(file); }
   // The texture to draw a file's picture from at width x height output pixels: a copy made at
   // that size when the picture is far larger, else the original; null when it cannot be had.
+  // On SDL's software renderer an opaque copy is made an odd number of pixels wide (one more
+  // than asked when that is even): its rows then are not a multiple of 8 bytes long, and SDL
+  // copies them with the C library's copy instead of its own loop of 8-byte moves, which took
+  // a third of a frame's time for the beach tiles. Draw it at the texture's own size.
   SDL_Texture* At(const std::string& file, int width, int height);
   std::size_t Made() const { return _made; }  // textures made so far
 
@@ -83,7 +87,11 @@ class TextureCache {
   SDL_Texture* ScaledTexture(SDL_Surface* pixels, int width, int height);
   void DropGonePictures();
 
+  // The width an opaque copy is made at, for width drawn pixels.
+  int CopyWidth(bool opaque, int width) const { return opaque && _oddOpaqueRows ? width | 1 : width; }
+
   SDL_Renderer* _renderer;
+  bool _oddOpaqueRows = false;  // opaque copies are made an odd number of pixels wide
   std::unordered_map<std::string, Picture> _pictures;
   std::unordered_map<std::string, std::vector<Copy>> _copies;
   std::size_t _made = 0;

@@ -122,7 +122,8 @@ TEST_F(TextureCacheTest, LargePictureBecomesAFullTextureOnlyWhenDrawnLarge) {
 }
 
 // A large picture preloaded with the size it is drawn at has its copy made there: drawing it
-// at that size makes no texture, another size does.
+// at that size makes no texture, another size does. Opaque, on the software renderer, its copy
+// is one pixel wider, to an odd width (see At).
 TEST_F(TextureCacheTest, PreloadMakesTheCopyOfTheDrawnSize) {
   const std::string file = WritePicture(files.Root(), "Backdrop", 800, 400, -1, 0);
   cache->Preload({{file, 200, 100}});
@@ -133,10 +134,13 @@ TEST_F(TextureCacheTest, PreloadMakesTheCopyOfTheDrawnSize) {
   EXPECT_EQ(cache->Made(), made);
   int w = 0, h = 0;
   SDL_QueryTexture(copy, nullptr, nullptr, &w, &h);
-  EXPECT_EQ(w, 200);
+  EXPECT_EQ(w, 201);
   EXPECT_EQ(h, 100);
-  EXPECT_NE(cache->At(file, 300, 150), nullptr);
+  SDL_Texture* other = cache->At(file, 301, 150);
+  ASSERT_NE(other, nullptr);
   EXPECT_GT(cache->Made(), made);
+  SDL_QueryTexture(other, nullptr, nullptr, &w, &h);
+  EXPECT_EQ(w, 301);  // odd already
 }
 
 // Preloading decodes the files side by side; a file that cannot be decoded is left for Get.
