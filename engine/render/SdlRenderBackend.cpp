@@ -345,12 +345,13 @@ void SdlRenderBackend::DrawQuad(const TextureCache::Picture& picture, const std:
   // A picture far larger than drawn is drawn from a copy at the drawn size in output pixels,
   // its rectangle rounded to whole output pixels so the copy lands one to one.
   SDL_Texture* texture = picture.texture;
+  SDL_Rect content{0, 0, 0, 0};  // of a copy: where its visible texels lie
   SDL_FRect dst{originX + left, originY - top, right - left, top - bottom};
   if (file) {
     float outX = 1, outY = 1;
     SDL_RenderGetScale(_window->Renderer(), &outX, &outY);
     const int w = static_cast<int>(std::lround(dst.w * outX)), h = static_cast<int>(std::lround(dst.h * outY));
-    texture = _textures.At(*file, w, h);
+    texture = _textures.At(*file, w, h, &content);
     if (!texture) return;
     if (texture != picture.texture) {  // a copy, drawn one to one at its own size
       int copyW = w, copyH = h;
@@ -380,7 +381,9 @@ void SdlRenderBackend::DrawQuad(const TextureCache::Picture& picture, const std:
       int texelsX = 0, texelsY = 0;
       SDL_QueryTexture(texture, nullptr, nullptr, &texelsX, &texelsY);
       src = {0, 0, texelsX, texelsY};
+      copied = true;
     }
+    if (!copied && content.w > 0 && !TrimToContent(content, static_cast<SDL_RendererFlip>(flip), dst, src)) return;
   } else if (std::max(dst.w, dst.h) > kMaxDirectQuad * static_cast<float>(std::max(clip.w, clip.h))) {
     // A turned quad far larger than the view is cut to what can meet it, so the work stays that of the view.
     DrawClipped(texture, {{dst.x, dst.y, dst.w, dst.h}, {pivot.x, pivot.y}, angle, (flip & SDL_FLIP_HORIZONTAL) != 0,
@@ -410,6 +413,25 @@ void SdlRenderBackend::DrawQuad(const TextureCache::Picture& picture, const std:
                                    .angle = angle,
                                    .pivot = pivot,
                                    .flip = static_cast<SDL_RendererFlip>(flip)});
+}
+
+// Leaves out of a copy drawn one to one the texels around its visible ones, which blending would
+// only have skipped one by one; false when none of what is in view is visible.
+bool SdlRenderBackend::TrimToContent(const SDL_Rect& content, SDL_RendererFlip flip, SDL_FRect& dst, SDL_Rect& src) const {
+  float outX = 1, outY = 1;
+  SDL_RenderGetScale(_window->Renderer(), &outX, &outY);
+  if (dst.w * outX != static_cast<float>(src.w) || dst.h * outY != static_cast<float>(src.h)) return true;
+  SDL_Rect cut;
+  if (!SDL_IntersectRect(&src, &content, &cut)) return false;
+  // A texel is 1 / out logical pixels; a mirrored quad loses on the other side what its texels lose.
+  const int left = cut.x - src.x, right = src.x + src.w - (cut.x + cut.w);
+  const int topCut = cut.y - src.y, bottomCut = src.y + src.h - (cut.y + cut.h);
+  dst.x += static_cast<float>((flip & SDL_FLIP_HORIZONTAL) ? right : left) / outX;
+  dst.y += static_cast<float>((flip & SDL_FLIP_VERTICAL) ? bottomCut : topCut) / outY;
+  dst.w = static_cast<float>(cut.w) / outX;
+  dst.h = static_cast<float>(cut.h) / outY;
+  src = cut;
+  return true;
 }
 
 // Swaps the texture for the copy of the look at dst's size in output pixels, when one is had:

@@ -53,6 +53,7 @@ class SdlRenderBackend : public RenderBackend {
   // opaque one without blending. With its file, from a copy at the drawn size when far larger.
   void DrawQuad(const TextureCache::Picture& picture, const std::string* file, const SceneObject& object, Rect local,
                 Vec2 mirror, Color color, const Camera& camera);
+  bool TrimToContent(const SDL_Rect& content, SDL_RendererFlip flip, SDL_FRect& dst, SDL_Rect& src) const;
   bool UseDrawnCopy(const std::string& file, DrawnCopies::Look look, SDL_Texture*& texture, SDL_FRect& dst,
                     SDL_Color& tint);
   // A quad much larger than the view, cut to the part that can meet it and drawn as triangles.

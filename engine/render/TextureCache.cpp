@@ -8,6 +8,7 @@
 #include <malloc.h>
 #endif
 #include <atomic>
+#include <cmath>
 #include <thread>
 
 #include "engine/Log.h"
@@ -63,6 +64,30 @@ std::vector<std::pair<int, int>> OpaqueRuns(SDL_Surface* surface) {
   return runs;
 }
 
+// The rectangle around the pixels of a 32-bit surface with alpha that are not wholly see-through.
+SDL_Rect Visible(SDL_Surface* surface) {
+  SDL_Rect box{0, 0, 0, 0};
+  if (surface->format->BytesPerPixel != 4 || !surface->format->Amask) return box;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return box;
+  const Uint32 amask = surface->format->Amask;
+  int x0 = surface->w, x1 = -1, y0 = surface->h, y1 = -1;
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    int first = 0;
+    while (first < surface->w && !(row[first] & amask)) ++first;
+    if (first == surface->w) continue;
+    int last = surface->w - 1;
+    while (!(row[last] & amask)) --last;
+    x0 = std::min(x0, first);
+    x1 = std::max(x1, last);
+    y0 = std::min(y0, y);
+    y1 = y;
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  // Nothing visible: a texel is kept, so the rectangle still says where the picture is.
+  return x1 < 0 ? SDL_Rect{0, 0, 1, 1} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
 // A copy of the pixels of a live sprite made from a picture; none once the sprite is gone.
 SDL_Surface* PictureSurface(const std::string& path) {
   const auto picture = Sprite::FindPicture(path);
@@ -112,6 +137,7 @@ TextureCache::Decoded TextureCache::Decode(const std::string& file, unsigned opa
     d.surface = converted;
   }
   if (!d.opaque && d.surface->w * d.surface->h < kLargePixels) d.opaqueRuns = OpaqueRuns(d.surface);
+  if (!d.opaque) d.visible = Visible(d.surface);
   return d;
 }
 
@@ -187,11 +213,12 @@ void TextureCache::Preload(const std::vector<Wanted>& pictures) {
     if (!decoded[i].surface && !scaled) continue;
     Add(missing[i]->file, decoded[i]);
     if (!scaled) continue;
+    const SDL_Rect content = CopyContent(_pictures.at(missing[i]->file), scaled->w, scaled->h);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, scaled);
     ++_made;
     SDL_FreeSurface(scaled);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    _copies[missing[i]->file].push_back({missing[i]->width, missing[i]->height, texture});
+    _copies[missing[i]->file].push_back({missing[i]->width, missing[i]->height, texture, content});
   }
 }
 
@@ -201,6 +228,7 @@ const TextureCache::Picture& TextureCache::Add(const std::string& file, const De
   Picture picture;
   if (!decoded.surface && decoded.scaled) {  // drawn only from copies; the scaled one comes with it
     picture.opaque = decoded.opaque;
+    picture.visible = decoded.visible;
     picture.width = decoded.width;
     picture.height = decoded.height;
     picture.decoded = true;
@@ -210,6 +238,7 @@ const TextureCache::Picture& TextureCache::Add(const std::string& file, const De
     picture.height = surface->h;
     picture.decoded = true;
     picture.opaqueRuns = decoded.opaqueRuns;
+    picture.visible = decoded.visible;
     if (surface->w * surface->h >= kLargePixels) {
       picture.pixels = surface;
     } else {
@@ -241,7 +270,8 @@ SDL_Texture* TextureCache::Original(const std::string& file, Picture& picture) {
   return picture.texture;
 }
 
-SDL_Texture* TextureCache::At(const std::string& file, int width, int height) {
+SDL_Texture* TextureCache::At(const std::string& file, int width, int height, SDL_Rect* content) {
+  if (content) *content = {0, 0, 0, 0};
   auto it = _pictures.find(file);
   if (it == _pictures.end()) return nullptr;
   Picture& picture = it->second;
@@ -249,19 +279,37 @@ SDL_Texture* TextureCache::At(const std::string& file, int width, int height) {
   if (!Copied(picture.width, picture.height, width, height)) return Original(file, picture);
   std::vector<Copy>& copies = _copies[file];
   for (const Copy& copy : copies)
-    if (copy.width == width && copy.height == height) return copy.texture ? copy.texture : Original(file, picture);
+    if (copy.width == width && copy.height == height) {
+      if (!copy.texture) return Original(file, picture);
+      if (content) *content = copy.content;
+      return copy.texture;
+    }
   // A picture whose drawn size keeps changing is drawn from the original past a few sizes.
   if (copies.size() >= kCopiesPerPicture) return Original(file, picture);
   SDL_Texture* texture = nullptr;
+  const int copyWidth = CopyWidth(picture.opaque, width);
   if (picture.pixels) {
-    texture = ScaledTexture(picture.pixels, CopyWidth(picture.opaque, width), height);
+    texture = ScaledTexture(picture.pixels, copyWidth, height);
     SDL_FreeSurface(picture.pixels);  // another size decodes the file again
     picture.pixels = nullptr;
   } else if (SDL_Texture* original = Original(file, picture)) {
-    texture = MakeCopy(original, picture.opaque, CopyWidth(picture.opaque, width), height);
+    texture = MakeCopy(original, picture.opaque, copyWidth, height);
   }
-  copies.push_back({width, height, texture});
-  return texture ? texture : Original(file, picture);
+  copies.push_back({width, height, texture, CopyContent(picture, copyWidth, height)});
+  if (!texture) return Original(file, picture);
+  if (content) *content = copies.back().content;
+  return texture;
+}
+
+SDL_Rect TextureCache::CopyContent(const Picture& picture, int copyWidth, int copyHeight) {
+  const SDL_Rect& v = picture.visible;
+  if (v.w <= 0 || v.h <= 0 || picture.width <= 0 || picture.height <= 0) return {0, 0, 0, 0};
+  const double sx = static_cast<double>(copyWidth) / picture.width, sy = static_cast<double>(copyHeight) / picture.height;
+  const int x0 = std::max(0, static_cast<int>(std::floor(v.x * sx)) - 1);
+  const int y0 = std::max(0, static_cast<int>(std::floor(v.y * sy)) - 1);
+  const int x1 = std::min(copyWidth, static_cast<int>(std::ceil((v.x + v.w) * sx)) + 1);
+  const int y1 = std::min(copyHeight, static_cast<int>(std::ceil((v.y + v.h) * sy)) + 1);
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 bool TextureCache::Copied(int width, int height, int drawnWidth, int drawnHeight) {

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include <SDL_rect.h>
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -32,6 +34,7 @@ class TextureCache {
     // A picture with see-through pixels of at most kLargePixels: in each row, the longest run
     // of opaque pixels as [first, end).
     std::vector<std::pair<int, int>> opaqueRuns;
+    SDL_Rect visible{0, 0, 0, 0};  // the pixels not wholly see-through; no size: all of them
     bool Usable() const { return decoded; }
     // Whether every texel of the rectangle (in the original's pixels) is opaque.
     bool OpaqueOver(int x, int y, int w, int h) const;
@@ -61,20 +64,27 @@ class TextureCache {
   // than asked when that is even): its rows then are not a multiple of 8 bytes long, and SDL
   // copies them with the C library's copy instead of its own loop of 8-byte moves, which took
   // a third of a frame's time for the beach tiles. Draw it at the texture's own size.
-  SDL_Texture* At(const std::string& file, int width, int height);
+  // content, when given, is where a copy's not wholly see-through texels lie (no size: anywhere),
+  // so drawing it one to one can leave the rest out.
+  SDL_Texture* At(const std::string& file, int width, int height, SDL_Rect* content = nullptr);
   std::size_t Made() const { return _made; }  // textures made so far
 
  private:
   struct Copy {
     int width, height;
     SDL_Texture* texture;
+    SDL_Rect content;
   };
+  // Where a picture's visible pixels land in a copy of copyWidth x copyHeight, a texel wider
+  // all round for the filtering.
+  static SDL_Rect CopyContent(const Picture& picture, int copyWidth, int copyHeight);
   struct Decoded {
     SDL_Surface* surface = nullptr;
     bool opaque = false;
     SDL_Surface* scaled = nullptr;  // the picture at the wanted size, when it is to be copied
     int width = 0, height = 0;      // the original's, kept when only the scaled pixels are
     std::vector<std::pair<int, int>> opaqueRuns;
+    SDL_Rect visible{0, 0, 0, 0};
   };
   Decoded Decode(const std::string& file, unsigned opaqueFormat) const;
   // A picture of width x height pixels is drawn from a copy at the drawn size.

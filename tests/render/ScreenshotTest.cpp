@@ -249,6 +249,28 @@ TEST_F(OffscreenScreenshot, WhatAnOpaquePictureOverTheScreenHidesIsNotDrawn) {
   SDL_FreeSurface(image);
 }
 
+// A picture drawn from a smaller copy leaves out its see-through part, mirrored or not, and its
+// visible part lands where it would have.
+TEST_F(OffscreenScreenshot, SeeThroughMarginsOfCopiesAreLeftOutInPlace) {
+  files.WritePng("Sprites/HalfRed", 128, 128, {0, 0, 0, 0}, {255, 0, 0, 255});  // the left half see-through
+  auto* cameraObject = world.CreateObject("Camera");
+  cameraObject->SetPosition({0, 0, -10});
+  cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor({0, 0, 0.5f, 1});
+  AddSprite("Sprites/HalfRed", {0, 0, 0});                      // 54 pixels wide, from a copy
+  AddSprite("Sprites/HalfRed", {0, 2, 0})->SetFlipX(true);     // 108 pixels higher, mirrored
+  SDL_Surface* image = Shoot();
+  ASSERT_TRUE(image);
+  ExpectColour(image, 470, 270, {0, 0, 128});
+  ExpectColour(image, 482, 270, {255, 0, 0});
+  ExpectColour(image, 505, 270, {255, 0, 0});
+  ExpectColour(image, 509, 270, {0, 0, 128});
+  ExpectColour(image, 455, 162, {255, 0, 0});
+  ExpectColour(image, 478, 162, {255, 0, 0});
+  ExpectColour(image, 490, 162, {0, 0, 128});
+  ExpectColour(image, 451, 162, {0, 0, 128});
+  SDL_FreeSurface(image);
+}
+
 TEST_F(OffscreenScreenshot, UnchangedFramesAreNotDrawnAgain) {
   files.WritePng("Sprites/White", 16, 16, {255, 255, 255, 255});
   auto window = engine::SdlWindow::Open(engine::SdlWindow::Mode::Offscreen, false);
