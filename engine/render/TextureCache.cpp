@@ -4,9 +4,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <atomic>
 #include <cmath>
 #include <thread>
@@ -203,10 +200,6 @@ void TextureCache::Preload(const std::vector<Wanted>& pictures) {
   for (std::size_t i = 1; i < helpers; ++i) threads.emplace_back(decode);
   decode();
   for (std::thread& t : threads) t.join();
-#ifdef __GLIBC__
-  // The decoding threads' freed pixels go back to the system rather than stay in their heaps.
-  if (!threads.empty()) malloc_trim(0);
-#endif
   // Textures are made on this thread only; a file that failed is tried again by Get, which logs.
   for (std::size_t i = 0; i < missing.size(); ++i) {
     SDL_Surface* scaled = decoded[i].scaled;
