@@ -8,6 +8,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/Log.h"
+
 namespace engine {
 namespace {
 
@@ -114,6 +116,18 @@ void* Open(const char* name, std::string* error) { return TheOpener().Open(name,
 bool Finished(const char* name) { return TheOpener().Finished(name); }
 
 void* Function(void* library, const char* name) { return library ? dlsym(library, name) : nullptr; }
+
+FunctionTable::FunctionTable(const char* library, const char* subject, const char* without)
+    : _name(library), _subject(subject), _without(without) {
+  std::string error;
+  _library = Open(library, &error);
+  if (!_library) Log(_subject + ": cannot open " + _name + " (" + error + "); " + _without);
+}
+
+void FunctionTable::Missing(const char* name) {
+  Log(_subject + ": " + _name + " has no " + name + "; " + _without);
+  _complete = false;
+}
 
 }  // namespace LateLibrary
 

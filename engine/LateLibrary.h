@@ -33,6 +33,30 @@ bool Find(void* library, const char* name, F*& out) {
   return out != nullptr;
 }
 
+// A library's table of functions, filled one by one. When the library cannot be opened, or a
+// function it must have is missing, "<subject>: ...; <without>" is logged and the table is not
+// complete.
+class FunctionTable {
+ public:
+  FunctionTable(const char* library, const char* subject, const char* without);
+  template <class F>
+  void Need(const char* name, F*& out) {
+    if (_library && !Find(_library, name, out)) Missing(name);
+  }
+  // A function the library may lack; out stays null then.
+  template <class F>
+  void Want(const char* name, F*& out) {
+    if (_library) Find(_library, name, out);
+  }
+  bool Complete() const { return _library && _complete; }
+
+ private:
+  void Missing(const char* name);
+  std::string _name, _subject, _without;
+  void* _library = nullptr;
+  bool _complete = true;
+};
+
 }  // namespace LateLibrary
 
 }  // namespace engine

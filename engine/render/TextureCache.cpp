@@ -204,9 +204,9 @@ void TextureCache::Preload(const std::vector<Wanted>& pictures) {
   for (std::size_t i = 0; i < missing.size(); ++i) {
     SDL_Surface* scaled = decoded[i].scaled;
     if (!decoded[i].surface && !scaled) continue;
-    Add(missing[i]->file, decoded[i]);
+    const Picture& picture = Add(missing[i]->file, decoded[i]);
     if (!scaled) continue;
-    const SDL_Rect content = CopyContent(_pictures.at(missing[i]->file), scaled->w, scaled->h);
+    const SDL_Rect content = CopyContent(picture, scaled->w, scaled->h);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, scaled);
     ++_made;
     SDL_FreeSurface(scaled);

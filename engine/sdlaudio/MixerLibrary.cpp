@@ -1,38 +1,24 @@
 #include "engine/sdlaudio/MixerLibrary.h"
 
-#include <string>
-
 #include "engine/LateLibrary.h"
-#include "engine/Log.h"
 
 namespace engine {
 namespace {
 
 const MixerLibrary* Load() {
-  std::string error;
-  void* library = LateLibrary::Open(kMixerLibraryFile, &error);
-  if (!library) {
-    Log("Audio: cannot open " + std::string(kMixerLibraryFile) + " (" + error + "); sounds are not played");
-    return nullptr;
-  }
   static MixerLibrary mixer;
-  bool found = true;
-  const auto need = [&](const char* name, auto*& function) {
-    if (LateLibrary::Find(library, name, function)) return;
-    Log(std::string("Audio: ") + kMixerLibraryFile + " has no " + name + "; sounds are not played");
-    found = false;
-  };
-  need("Mix_OpenAudio", mixer.OpenAudio);
-  need("Mix_CloseAudio", mixer.CloseAudio);
-  need("Mix_AllocateChannels", mixer.AllocateChannels);
-  need("Mix_HaltChannel", mixer.HaltChannel);
-  need("Mix_LoadWAV_RW", mixer.LoadWAV_RW);
-  need("Mix_FreeChunk", mixer.FreeChunk);
-  need("Mix_PlayChannelTimed", mixer.PlayChannelTimed);
-  need("Mix_Playing", mixer.Playing);
-  need("Mix_Volume", mixer.Volume);
-  LateLibrary::Find(library, "Mix_MasterVolume", mixer.MasterVolume);
-  return found ? &mixer : nullptr;
+  LateLibrary::FunctionTable table(kMixerLibraryFile, "Audio", "sounds are not played");
+  table.Need("Mix_OpenAudio", mixer.OpenAudio);
+  table.Need("Mix_CloseAudio", mixer.CloseAudio);
+  table.Need("Mix_AllocateChannels", mixer.AllocateChannels);
+  table.Need("Mix_HaltChannel", mixer.HaltChannel);
+  table.Need("Mix_LoadWAV_RW", mixer.LoadWAV_RW);
+  table.Need("Mix_FreeChunk", mixer.FreeChunk);
+  table.Need("Mix_PlayChannelTimed", mixer.PlayChannelTimed);
+  table.Need("Mix_Playing", mixer.Playing);
+  table.Need("Mix_Volume", mixer.Volume);
+  table.Want("Mix_MasterVolume", mixer.MasterVolume);
+  return table.Complete() ? &mixer : nullptr;
 }
 
 }  // namespace
