@@ -65,6 +65,15 @@ SDL_Texture* DrawnCopies::Get(const std::string& file, const Look& look, long fr
   return texture;
 }
 
+void DrawnCopies::Forget(const std::string& file) {
+  _seen.erase(file);
+  const auto it = _copies.find(file);
+  if (it == _copies.end()) return;
+  for (const Copy& copy : it->second)
+    if (copy.texture) SDL_DestroyTexture(copy.texture);
+  _copies.erase(it);
+}
+
 // The look drawn once into a transparent texture of its drawn size, so the copy holds the
 // scaled, tinted colour and alpha the frame would blend.
 SDL_Texture* DrawnCopies::Make(const Look& look) {

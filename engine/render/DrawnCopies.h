@@ -47,6 +47,8 @@ class DrawnCopies {
   // being drawn, for the copies' ages.
   SDL_Texture* Get(const std::string& file, const Look& look, long frame);
   std::size_t Made() const { return _made; }  // textures made so far
+  // Frees the copies of a picture that will not be drawn again.
+  void Forget(const std::string& file);
 
  private:
   struct Copy {

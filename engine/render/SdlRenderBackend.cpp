@@ -139,7 +139,7 @@ void SdlRenderBackend::Render(World& world) {
   // untouched, is not drawn again: the window still shows it.
   const bool windowTouched = _windowTouched.exchange(false);
   if (_software && !capture && !windowTouched && TexturesMade() == madeBefore && _frameCommands.SameAs(_shownCommands)) {
-    _texts.Trim(_frame);
+    TrimTexts();
     return;
   }
   _frameCommands.Run(r);
@@ -150,7 +150,12 @@ void SdlRenderBackend::Render(World& world) {
   }
   SDL_RenderPresent(r);
   ++_framesShown;
-  _texts.Trim(_frame);
+  TrimTexts();
+}
+
+// Text blocks not drawn for a while are freed, and their drawn copies with them.
+void SdlRenderBackend::TrimTexts() {
+  _texts.Trim(_frame, [this](const std::string& key) { _copies.Forget(key); });
 }
 
 // The last upright sprite at full alpha whose picture is opaque wherever it meets the screen
@@ -305,17 +310,19 @@ void SdlRenderBackend::Draw(const Drawable& drawable, const Camera& camera) {
       const float pixels = layout.em * std::fabs(object.LossyScale().y) * camera.PixelsPerUnitAt(depth) * scaleY;
       if (pixels < 1) return;
       // The rasterised text is a usable picture whenever it was made; it lets the scene show through.
+      // Drawn from a copy at its drawn size and colour once it stays so, like a scaled sprite.
+      const TextCache::Text block = _texts.Get(label, TextPixelSize(pixels), _frame);
       TextureCache::Picture text;
-      text.texture = _texts.Get(label, TextPixelSize(pixels), _frame);
+      text.texture = block.texture;
       text.decoded = text.texture != nullptr;
-      DrawQuad(text, nullptr, object, layout.block, {1, 1}, label.GetColor(), camera);
+      DrawQuad(text, nullptr, object, layout.block, {1, 1}, label.GetColor(), camera, block.key);
       return;
     }
   }
 }
 
 void SdlRenderBackend::DrawQuad(const TextureCache::Picture& picture, const std::string* file, const SceneObject& object,
-                                Rect local, Vec2 mirror, Color color, const Camera& camera) {
+                                Rect local, Vec2 mirror, Color color, const Camera& camera, const std::string* copyKey) {
   if (!picture.Usable() || color.a <= 0) return;
   const Vec3 origin = camera.WorldToScreen(object.Position());
   if (origin.z < camera.NearClip() || origin.z > camera.FarClip()) return;
@@ -369,15 +376,16 @@ void SdlRenderBackend::DrawQuad(const TextureCache::Picture& picture, const std:
   if (upright) {
     // Scaled or tinted, the whole quad is drawn from one copy as drawn, however the view cuts
     // it; a quad too large for that, from a copy of its part in view.
-    const bool copyable = file && _copies.Enabled() && !Sprite::IsPicturePath(*file);
+    if (!copyKey && file && !Sprite::IsPicturePath(*file)) copyKey = file;
+    const bool copyable = copyKey && _copies.Enabled();
     bool copied = false;
     if (copyable) {
       int texelsX = 0, texelsY = 0;
       SDL_QueryTexture(texture, nullptr, nullptr, &texelsX, &texelsY);
-      copied = UseDrawnCopy(*file, {texture, {0, 0, texelsX, texelsY}, 0, 0, tint}, texture, dst, tint);
+      copied = UseDrawnCopy(*copyKey, {texture, {0, 0, texelsX, texelsY}, 0, 0, tint}, texture, dst, tint);
     }
     if (!ClipToView(texture, clip, static_cast<SDL_RendererFlip>(flip), dst, src)) return;
-    if (copyable && !copied && UseDrawnCopy(*file, {texture, src, 0, 0, tint}, texture, dst, tint)) {
+    if (copyable && !copied && UseDrawnCopy(*copyKey, {texture, src, 0, 0, tint}, texture, dst, tint)) {
       int texelsX = 0, texelsY = 0;
       SDL_QueryTexture(texture, nullptr, nullptr, &texelsX, &texelsY);
       src = {0, 0, texelsX, texelsY};

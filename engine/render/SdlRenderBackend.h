@@ -36,6 +36,7 @@ class SdlRenderBackend : public RenderBackend {
 
   void Render(World& world) override;
   bool Screenshot(const std::string& file, std::string* error) override;
+  std::size_t CopiesMade() const { return _copies.Made(); }  // pictures and texts copied as drawn
 
  private:
   bool FillsOutput(const Camera& camera) const;
@@ -51,8 +52,11 @@ class SdlRenderBackend : public RenderBackend {
   std::pair<int, int> DrawnPixels(const SceneObject& object, Rect local, const Camera& camera) const;
   // Draws a picture over a rectangle of an object's local space (scale < 0 mirrors it); an
   // opaque one without blending. With its file, from a copy at the drawn size when far larger.
+  // file: the picture's file, when it is one; copyKey: what its drawn copies are kept under,
+  // when not under file (a text block's name).
   void DrawQuad(const TextureCache::Picture& picture, const std::string* file, const SceneObject& object, Rect local,
-                Vec2 mirror, Color color, const Camera& camera);
+                Vec2 mirror, Color color, const Camera& camera, const std::string* copyKey = nullptr);
+  void TrimTexts();
   bool TrimToContent(const SDL_Rect& content, SDL_RendererFlip flip, SDL_FRect& dst, SDL_Rect& src) const;
   bool UseDrawnCopy(const std::string& file, DrawnCopies::Look look, SDL_Texture*& texture, SDL_FRect& dst,
                     SDL_Color& tint);

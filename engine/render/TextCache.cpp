@@ -40,20 +40,25 @@ TextCache::~TextCache() {
     if (entry.texture) SDL_DestroyTexture(entry.texture);
 }
 
-SDL_Texture* TextCache::Get(const TextLabel& label, int pixelSize, long frame) {
+TextCache::Text TextCache::Get(const TextLabel& label, int pixelSize, long frame) {
   const Font* font = label.GetFont();
-  if (!font || label.Text().empty()) return nullptr;
+  if (!font || label.Text().empty()) return {};
   const int alignment = static_cast<int>(label.GetAlignment());
   Key key{font->File(), label.Text(), pixelSize, label.LineSpacing(), alignment};
   auto it = _entries.find(key);
-  if (it == _entries.end()) it = _entries.emplace(std::move(key), Entry{Rasterise(label, pixelSize), frame}).first;
+  if (it == _entries.end()) {
+    // Unique among the kept entries, and never a picture file's name.
+    std::string name = "\x01text " + std::to_string(++_named);
+    it = _entries.emplace(std::move(key), Entry{Rasterise(label, pixelSize), frame, std::move(name)}).first;
+  }
   it->second.lastUsed = frame;
-  return it->second.texture;
+  return {it->second.texture, &it->second.key};
 }
 
-void TextCache::Trim(long frame) {
+void TextCache::Trim(long frame, const std::function<void(const std::string& key)>& freed) {
   for (auto it = _entries.begin(); it != _entries.end();) {
     if (frame - it->second.lastUsed > kKeepFrames) {
+      if (freed) freed(it->second.key);
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = _entries.erase(it);
     } else {

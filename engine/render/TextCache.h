@@ -2,6 +2,7 @@
 // Text labels rasterised into textures (white, tinted when drawn), one per text, font, pixel
 // size, line spacing and alignment, so a label is rendered again only when one of those
 // changes. Entries unused for a while are freed.
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -21,10 +22,14 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  // The label's text block at an em size in pixels; null when there is nothing to draw.
-  SDL_Texture* Get(const TextLabel& label, int pixelSize, long frame);
-  // Frees the entries not used during the last frames.
-  void Trim(long frame);
+  struct Text {
+    SDL_Texture* texture = nullptr;  // null when there is nothing to draw
+    const std::string* key = nullptr;  // names this text block for as long as it is kept
+  };
+  // The label's text block at an em size in pixels.
+  Text Get(const TextLabel& label, int pixelSize, long frame);
+  // Frees the entries not used during the last frames, telling freed the key of each.
+  void Trim(long frame, const std::function<void(const std::string& key)>& freed = {});
   std::size_t Made() const { return _made; }  // textures made so far
 
  private:
@@ -33,11 +38,13 @@ class TextCache {
   struct Entry {
     SDL_Texture* texture = nullptr;
     long lastUsed = 0;
+    std::string key;
   };
   SDL_Texture* Rasterise(const TextLabel& label, int pixelSize);
   SDL_Renderer* _renderer;
   std::map<Key, Entry> _entries;
   std::size_t _made = 0;
+  unsigned long _named = 0;  // entries named so far
 };
 
 }  // namespace engine

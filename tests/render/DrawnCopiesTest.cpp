@@ -116,4 +116,18 @@ TEST_F(DrawnCopiesTest, NewLookTakesTheRoomOfOneNotDrawnForAWhile) {
   EXPECT_NE(copies->Get("Fading.png", next, idle + 3), nullptr);  // now it is, and gives its room
 }
 
+// A forgotten picture's copies are gone: its look is copied anew, after being drawn twice again.
+TEST_F(DrawnCopiesTest, ForgottenPictureIsCopiedAnew) {
+  const auto look = LookAt(30, 30);
+  copies->Get("Label", look, 1);
+  ASSERT_NE(copies->Get("Label", look, 2), nullptr);
+  copies->Get("Other.png", look, 1);
+  SDL_Texture* other = copies->Get("Other.png", look, 2);
+  copies->Forget("Label");
+  EXPECT_EQ(copies->Get("Label", look, 3), nullptr);
+  EXPECT_NE(copies->Get("Label", look, 4), nullptr);
+  EXPECT_EQ(copies->Made(), 3u);
+  EXPECT_EQ(copies->Get("Other.png", look, 3), other) << "other pictures keep theirs";
+}
+
 }  // namespace

@@ -134,6 +134,54 @@ TEST_F(OffscreenScreenshot, TextLabelsAreDrawn) {
   SDL_FreeSurface(image);
 }
 
+// A tinted label between the rasterised sizes is drawn from a copy at its drawn size and colour
+// from its second frame on, and looks as it did when drawn scaled and tinted itself.
+TEST_F(OffscreenScreenshot, TintedTextLooksTheSameFromItsCopy) {
+  auto* cameraObject = world.CreateObject("Camera");
+  cameraObject->SetPosition({0, 0, -10});
+  cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor({0, 0, 0.5f, 1});
+  auto* label = world.CreateObject("Label")->AddComponent<engine::TextLabel>();
+  label->SetText("HHHH");
+  label->SetCharacterSize(0.61f);  // about 33 pixels: rasterised at 32, drawn a little larger
+  label->SetColor({1, 1, 0, 1});
+  auto window = engine::SdlWindow::Open(engine::SdlWindow::Mode::Offscreen, false);
+  ASSERT_TRUE(window);
+  engine::SdlRenderBackend backend(window, {1, 2}, false);
+  // How many yellow pixels there are, and the box around them.
+  struct Lit {
+    int count = 0, left = 960, right = 0, top = 540, bottom = 0;
+  };
+  const auto yellow = [&] {
+    std::string error;
+    EXPECT_TRUE(backend.Screenshot(file, &error)) << error;
+    SDL_Surface* image = IMG_Load(file.c_str());
+    Lit lit;
+    if (!image) return lit;
+    for (int y = 0; y < image->h; ++y)
+      for (int x = 0; x < image->w; ++x) {
+        const Rgb c = PixelAt(image, x, y);
+        if (c.r < 160 || c.g < 160 || c.b > 100) continue;
+        ++lit.count;
+        lit.left = std::min(lit.left, x), lit.right = std::max(lit.right, x);
+        lit.top = std::min(lit.top, y), lit.bottom = std::max(lit.bottom, y);
+      }
+    SDL_FreeSurface(image);
+    return lit;
+  };
+  backend.Render(world);
+  const Lit drawn = yellow();
+  EXPECT_EQ(backend.CopiesMade(), 0u);
+  backend.Render(world);
+  EXPECT_EQ(backend.CopiesMade(), 1u) << "the text block is copied as drawn";
+  const Lit copied = yellow();
+  EXPECT_GT(drawn.count, 200) << "yellow letters show";
+  EXPECT_NEAR(copied.count, drawn.count, drawn.count / 8) << "and show the same from the copy";
+  EXPECT_NEAR(copied.left, drawn.left, 1);
+  EXPECT_NEAR(copied.right, drawn.right, 1);
+  EXPECT_NEAR(copied.top, drawn.top, 1);
+  EXPECT_NEAR(copied.bottom, drawn.bottom, 1);
+}
+
 // Sprites cut by the edge of the view show the part that reaches it, mirrored or not, and
 // keep their size: the colour changes where the picture's halves meet.
 TEST_F(OffscreenScreenshot, SpritesCutByTheViewShowTheirVisiblePart) {
