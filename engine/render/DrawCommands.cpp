@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/render/DirectCopies.h"
+
 namespace engine {
 namespace {
 bool Same(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
@@ -77,7 +79,8 @@ void DrawCommands::DropHiddenClear(int width, int height) {
     _commands.erase(_commands.begin() + static_cast<std::ptrdiff_t>(clear));
 }
 
-void DrawCommands::Run(SDL_Renderer* r) const {
+void DrawCommands::Run(SDL_Renderer* r, DirectCopies* direct) const {
+  if (direct) direct->Begin();
   for (const DrawCommand& c : _commands) switch (c.kind) {
       case DrawCommand::Kind::Clear:
         SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
@@ -85,6 +88,7 @@ void DrawCommands::Run(SDL_Renderer* r) const {
         break;
       case DrawCommand::Kind::Clip:
         SDL_RenderSetClipRect(r, c.rect.w > 0 || c.rect.h > 0 ? &c.rect : nullptr);
+        if (direct) direct->Clip(c.rect);
         break;
       case DrawCommand::Kind::Fill:
         SDL_SetRenderDrawBlendMode(r, c.blend);
@@ -92,6 +96,7 @@ void DrawCommands::Run(SDL_Renderer* r) const {
         SDL_RenderFillRect(r, &c.rect);
         break;
       case DrawCommand::Kind::Copy:
+        if (direct && direct->Copy(c)) break;
         SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
         SDL_SetTextureAlphaMod(c.texture, c.color.a);
         SDL_SetTextureBlendMode(c.texture, c.blend);

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class DirectCopies;
+
 struct DrawCommand {
   enum class Kind { Clear, Clip, Fill, Copy, Geometry };
   Kind kind = Kind::Clear;
@@ -33,7 +35,8 @@ class DrawCommands {
   // Leaves out the first command after the clip rectangles, a clear, when the copies that come
   // before anything else is drawn cover the whole width x height output (in output pixels).
   void DropHiddenClear(int width, int height);
-  void Run(SDL_Renderer* renderer) const;
+  // direct: draws the copies it can itself, in order with the renderer's drawing.
+  void Run(SDL_Renderer* renderer, DirectCopies* direct = nullptr) const;
   bool SameAs(const DrawCommands& other) const { return _commands == other._commands; }
   void Clear() { _commands.clear(); }
 

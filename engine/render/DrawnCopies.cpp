@@ -91,7 +91,7 @@ SDL_Texture* DrawnCopies::Make(const Look& look) {
     return nullptr;
   }
   SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-  return copy;
+  return ReadableTexture(_renderer, copy);
 }
 
 }  // namespace engine

@@ -79,6 +79,7 @@ SdlRenderBackend::SdlRenderBackend(std::shared_ptr<SdlWindow> window, std::vecto
       _textures(_window->Renderer()),
       _texts(_window->Renderer()),
       _copies(_window->Renderer()),
+      _direct(_window->Renderer()),
       _captureFrames(std::move(captureFrames)),
       _drawEveryFrame(drawEveryFrame) {
   SDL_RendererInfo info;
@@ -142,7 +143,7 @@ void SdlRenderBackend::Render(World& world) {
     TrimTexts();
     return;
   }
-  _frameCommands.Run(r);
+  _frameCommands.Run(r, &_direct);
   std::swap(_frameCommands, _shownCommands);
   if (capture) {
     if (_captured) SDL_FreeSurface(_captured);

@@ -12,6 +12,7 @@
 
 #include "engine/Math.h"
 #include "engine/Platform.h"
+#include "engine/render/DirectCopies.h"
 #include "engine/render/DrawCommands.h"
 #include "engine/render/DrawnCopies.h"
 #include "engine/render/QuadClip.h"
@@ -70,6 +71,7 @@ class SdlRenderBackend : public RenderBackend {
   TextureCache _textures;
   TextCache _texts;
   DrawnCopies _copies;
+  DirectCopies _direct;
   std::vector<long> _captureFrames;
   bool _drawEveryFrame;
   long _frame = 0;

@@ -9,6 +9,7 @@
 
 #include "engine/Log.h"
 #include "engine/render/TextLabel.h"
+#include "engine/render/TextureDraw.h"
 
 namespace engine {
 namespace {
@@ -101,7 +102,7 @@ SDL_Texture* TextCache::Rasterise(const TextLabel& label, int pixelSize) {
     const int left = static_cast<int>(std::lround(static_cast<float>(width - lines[i]->w) * slackShare));
     MergeCoverage(*lines[i], *block, left, advance * static_cast<int>(i));
   }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, block.get());
+  SDL_Texture* texture = TextureFromSurface(_renderer, block.get());
   ++_made;
   if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return texture;

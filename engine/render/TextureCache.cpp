@@ -207,7 +207,7 @@ void TextureCache::Preload(const std::vector<Wanted>& pictures) {
     const Picture& picture = Add(missing[i]->file, decoded[i]);
     if (!scaled) continue;
     const SDL_Rect content = CopyContent(picture, scaled->w, scaled->h);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, scaled);
+    SDL_Texture* texture = TextureFromSurface(_renderer, scaled);
     ++_made;
     SDL_FreeSurface(scaled);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -235,7 +235,7 @@ const TextureCache::Picture& TextureCache::Add(const std::string& file, const De
     if (surface->w * surface->h >= kLargePixels) {
       picture.pixels = surface;
     } else {
-      picture.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+      picture.texture = TextureFromSurface(_renderer, surface);
       ++_made;
       if (picture.texture) SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
       SDL_FreeSurface(surface);
@@ -255,7 +255,7 @@ SDL_Texture* TextureCache::Original(const std::string& file, Picture& picture) {
   SDL_Surface* pixels = picture.pixels ? picture.pixels : Decode(file, OpaqueFormat()).surface;
   picture.pixels = nullptr;
   if (!pixels) return nullptr;
-  picture.texture = SDL_CreateTextureFromSurface(_renderer, pixels);
+  picture.texture = TextureFromSurface(_renderer, pixels);
   ++_made;
   if (picture.texture) SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
   SDL_FreeSurface(pixels);
@@ -325,7 +325,7 @@ SDL_Surface* TextureCache::Scaled(SDL_Surface* pixels, int width, int height) {
 SDL_Texture* TextureCache::ScaledTexture(SDL_Surface* pixels, int width, int height) {
   SDL_Surface* scaled = Scaled(pixels, width, height);
   if (!scaled) return nullptr;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, scaled);
+  SDL_Texture* texture = TextureFromSurface(_renderer, scaled);
   ++_made;
   SDL_FreeSurface(scaled);
   if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -352,7 +352,7 @@ SDL_Texture* TextureCache::MakeCopy(SDL_Texture* original, bool opaque, int widt
     return nullptr;
   }
   SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-  return copy;
+  return ReadableTexture(_renderer, copy);
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/render/TextureCache.h"
+#include "engine/render/TextureDraw.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -80,13 +81,16 @@ TEST_F(TextureCacheTest, DrawsFarSmallerPicturesFromCopiesAtTheDrawnSize) {
   SDL_QueryTexture(small, nullptr, nullptr, &w, &h);
   EXPECT_EQ(w, 100);
   EXPECT_EQ(h, 50);
-  // The copy holds the picture's colour, read back from it as a target.
+  // The copy holds the picture's colour, read back from a target it is copied into.
   SDL_Renderer* renderer = window->Renderer();
-  SDL_SetRenderTarget(renderer, small);
+  SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 100, 50);
+  ASSERT_TRUE(engine::DrawIntoTarget(renderer, target, small, nullptr, {255, 255, 255, 255}));
+  SDL_SetRenderTarget(renderer, target);
   Uint32 pixel = 0;
   const SDL_Rect middle{50, 25, 1, 1};
   ASSERT_EQ(SDL_RenderReadPixels(renderer, &middle, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0);
   SDL_SetRenderTarget(renderer, nullptr);
+  SDL_DestroyTexture(target);
   EXPECT_EQ(pixel, 0xFFC86432u);  // opaque (200, 100, 50)
   EXPECT_EQ(cache->At(file, 100, 50), small);  // made once
   for (int width = 101; width < 101 + static_cast<int>(engine::TextureCache::kCopiesPerPicture) - 1; ++width)

@@ -1,0 +1,35 @@
+#pragma once
+// On SDL's software renderer, the frame's copies drawn one to one without tint or turning,
+// opaque or blended, mirrored or not, are put straight into the window's pixels, with the
+// pixels SDL would put there. SDL blends such a copy a pixel at a time, and mirrors it through
+// temporary pictures; this blends four at a time and skips what is clear. Anything else, and
+// any texture whose pixels cannot be read (only streaming ones can), is left to the renderer.
+#include <SDL.h>
+
+#include "engine/render/DrawCommands.h"
+
+namespace engine {
+
+class DirectCopies {
+ public:
+  // Checks once that the renderer is SDL's software one and shows a streaming texture's own
+  // pixels when it is locked.
+  explicit DirectCopies(SDL_Renderer* renderer);
+  bool Enabled() const { return _enabled; }
+
+  // At the start of a frame's commands: whether they go to the window, unscaled.
+  void Begin();
+  // The clip rectangle just set (no size: none).
+  void Clip(const SDL_Rect& rect);
+  // Draws a copy after what the renderer holds queued; false when it is the renderer's to draw.
+  bool Copy(const DrawCommand& copy);
+
+ private:
+  SDL_Renderer* _renderer;
+  bool _enabled = false;
+  SDL_Surface* _surface = nullptr;  // the window's pixels this frame; null: nothing drawn here
+  SDL_Rect _viewport{0, 0, 0, 0};
+  SDL_Rect _clip{0, 0, 0, 0};  // on the surface
+};
+
+}  // namespace engine
