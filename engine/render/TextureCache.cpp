@@ -6,6 +6,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string_view>
 #include <thread>
 
 #include "engine/Log.h"
@@ -83,6 +88,30 @@ SDL_Rect Visible(SDL_Surface* surface) {
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   // Nothing visible: a texel is kept, so the rectangle still says where the picture is.
   return x1 < 0 ? SDL_Rect{0, 0, 1, 1} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// The size in a PNG file's header; false when the file is no PNG or cannot be read.
+bool PngSize(const std::string& file, int& width, int& height) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char header[24];
+  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (std::memcmp(header, kSignature, 8) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0) return false;
+  const auto big = [&](int at) {
+    return static_cast<std::uint32_t>(header[at]) << 24 | static_cast<std::uint32_t>(header[at + 1]) << 16 |
+           static_cast<std::uint32_t>(header[at + 2]) << 8 | header[at + 3];
+  };
+  if (big(16) == 0 || big(16) > 1u << 16 || big(20) == 0 || big(20) > 1u << 16) return false;
+  width = static_cast<int>(big(16));
+  height = static_cast<int>(big(20));
+  return true;
+}
+
+// "Beach.png" -> "Beach.half.png"; empty for a name not ending in ".png".
+std::string HalfSizeFile(const std::string& file) {
+  constexpr std::string_view kPng = ".png";
+  if (file.size() <= kPng.size() || file.compare(file.size() - kPng.size(), kPng.size(), kPng) != 0) return {};
+  return file.substr(0, file.size() - kPng.size()) + ".half.png";
 }
 
 // A copy of the pixels of a live sprite made from a picture; none once the sprite is gone.
@@ -183,6 +212,7 @@ void TextureCache::Preload(const std::vector<Wanted>& pictures) {
   std::atomic<std::size_t> next = 0;
   const auto decode = [&] {
     for (std::size_t i = next++; i < missing.size(); i = next++) {
+      if (DecodeHalfSize(*missing[i], opaqueFormat, decoded[i])) continue;
       decoded[i] = Decode(missing[i]->file, opaqueFormat);
       SDL_Surface* pixels = decoded[i].surface;
       if (pixels && pixels->w * pixels->h >= kLargePixels && Copied(pixels->w, pixels->h, missing[i]->width, missing[i]->height))
@@ -213,6 +243,28 @@ void TextureCache::Preload(const std::vector<Wanted>& pictures) {
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     _copies[missing[i]->file].push_back({missing[i]->width, missing[i]->height, texture, content});
   }
+}
+
+// A large opaque picture drawn at half its size or less, with its half-size version beside it
+// ("Beach.half.png" for "Beach.png", made with the game's art), is drawn from a copy made from
+// that version: a quarter of the decoding. False (and nothing decoded) otherwise.
+bool TextureCache::DecodeHalfSize(const Wanted& wanted, unsigned opaqueFormat, Decoded& out) const {
+  const std::string half = HalfSizeFile(wanted.file);
+  int width = 0, height = 0;
+  std::error_code ec;
+  if (half.empty() || !PngSize(wanted.file, width, height) || width * height < kLargePixels ||
+      2 * wanted.width > width || 2 * wanted.height > height || !Copied(width, height, wanted.width, wanted.height) ||
+      !std::filesystem::exists(half, ec))
+    return false;
+  Decoded d = Decode(half, opaqueFormat);
+  if (d.surface && d.opaque) d.scaled = Scaled(d.surface, CopyWidth(true, wanted.width), wanted.height);
+  if (d.surface) SDL_FreeSurface(d.surface);
+  d.surface = nullptr;
+  if (!d.scaled) return false;
+  d.width = width;
+  d.height = height;
+  out = std::move(d);
+  return true;
 }
 
 // Takes the surface over (none: the file could not be decoded). A large picture keeps its

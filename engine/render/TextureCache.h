@@ -87,6 +87,7 @@ class TextureCache {
     SDL_Rect visible{0, 0, 0, 0};
   };
   Decoded Decode(const std::string& file, unsigned opaqueFormat) const;
+  bool DecodeHalfSize(const Wanted& wanted, unsigned opaqueFormat, Decoded& out) const;
   // A picture of width x height pixels is drawn from a copy at the drawn size.
   static bool Copied(int width, int height, int drawnWidth, int drawnHeight);
   static SDL_Surface* Scaled(SDL_Surface* pixels, int width, int height);

@@ -30,6 +30,32 @@ std::string WritePicture(const std::filesystem::path& folder, const std::string&
   return file;
 }
 
+// An opaque picture of one colour.
+std::string WriteSolid(const std::filesystem::path& folder, const std::string& name, int width, int height,
+                       SDL_Color colour) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
+  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, colour.r, colour.g, colour.b));
+  const std::string file = (folder / (name + ".png")).string();
+  IMG_SavePNG(s, file.c_str());
+  SDL_FreeSurface(s);
+  return file;
+}
+
+// The RGB colour at the middle of a texture, read from a target it is copied into.
+Uint32 MiddleColour(SDL_Renderer* renderer, SDL_Texture* texture) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  EXPECT_TRUE(engine::DrawIntoTarget(renderer, target, texture, nullptr, {255, 255, 255, 255}));
+  SDL_SetRenderTarget(renderer, target);
+  Uint32 pixel = 0;
+  const SDL_Rect middle{w / 2, h / 2, 1, 1};
+  EXPECT_EQ(SDL_RenderReadPixels(renderer, &middle, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0);
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_DestroyTexture(target);
+  return pixel & 0xFFFFFFu;
+}
+
 class TextureCacheTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -145,6 +171,20 @@ TEST_F(TextureCacheTest, PreloadMakesTheCopyOfTheDrawnSize) {
   EXPECT_GT(cache->Made(), made);
   SDL_QueryTexture(other, nullptr, nullptr, &w, &h);
   EXPECT_EQ(w, 301);  // odd already
+}
+
+// A large picture drawn at half its size or less is made from its half-size version when it
+// has one; drawn larger, from itself. Either way it keeps its own size.
+TEST_F(TextureCacheTest, DrawnAtHalfItsSizeOrLessAPictureComesFromItsHalfSizeVersion) {
+  const std::string small = WriteSolid(files.Root(), "Near", 800, 400, {200, 100, 50, 255});
+  WriteSolid(files.Root(), "Near.half", 400, 200, {0, 0, 255, 255});
+  const std::string large = WriteSolid(files.Root(), "Far", 800, 400, {200, 100, 50, 255});
+  WriteSolid(files.Root(), "Far.half", 400, 200, {0, 0, 255, 255});
+  cache->Preload({{small, 200, 100}, {large, 500, 250}});
+  SDL_Renderer* renderer = window->Renderer();
+  EXPECT_EQ(MiddleColour(renderer, cache->At(small, 200, 100)), 0x0000FFu);
+  EXPECT_EQ(cache->Get(small).width, 800);
+  EXPECT_EQ(MiddleColour(renderer, cache->At(large, 500, 250)), 0xC86432u);
 }
 
 // Preloading decodes the files side by side; a file that cannot be decoded is left for Get.

@@ -53,6 +53,39 @@ bool touchesEdge(cairo_surface_t* surface) {
 
 double rounded(double v) { return std::round(v * 1e6) / 1e6; }
 
+// Tiles of at least this many pixels also come at half size, which the game decodes instead
+// when it draws them at half their size or less.
+constexpr int kHalfSizeFrom = 512 * 512;
+
+// The picture at half its size (odd sides rounded up), each pixel the mean of the 2 x 2 it
+// covers; on odd sides the last row or column stands alone.
+cairo_surface_t* halfSize(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int hw = (w + 1) / 2, hh = (h + 1) / 2;
+  cairo_surface_t* half = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, hw, hh);
+  const int halfStride = cairo_image_surface_get_stride(half);
+  unsigned char* out = cairo_image_surface_get_data(half);
+  for (int y = 0; y < hh; ++y)
+    for (int x = 0; x < hw; ++x) {
+      std::uint32_t sum[4] = {0, 0, 0, 0};
+      int count = 0;
+      for (int dy = 0; dy < 2 && 2 * y + dy < h; ++dy)
+        for (int dx = 0; dx < 2 && 2 * x + dx < w; ++dx) {
+          const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(data + (2 * y + dy) * stride)[2 * x + dx];
+          for (int c = 0; c < 4; ++c) sum[c] += p >> (8 * c) & 255;
+          ++count;
+        }
+      std::uint32_t mean = 0;
+      for (int c = 0; c < 4; ++c) mean |= ((sum[c] + count / 2) / count) << (8 * c);
+      reinterpret_cast<std::uint32_t*>(out + y * halfStride)[x] = mean;
+    }
+  cairo_surface_mark_dirty(half);
+  return half;
+}
+
 }  // namespace
 
 bool SpriteWriter::write(const SpriteJob& job, std::string& error) const {
@@ -90,7 +123,12 @@ bool SpriteWriter::write(const SpriteJob& job, std::string& error) const {
     cairo_destroy(copy);
   }
   const std::filesystem::path base = root_ / job.path;
-  const cairo_status_t status = cairo_surface_write_to_png(out, (base.string() + ".png").c_str());
+  cairo_status_t status = cairo_surface_write_to_png(out, (base.string() + ".png").c_str());
+  if (status == CAIRO_STATUS_SUCCESS && job.tile && w * h >= kHalfSizeFrom) {
+    cairo_surface_t* half = halfSize(out);
+    status = cairo_surface_write_to_png(half, (base.string() + ".half.png").c_str());
+    cairo_surface_destroy(half);
+  }
   if (out != surface) cairo_surface_destroy(out);
   cairo_surface_destroy(surface);
   if (status != CAIRO_STATUS_SUCCESS) {
