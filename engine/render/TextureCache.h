@@ -43,7 +43,7 @@ class TextureCache {
   // from a copy at its drawn size; at most kCopiesPerPicture sizes are kept for each.
   static constexpr float kCopyBelow = 0.75f;
   static constexpr std::size_t kCopiesPerPicture = 4;
-  static constexpr std::size_t kDecodeThreads = 4;  // more raised the peak memory by some 5 MB
+  static constexpr std::size_t kDecodeThreads = 6;  // the five tiles a window shows at once, and one more
   static constexpr int kLargePixels = 512 * 512;  // from this size the original texture waits
 
   // The picture of a PNG file, or of a sprite made from a picture in memory (by its path).
