@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/TextureDraw.h"
 #include "engine/sdl/SdlWindow.h"
+#include "tests/render/TexturePixels.h"
 
 namespace {
 
@@ -33,20 +33,7 @@ class DrawnCopiesTest : public ::testing::Test {
   engine::DrawnCopies::Look LookAt(int width, int height, SDL_Color tint = {255, 255, 255, 255}) const {
     return {picture, {0, 0, 16, 16}, width, height, tint};
   }
-  // The ARGB pixel at the middle of a texture, read back from a target it is copied into.
-  Uint32 Middle(SDL_Texture* texture) const {
-    int w = 0, h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    EXPECT_TRUE(engine::DrawIntoTarget(renderer, target, texture, nullptr, {255, 255, 255, 255}));
-    SDL_SetRenderTarget(renderer, target);
-    Uint32 pixel = 0;
-    const SDL_Rect middle{w / 2, h / 2, 1, 1};
-    EXPECT_EQ(SDL_RenderReadPixels(renderer, &middle, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0);
-    SDL_SetRenderTarget(renderer, nullptr);
-    SDL_DestroyTexture(target);
-    return pixel;
-  }
+  Uint32 Middle(SDL_Texture* texture) const { return MiddlePixel(renderer, texture); }
   std::shared_ptr<engine::SdlWindow> window;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<engine::DrawnCopies> copies;

@@ -1,5 +1,4 @@
 #include "engine/render/TextureCache.h"
-#include "engine/render/TextureDraw.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -10,6 +9,7 @@
 
 #include "engine/sdl/SdlWindow.h"
 #include "tests/render/TempResources.h"
+#include "tests/render/TexturePixels.h"
 
 namespace {
 
@@ -41,20 +41,7 @@ std::string WriteSolid(const std::filesystem::path& folder, const std::string& n
   return file;
 }
 
-// The RGB colour at the middle of a texture, read from a target it is copied into.
-Uint32 MiddleColour(SDL_Renderer* renderer, SDL_Texture* texture) {
-  int w = 0, h = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-  SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  EXPECT_TRUE(engine::DrawIntoTarget(renderer, target, texture, nullptr, {255, 255, 255, 255}));
-  SDL_SetRenderTarget(renderer, target);
-  Uint32 pixel = 0;
-  const SDL_Rect middle{w / 2, h / 2, 1, 1};
-  EXPECT_EQ(SDL_RenderReadPixels(renderer, &middle, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0);
-  SDL_SetRenderTarget(renderer, nullptr);
-  SDL_DestroyTexture(target);
-  return pixel & 0xFFFFFFu;
-}
+Uint32 MiddleColour(SDL_Renderer* renderer, SDL_Texture* texture) { return MiddlePixel(renderer, texture) & 0xFFFFFFu; }
 
 class TextureCacheTest : public ::testing::Test {
  protected:
@@ -107,16 +94,8 @@ TEST_F(TextureCacheTest, DrawsFarSmallerPicturesFromCopiesAtTheDrawnSize) {
   SDL_QueryTexture(small, nullptr, nullptr, &w, &h);
   EXPECT_EQ(w, 100);
   EXPECT_EQ(h, 50);
-  // The copy holds the picture's colour, read back from a target it is copied into.
-  SDL_Renderer* renderer = window->Renderer();
-  SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 100, 50);
-  ASSERT_TRUE(engine::DrawIntoTarget(renderer, target, small, nullptr, {255, 255, 255, 255}));
-  SDL_SetRenderTarget(renderer, target);
-  Uint32 pixel = 0;
-  const SDL_Rect middle{50, 25, 1, 1};
-  ASSERT_EQ(SDL_RenderReadPixels(renderer, &middle, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0);
-  SDL_SetRenderTarget(renderer, nullptr);
-  SDL_DestroyTexture(target);
+  // The copy holds the picture's colour.
+  const Uint32 pixel = MiddlePixel(window->Renderer(), small);
   EXPECT_EQ(pixel, 0xFFC86432u);  // opaque (200, 100, 50)
   EXPECT_EQ(cache->At(file, 100, 50), small);  // made once
   for (int width = 101; width < 101 + static_cast<int>(engine::TextureCache::kCopiesPerPicture) - 1; ++width)
@@ -134,17 +113,7 @@ TEST_F(TextureCacheTest, LargePictureBecomesAFullTextureOnlyWhenDrawnLarge) {
   SDL_Texture* small = cache->At(file, 200, 100);
   ASSERT_NE(small, nullptr);
   EXPECT_EQ(picture.texture, nullptr);
-  SDL_Renderer* renderer = window->Renderer();
-  SDL_SetRenderTarget(renderer, nullptr);
-  Uint32 pixel = 0;
-  const SDL_Rect middle{100, 50, 1, 1};
-  SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 200, 100);
-  SDL_SetRenderTarget(renderer, target);
-  SDL_RenderCopy(renderer, small, nullptr, nullptr);
-  ASSERT_EQ(SDL_RenderReadPixels(renderer, &middle, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0);
-  SDL_SetRenderTarget(renderer, nullptr);
-  SDL_DestroyTexture(target);
-  EXPECT_EQ(pixel & 0xFFFFFFu, 0xC86432u);  // (200, 100, 50)
+  EXPECT_EQ(MiddleColour(window->Renderer(), small), 0xC86432u);  // (200, 100, 50)
   SDL_Texture* full = cache->At(file, 780, 390);
   ASSERT_NE(full, nullptr);
   EXPECT_EQ(full, picture.texture);
