@@ -45,24 +45,45 @@ void DirectCopies::Begin() {
   if (!surface || SDL_MUSTLOCK(surface) || surface->format->BytesPerPixel != 4) return;
   _surface = surface;
   SDL_RenderGetViewport(_renderer, &_viewport);
-  Clip({0, 0, 0, 0});
+  _asked = _band = {0, 0, 0, 0};
+  Reclip();
+}
+
+bool DirectCopies::Output(SDL_Rect& output) const {
+  if (!_surface || _viewport.x != 0 || _viewport.y != 0 || _viewport.w != _surface->w || _viewport.h != _surface->h)
+    return false;
+  output = _viewport;
+  return true;
+}
+
+void DirectCopies::Clip(const SDL_Rect& rect) {
+  _asked = rect;
+  Reclip();
+}
+
+void DirectCopies::Band(const SDL_Rect& rows) {
+  _band = rows;
+  Reclip();
 }
 
 // As the renderer clips: to the rectangle moved by the viewport, within the viewport and the
-// surface; to the viewport when there is none.
-void DirectCopies::Clip(const SDL_Rect& rect) {
+// surface; to the viewport when there is none. A rectangle with one side of no length clips
+// everything away.
+void DirectCopies::Reclip() {
   if (!_surface) return;
   SDL_Rect clip = _viewport;
-  if (rect.w > 0 && rect.h > 0) {
-    const SDL_Rect moved{rect.x + _viewport.x, rect.y + _viewport.y, rect.w, rect.h};
+  if (_asked.w > 0 || _asked.h > 0) {
+    const SDL_Rect moved{_asked.x + _viewport.x, _asked.y + _viewport.y, _asked.w, _asked.h};
     if (!SDL_IntersectRect(&_viewport, &moved, &clip)) clip = {0, 0, 0, 0};
   }
-  const SDL_Rect whole{0, 0, _surface->w, _surface->h};
+  SDL_Rect whole{0, 0, _surface->w, _surface->h};
+  if (_band.w > 0 && _band.h > 0 && !SDL_IntersectRect(&whole, &_band, &whole)) whole = {0, 0, 0, 0};
   if (!SDL_IntersectRect(&clip, &whole, &_clip)) _clip = {0, 0, 0, 0};
 }
 
-bool DirectCopies::Copy(const DrawCommand& c) {
-  if (!_surface || c.angle != 0 || c.color.r != 255 || c.color.g != 255 || c.color.b != 255 || c.color.a != 255)
+bool DirectCopies::CanCopy(const DrawCommand& c) const {
+  if (!_surface || c.kind != DrawCommand::Kind::Copy || c.angle != 0 || c.color.r != 255 || c.color.g != 255 ||
+      c.color.b != 255 || c.color.a != 255)
     return false;
   const bool blend = c.blend == SDL_BLENDMODE_BLEND;
   if (!blend && c.blend != SDL_BLENDMODE_NONE) return false;
@@ -77,10 +98,17 @@ bool DirectCopies::Copy(const DrawCommand& c) {
   const SDL_Rect src = c.rect.w > 0 ? c.rect : SDL_Rect{0, 0, textureW, textureH};
   if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > textureW || src.y + src.h > textureH)
     return false;
-  // Where the renderer puts it: its rectangle truncated to whole pixels, which must not scale.
-  const SDL_Rect at{static_cast<int>(c.dst.x) + _viewport.x, static_cast<int>(c.dst.y) + _viewport.y,
-                    static_cast<int>(c.dst.w), static_cast<int>(c.dst.h)};
-  if (at.w != src.w || at.h != src.h) return false;
+  // The renderer truncates the rectangle to whole pixels; it must not scale.
+  return static_cast<int>(c.dst.w) == src.w && static_cast<int>(c.dst.h) == src.h;
+}
+
+bool DirectCopies::Copy(const DrawCommand& c) {
+  if (!CanCopy(c)) return false;
+  int textureW = 0, textureH = 0;
+  SDL_QueryTexture(c.texture, nullptr, nullptr, &textureW, &textureH);
+  const SDL_Rect src = c.rect.w > 0 ? c.rect : SDL_Rect{0, 0, textureW, textureH};
+  const bool blend = c.blend == SDL_BLENDMODE_BLEND;
+  const SDL_Rect at{static_cast<int>(c.dst.x) + _viewport.x, static_cast<int>(c.dst.y) + _viewport.y, src.w, src.h};
   SDL_Rect shown;
   if (!SDL_IntersectRect(&at, &_clip, &shown)) return true;
   void* pixels = nullptr;

@@ -19,8 +19,15 @@ class DirectCopies {
 
   // At the start of a frame's commands: whether they go to the window, unscaled.
   void Begin();
-  // The clip rectangle just set (no size: none).
+  // The window's whole output when this frame's copies can go to it, with the renderer's
+  // viewport over all of it; false otherwise.
+  bool Output(SDL_Rect& output) const;
+  // The clip rectangle just set (0 x 0: none).
   void Clip(const SDL_Rect& rect);
+  // Draws only within these rows from now on (no size: all rows).
+  void Band(const SDL_Rect& rows);
+  // Whether Copy would draw the copy itself.
+  bool CanCopy(const DrawCommand& copy) const;
   // Draws a copy after what the renderer holds queued; false when it is the renderer's to draw.
   bool Copy(const DrawCommand& copy);
 
@@ -28,8 +35,12 @@ class DirectCopies {
   SDL_Renderer* _renderer;
   bool _enabled = false;
   SDL_Surface* _surface = nullptr;  // the window's pixels this frame; null: nothing drawn here
+  void Reclip();
+
   SDL_Rect _viewport{0, 0, 0, 0};
-  SDL_Rect _clip{0, 0, 0, 0};  // on the surface
+  SDL_Rect _asked{0, 0, 0, 0};  // the clip rectangle set (0 x 0: none)
+  SDL_Rect _band{0, 0, 0, 0};   // no size: all rows
+  SDL_Rect _clip{0, 0, 0, 0};   // on the surface, within the band
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/DrawCommands.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/render/DirectCopies.h"
@@ -79,37 +80,126 @@ void DrawCommands::DropHiddenClear(int width, int height) {
     _commands.erase(_commands.begin() + static_cast<std::ptrdiff_t>(clear));
 }
 
+namespace {
+// Rows of the output drawn together when a frame is drawn in bands: with the pixels they blend
+// and the pictures' rows, they stay in the processor's cache.
+constexpr int kBandRows = 64;
+
+void RunOne(SDL_Renderer* r, const DrawCommand& c, DirectCopies* direct) {
+  switch (c.kind) {
+    case DrawCommand::Kind::Clear:
+      SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+      SDL_RenderClear(r);
+      break;
+    case DrawCommand::Kind::Clip:
+      SDL_RenderSetClipRect(r, c.rect.w > 0 || c.rect.h > 0 ? &c.rect : nullptr);
+      if (direct) direct->Clip(c.rect);
+      break;
+    case DrawCommand::Kind::Fill:
+      SDL_SetRenderDrawBlendMode(r, c.blend);
+      SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+      SDL_RenderFillRect(r, &c.rect);
+      break;
+    case DrawCommand::Kind::Copy:
+      if (direct && direct->Copy(c)) break;
+      SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+      SDL_SetTextureAlphaMod(c.texture, c.color.a);
+      SDL_SetTextureBlendMode(c.texture, c.blend);
+      SDL_RenderCopyExF(r, c.texture, c.rect.w > 0 ? &c.rect : nullptr, &c.dst, c.angle, &c.pivot, c.flip);
+      break;
+    case DrawCommand::Kind::Geometry: {
+      static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+      SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(c.texture, 255);
+      SDL_RenderGeometry(r, c.texture, c.vertices.data(), 4, kIndices, 6);
+      break;
+    }
+  }
+}
+
+// Whether the renderer draws the copy without scaling: cut to a band, it then puts there just
+// what it would have put there uncut.
+bool Unscaled(const DrawCommand& c) {
+  int w = 0, h = 0;
+  if (!c.texture || SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h) != 0) return false;
+  const SDL_Rect src = c.rect.w > 0 ? c.rect : SDL_Rect{0, 0, w, h};
+  return static_cast<int>(c.dst.w) == src.w && static_cast<int>(c.dst.h) == src.h;
+}
+
+// Whether a copy can reach the rows [top, bottom): turned, it reaches as far from its pivot as
+// its farthest corner.
+bool Reaches(const DrawCommand& c, int top, int bottom) {
+  float from = c.dst.y, to = c.dst.y + c.dst.h;
+  if (c.angle != 0) {
+    const float px = c.pivot.x, py = c.pivot.y;
+    const float reach = std::hypot(std::max(px, c.dst.w - px), std::max(py, c.dst.h - py));
+    from = c.dst.y + py - reach;
+    to = c.dst.y + py + reach;
+  }
+  return to + 1 >= static_cast<float>(top) && from - 1 <= static_cast<float>(bottom);
+}
+
+// The renderer's clip rectangle for a band: the one set (0 x 0: none, the output) within the
+// band; false when nothing shows.
+bool ClipToBand(SDL_Renderer* r, const SDL_Rect& clip, const SDL_Rect& output, const SDL_Rect& band) {
+  const SDL_Rect& area = clip.w > 0 || clip.h > 0 ? clip : output;
+  SDL_Rect cut;
+  if (!SDL_IntersectRect(&area, &band, &cut)) return false;
+  SDL_RenderSetClipRect(r, &cut);
+  return true;
+}
+}  // namespace
+
 void DrawCommands::Run(SDL_Renderer* r, DirectCopies* direct) const {
-  if (direct) direct->Begin();
-  for (const DrawCommand& c : _commands) switch (c.kind) {
-      case DrawCommand::Kind::Clear:
-        SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
-        SDL_RenderClear(r);
-        break;
-      case DrawCommand::Kind::Clip:
-        SDL_RenderSetClipRect(r, c.rect.w > 0 || c.rect.h > 0 ? &c.rect : nullptr);
-        if (direct) direct->Clip(c.rect);
-        break;
-      case DrawCommand::Kind::Fill:
-        SDL_SetRenderDrawBlendMode(r, c.blend);
-        SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
-        SDL_RenderFillRect(r, &c.rect);
-        break;
-      case DrawCommand::Kind::Copy:
-        if (direct && direct->Copy(c)) break;
-        SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
-        SDL_SetTextureAlphaMod(c.texture, c.color.a);
-        SDL_SetTextureBlendMode(c.texture, c.blend);
-        SDL_RenderCopyExF(r, c.texture, c.rect.w > 0 ? &c.rect : nullptr, &c.dst, c.angle, &c.pivot, c.flip);
-        break;
-      case DrawCommand::Kind::Geometry: {
-        static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-        SDL_SetTextureColorMod(c.texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(c.texture, 255);
-        SDL_RenderGeometry(r, c.texture, c.vertices.data(), 4, kIndices, 6);
-        break;
+  if (direct) {
+    direct->Begin();
+    if (RunInBands(r, *direct)) return;
+  }
+  for (const DrawCommand& c : _commands) RunOne(r, c, direct);
+}
+
+// Each band of rows gets every command in turn, so each pixel goes through the same steps as
+// when the frame is drawn whole. Only for frames whose commands, cut to a band, put there what
+// they would have uncut: clip rectangles and a clear first, then fills and copies the renderer
+// does not scale.
+bool DrawCommands::RunInBands(SDL_Renderer* r, DirectCopies& direct) const {
+  SDL_Rect output;
+  if (!direct.Output(output)) return false;
+  std::size_t first = 0;
+  while (first < _commands.size() &&
+         (_commands[first].kind == DrawCommand::Kind::Clip || _commands[first].kind == DrawCommand::Kind::Clear))
+    ++first;
+  for (std::size_t i = first; i < _commands.size(); ++i) {
+    const DrawCommand& c = _commands[i];
+    if (c.kind == DrawCommand::Kind::Clear || c.kind == DrawCommand::Kind::Geometry) return false;
+    if (c.kind == DrawCommand::Kind::Copy && !direct.CanCopy(c) && !Unscaled(c)) return false;
+  }
+  SDL_Rect clip{0, 0, 0, 0};
+  for (std::size_t i = 0; i < first; ++i) {
+    RunOne(r, _commands[i], &direct);
+    if (_commands[i].kind == DrawCommand::Kind::Clip) clip = _commands[i].rect;
+  }
+  const SDL_Rect start = clip;
+  for (int top = output.y; top < output.y + output.h; top += kBandRows) {
+    const SDL_Rect band{output.x, top, output.w, std::min(kBandRows, output.y + output.h - top)};
+    clip = start;
+    direct.Clip(clip);
+    direct.Band(band);
+    bool shows = ClipToBand(r, clip, output, band);
+    for (std::size_t i = first; i < _commands.size(); ++i) {
+      const DrawCommand& c = _commands[i];
+      if (c.kind == DrawCommand::Kind::Clip) {
+        clip = c.rect;
+        direct.Clip(clip);
+        shows = ClipToBand(r, clip, output, band);
+      } else if (shows && (c.kind != DrawCommand::Kind::Copy || Reaches(c, band.y, band.y + band.h))) {
+        RunOne(r, c, &direct);
       }
     }
+  }
+  direct.Band({0, 0, 0, 0});
+  SDL_RenderSetClipRect(r, clip.w > 0 || clip.h > 0 ? &clip : nullptr);
+  return true;
 }
 
 }  // namespace engine

@@ -41,6 +41,7 @@ class DrawCommands {
   void Clear() { _commands.clear(); }
 
  private:
+  bool RunInBands(SDL_Renderer* renderer, DirectCopies& direct) const;
   std::vector<DrawCommand> _commands;
 };
 

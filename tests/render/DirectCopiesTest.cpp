@@ -164,6 +164,43 @@ TEST_F(DirectCopiesTest, CopiesLandAsTheRendererWouldDrawThem) {
   EXPECT_EQ(drawn, (std::vector<bool>{true, true, true, true, true, true, true, true, true, false, false, false, true}));
 }
 
+// A frame the renderer would not scale anything in is drawn band by band of rows; across the
+// bands' edges it gives the pixels SDL gives drawing it whole: turned, tinted and mirrored
+// copies, fills and clip rectangles included.
+TEST_F(DirectCopiesTest, AFrameDrawnInBandsLooksTheSame) {
+  engine::DrawCommands frame;
+  auto& list = frame.List();
+  list = {{.kind = DrawCommand::Kind::Clip}, {.kind = DrawCommand::Kind::Clear, .color = {30, 60, 90, 255}}};
+  for (int row = 0; row < 6; ++row)
+    for (int column = 0; column < 6; ++column)
+      list.push_back(CopyOf(opaque, {0, 0, 0, 0},
+                            {static_cast<float>(column * 40 - 3), static_cast<float>(row * 28 + 1), 41, 29},
+                            SDL_BLENDMODE_NONE));
+  list.push_back({.kind = DrawCommand::Kind::Fill, .color = {250, 20, 20, 120}, .rect = {20, 50, 60, 40},
+                  .blend = SDL_BLENDMODE_BLEND});
+  list.push_back(CopyOf(blended, {0, 0, 0, 0}, {30.5f, 55.3f, 37, 23}, SDL_BLENDMODE_BLEND));
+  list.push_back(CopyOf(blended, {0, 0, 0, 0}, {60, 118.8f, 37, 23}, SDL_BLENDMODE_BLEND, SDL_FLIP_VERTICAL));
+  DrawCommand turned = CopyOf(blended, {0, 0, 0, 0}, {100, 120, 37, 23}, SDL_BLENDMODE_BLEND);
+  turned.angle = 90;
+  turned.pivot = {18.5f, 11.5f};
+  list.push_back(turned);
+  DrawCommand tinted = CopyOf(blended, {0, 0, 0, 0}, {140, 60, 37, 23}, SDL_BLENDMODE_BLEND, SDL_FLIP_HORIZONTAL);
+  tinted.color = {255, 128, 0, 200};
+  list.push_back(tinted);
+  list.push_back({.kind = DrawCommand::Kind::Clip, .rect = {0, 100, 200, 40}});
+  list.push_back(CopyOf(blended, {0, 0, 0, 0}, {20, 110, 37, 23}, SDL_BLENDMODE_BLEND));
+  list.push_back({.kind = DrawCommand::Kind::Clip, .rect = {0, 300, 50, 0}});  // no height: nothing shows
+  list.push_back(CopyOf(blended, {0, 0, 0, 0}, {170, 125, 37, 23}, SDL_BLENDMODE_BLEND));
+  list.push_back({.kind = DrawCommand::Kind::Clip});
+
+  const std::vector<Uint32> bySdl = Draw(frame, nullptr);
+  const std::vector<Uint32> inBands = Draw(frame, direct.get());
+  ASSERT_EQ(bySdl.size(), inBands.size());
+  std::size_t differ = 0;
+  for (std::size_t i = 0; i < bySdl.size(); ++i) differ += (bySdl[i] & 0xFFFFFFu) != (inBands[i] & 0xFFFFFFu);
+  EXPECT_EQ(differ, 0u) << "pixels differ";
+}
+
 // A texture made by SDL itself (static) cannot be read, and is left to the renderer.
 TEST_F(DirectCopiesTest, UnreadableTexturesAreLeftToTheRenderer) {
   SDL_Surface* sprite = Noise(8, 8, SDL_PIXELFORMAT_ARGB8888, 3);
