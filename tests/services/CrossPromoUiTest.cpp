@@ -202,6 +202,7 @@ TEST_F(CrossPromoPanel, TheFirstItemFadesInFromTheCurtainAndLaterOnesFadeOutSwap
   EXPECT_FLOAT_EQ(Curtain(), 0);
   EXPECT_FALSE(panel->InTransition());
 
+  Settle();  // the next item is ready, however slow the network is today
   Run(static_cast<float>(duration));  // the refresh-wait ends: the curtain falls over the old item
   EXPECT_TRUE(panel->InTransition());
   EXPECT_EQ(panel->imgBack->GetSprite()->GetPicture(), firstPicture);
@@ -229,6 +230,7 @@ TEST_F(CrossPromoPanel, WithoutTheFadeItemsChangeAtOnceAndTheCurtainIsLeftAlone)
   EXPECT_FALSE(panel->InTransition());
   EXPECT_FALSE(Shown(panel->imgFadeTransition));
   EXPECT_EQ(panel->imgFadeTransition->GetColor(), panel->transitionColor);
+  Settle();
   Run(duration - 0.1f);
   EXPECT_EQ(panel->Item(), first);
   Run(0.12f);
@@ -251,6 +253,7 @@ TEST_F(CrossPromoPanel, ARefreshDuringAChangeIsRefusedAndTheNextAfterTheDuration
   EXPECT_EQ(panel->Item(), first);
   Run(0.3f);
   ASSERT_FALSE(panel->InTransition());
+  Settle();
   Run(duration - 0.1f);
   EXPECT_EQ(panel->Item(), first);
   Run(0.1f);
