@@ -101,6 +101,16 @@ class DirectCopiesTest : public ::testing::Test {
     EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4), 0);
     return pixels;
   }
+  // How many pixels' colours differ between the frame drawn by SDL alone and with direct copies.
+  std::size_t DifferingPixels(const engine::DrawCommands& frame) {
+    const std::vector<Uint32> bySdl = Draw(frame, nullptr);
+    const std::vector<Uint32> byDirect = Draw(frame, direct.get());
+    EXPECT_EQ(bySdl.size(), byDirect.size());
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < bySdl.size() && i < byDirect.size(); ++i)
+      differ += (bySdl[i] & 0xFFFFFFu) != (byDirect[i] & 0xFFFFFFu);
+    return differ;
+  }
   std::shared_ptr<engine::SdlWindow> window;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<engine::DirectCopies> direct;
@@ -147,12 +157,7 @@ TEST_F(DirectCopiesTest, CopiesLandAsTheRendererWouldDrawThem) {
   list.push_back(turned);
   list.push_back(CopyOf(blended, {0, 0, 0, 0}, {215, 198, 37, 23}, SDL_BLENDMODE_BLEND));
 
-  const std::vector<Uint32> bySdl = Draw(frame, nullptr);
-  const std::vector<Uint32> byDirect = Draw(frame, direct.get());
-  ASSERT_EQ(bySdl.size(), byDirect.size());
-  std::size_t differ = 0;
-  for (std::size_t i = 0; i < bySdl.size(); ++i) differ += (bySdl[i] & 0xFFFFFFu) != (byDirect[i] & 0xFFFFFFu);
-  EXPECT_EQ(differ, 0u) << "pixels differ";
+  EXPECT_EQ(DifferingPixels(frame), 0u);
 
   // The copies one to one without tint were drawn directly; the others were not.
   direct->Begin();
@@ -193,12 +198,7 @@ TEST_F(DirectCopiesTest, AFrameDrawnInBandsLooksTheSame) {
   list.push_back(CopyOf(blended, {0, 0, 0, 0}, {170, 125, 37, 23}, SDL_BLENDMODE_BLEND));
   list.push_back({.kind = DrawCommand::Kind::Clip});
 
-  const std::vector<Uint32> bySdl = Draw(frame, nullptr);
-  const std::vector<Uint32> inBands = Draw(frame, direct.get());
-  ASSERT_EQ(bySdl.size(), inBands.size());
-  std::size_t differ = 0;
-  for (std::size_t i = 0; i < bySdl.size(); ++i) differ += (bySdl[i] & 0xFFFFFFu) != (inBands[i] & 0xFFFFFFu);
-  EXPECT_EQ(differ, 0u) << "pixels differ";
+  EXPECT_EQ(DifferingPixels(frame), 0u);
 }
 
 // A texture made by SDL itself (static) cannot be read, and is left to the renderer.
