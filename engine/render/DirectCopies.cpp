@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/render/PixelRows.h"
+#include "engine/render/TextureDraw.h"
 
 namespace engine {
 namespace {
@@ -28,8 +29,7 @@ bool HasArgbColours(const SDL_PixelFormat& f) {
 }  // namespace
 
 DirectCopies::DirectCopies(SDL_Renderer* renderer) : _renderer(renderer) {
-  SDL_RendererInfo info;
-  if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return;
+  if (!SoftwareRenderer(renderer)) return;
   _enabled = LockShowsPixels(renderer);
   if (!_enabled) Log("Render: the software renderer's textures cannot be read; SDL draws every copy");
 }
@@ -81,7 +81,7 @@ void DirectCopies::Reclip() {
   if (!SDL_IntersectRect(&clip, &whole, &_clip)) _clip = {0, 0, 0, 0};
 }
 
-bool DirectCopies::CanCopy(const DrawCommand& c) const {
+bool DirectCopies::CanCopy(const DrawCommand& c, SDL_Rect& src) const {
   if (!_surface || c.kind != DrawCommand::Kind::Copy || c.angle != 0 || c.color.r != 255 || c.color.g != 255 ||
       c.color.b != 255 || c.color.a != 255)
     return false;
@@ -95,19 +95,17 @@ bool DirectCopies::CanCopy(const DrawCommand& c) const {
   if (blend ? format != SDL_PIXELFORMAT_ARGB8888 || !HasArgbColours(*_surface->format)
             : format != _surface->format->format)
     return false;
-  const SDL_Rect src = c.rect.w > 0 ? c.rect : SDL_Rect{0, 0, textureW, textureH};
+  src = c.rect.w > 0 ? c.rect : SDL_Rect{0, 0, textureW, textureH};
   if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > textureW || src.y + src.h > textureH)
     return false;
-  // The renderer truncates the rectangle to whole pixels; it must not scale.
-  return static_cast<int>(c.dst.w) == src.w && static_cast<int>(c.dst.h) == src.h;
+  return c.Unscaled();
 }
 
 bool DirectCopies::Copy(const DrawCommand& c) {
-  if (!CanCopy(c)) return false;
-  int textureW = 0, textureH = 0;
-  SDL_QueryTexture(c.texture, nullptr, nullptr, &textureW, &textureH);
-  const SDL_Rect src = c.rect.w > 0 ? c.rect : SDL_Rect{0, 0, textureW, textureH};
+  SDL_Rect src;
+  if (!CanCopy(c, src)) return false;
   const bool blend = c.blend == SDL_BLENDMODE_BLEND;
+  // Where the renderer puts it: its rectangle truncated to whole pixels.
   const SDL_Rect at{static_cast<int>(c.dst.x) + _viewport.x, static_cast<int>(c.dst.y) + _viewport.y, src.w, src.h};
   SDL_Rect shown;
   if (!SDL_IntersectRect(&at, &_clip, &shown)) return true;

@@ -26,8 +26,6 @@ class DirectCopies {
   void Clip(const SDL_Rect& rect);
   // Draws only within these rows from now on (no size: all rows).
   void Band(const SDL_Rect& rows);
-  // Whether Copy would draw the copy itself.
-  bool CanCopy(const DrawCommand& copy) const;
   // Draws a copy after what the renderer holds queued; false when it is the renderer's to draw.
   bool Copy(const DrawCommand& copy);
 
@@ -36,6 +34,8 @@ class DirectCopies {
   bool _enabled = false;
   SDL_Surface* _surface = nullptr;  // the window's pixels this frame; null: nothing drawn here
   void Reclip();
+  // Whether Copy draws the copy itself, and its texels when it does.
+  bool CanCopy(const DrawCommand& copy, SDL_Rect& texels) const;
 
   SDL_Rect _viewport{0, 0, 0, 0};
   SDL_Rect _asked{0, 0, 0, 0};  // the clip rectangle set (0 x 0: none)

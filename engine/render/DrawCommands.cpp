@@ -37,6 +37,18 @@ bool DrawCommand::Covers(SDL_Rect& out) const {
   return true;
 }
 
+bool DrawCommand::Texels(SDL_Rect& texels) const {
+  int w = 0, h = 0;
+  if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return false;
+  texels = rect.w > 0 ? rect : SDL_Rect{0, 0, w, h};
+  return true;
+}
+
+bool DrawCommand::Unscaled() const {
+  SDL_Rect texels;
+  return Texels(texels) && static_cast<int>(dst.w) == texels.w && static_cast<int>(dst.h) == texels.h;
+}
+
 bool RectsCover(const std::vector<SDL_Rect>& rects, int width, int height) {
   if (width <= 0 || height <= 0) return true;
   // Bands between the rectangles' top and bottom edges; each band's spans must cover the width.
@@ -117,15 +129,6 @@ void RunOne(SDL_Renderer* r, const DrawCommand& c, DirectCopies* direct) {
   }
 }
 
-// Whether the renderer draws the copy without scaling: cut to a band, it then puts there just
-// what it would have put there uncut.
-bool Unscaled(const DrawCommand& c) {
-  int w = 0, h = 0;
-  if (!c.texture || SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h) != 0) return false;
-  const SDL_Rect src = c.rect.w > 0 ? c.rect : SDL_Rect{0, 0, w, h};
-  return static_cast<int>(c.dst.w) == src.w && static_cast<int>(c.dst.h) == src.h;
-}
-
 // Whether a copy can reach the rows [top, bottom): turned, it reaches as far from its pivot as
 // its farthest corner.
 bool Reaches(const DrawCommand& c, int top, int bottom) {
@@ -172,7 +175,8 @@ bool DrawCommands::RunInBands(SDL_Renderer* r, DirectCopies& direct) const {
   for (std::size_t i = first; i < _commands.size(); ++i) {
     const DrawCommand& c = _commands[i];
     if (c.kind == DrawCommand::Kind::Clear || c.kind == DrawCommand::Kind::Geometry) return false;
-    if (c.kind == DrawCommand::Kind::Copy && !direct.CanCopy(c) && !Unscaled(c)) return false;
+    // Unscaled, a copy cut to a band puts there just what it would have put there uncut.
+    if (c.kind == DrawCommand::Kind::Copy && !c.Unscaled()) return false;
   }
   SDL_Rect clip{0, 0, 0, 0};
   for (std::size_t i = 0; i < first; ++i) {

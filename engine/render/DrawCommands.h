@@ -27,6 +27,10 @@ struct DrawCommand {
   bool operator==(const DrawCommand& other) const;
   // A copy that writes every pixel of its whole-pixel rectangle, rect, whatever lay there.
   bool Covers(SDL_Rect& rect) const;
+  // A copy's texels (the whole texture when rect has no size); false without a texture.
+  bool Texels(SDL_Rect& texels) const;
+  // A copy the renderer draws without scaling: it truncates dst to whole pixels.
+  bool Unscaled() const;
 };
 
 class DrawCommands {

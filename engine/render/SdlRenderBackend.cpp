@@ -19,6 +19,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "engine/render/TextureDraw.h"
 #include "engine/sdl/SdlWindow.h"
 
 namespace engine {
@@ -82,8 +83,7 @@ SdlRenderBackend::SdlRenderBackend(std::shared_ptr<SdlWindow> window, std::vecto
       _direct(_window->Renderer()),
       _captureFrames(std::move(captureFrames)),
       _drawEveryFrame(drawEveryFrame) {
-  SDL_RendererInfo info;
-  _software = SDL_GetRendererInfo(_window->Renderer(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  _software = SoftwareRenderer(_window->Renderer());
   if (_software) SDL_AddEventWatch(&SdlRenderBackend::NoteWindowEvent, this);
 }
 

@@ -127,10 +127,8 @@ SDL_Surface* PictureSurface(const std::string& path) {
 }
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {
-  SDL_RendererInfo info;
-  _oddOpaqueRows = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
+TextureCache::TextureCache(SDL_Renderer* renderer)
+    : _renderer(renderer), _oddOpaqueRows(SoftwareRenderer(renderer)) {}
 
 TextureCache::~TextureCache() {
   for (auto& [file, copies] : _copies)
@@ -252,9 +250,9 @@ bool TextureCache::DecodeHalfSize(const Wanted& wanted, unsigned opaqueFormat, D
   const std::string half = HalfSizeFile(wanted.file);
   int width = 0, height = 0;
   std::error_code ec;
-  if (half.empty() || !PngSize(wanted.file, width, height) || width * height < kLargePixels ||
-      2 * wanted.width > width || 2 * wanted.height > height || !Copied(width, height, wanted.width, wanted.height) ||
-      !std::filesystem::exists(half, ec))
+  if (half.empty() || !std::filesystem::exists(half, ec) || !PngSize(wanted.file, width, height) ||
+      width * height < kLargePixels || 2 * wanted.width > width || 2 * wanted.height > height ||
+      !Copied(width, height, wanted.width, wanted.height))
     return false;
   Decoded d = Decode(half, opaqueFormat);
   if (d.surface && d.opaque) d.scaled = Scaled(d.surface, CopyWidth(true, wanted.width), wanted.height);

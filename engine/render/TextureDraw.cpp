@@ -1,15 +1,13 @@
 #include "engine/render/TextureDraw.h"
 
 namespace engine {
-namespace {
-bool Software(SDL_Renderer* renderer) {
+bool SoftwareRenderer(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
-}  // namespace
 
 SDL_Texture* TextureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
-  if (!surface || !Software(renderer) || SDL_MUSTLOCK(surface) || surface->format->BytesPerPixel != 4)
+  if (!surface || !SoftwareRenderer(renderer) || SDL_MUSTLOCK(surface) || surface->format->BytesPerPixel != 4)
     return SDL_CreateTextureFromSurface(renderer, surface);
   SDL_Texture* texture =
       SDL_CreateTexture(renderer, surface->format->format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
@@ -24,7 +22,7 @@ SDL_Texture* TextureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
 SDL_Texture* ReadableTexture(SDL_Renderer* renderer, SDL_Texture* target) {
   Uint32 format = 0;
   int w = 0, h = 0;
-  if (!target || !Software(renderer) || SDL_QueryTexture(target, &format, nullptr, &w, &h) != 0) return target;
+  if (!target || !SoftwareRenderer(renderer) || SDL_QueryTexture(target, &format, nullptr, &w, &h) != 0) return target;
   SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
   if (!pixels) return target;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+// Whether the renderer is SDL's software one.
+bool SoftwareRenderer(SDL_Renderer* renderer);
 // A texture of the surface's pixels, blended when the surface has alpha.
 SDL_Texture* TextureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
 // A target texture that has been drawn into, as a texture that can be read on the software
