@@ -6,10 +6,10 @@
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
 #include "engine/SystemLocale.h"
+#include "language/TextCatalog.h"
 #include "language/TextTable.h"
 
 namespace Orvane::Language {
-static_assert(Texts::kExtraTextCount == kExtraTextCount);
 static_assert(static_cast<int>(Texts::TEXTS::OFF) == Texts::kAllTextCount - 1);
 namespace {
 
@@ -19,9 +19,17 @@ constexpr float kOffsetY[Texts::kLanguageCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
 constexpr const char* kCodes[Texts::kLanguageCount] = {"en", "ru", "es", "fr", "de", "nl", "it", "zh", "pt"};
 
 int Row(Texts::TEXTS text) { return static_cast<int>(text); }
-// The row of an id past the fixed table among the extra texts; -1 for a fixed one.
-int ExtraRow(Texts::TEXTS text) { return Row(text) >= Texts::kTextCount ? Row(text) - Texts::kTextCount : -1; }
 int Column(Texts::LANGUAGE language) { return static_cast<int>(language); }
+
+// The table, read from the translation files on first use; what was wrong in them is logged once.
+const TextCatalog& Table() {
+  static const TextCatalog table = [] {
+    TextCatalog t = TextCatalog::Load(Texts::Codes(), Texts::Names());
+    for (const std::string& problem : t.Problems()) engine::LogOnce("Texts: " + problem);
+    return t;
+  }();
+  return table;
+}
 
 std::string Name(Texts::LANGUAGE language) { return engine::EnumName(language); }
 
@@ -33,9 +41,10 @@ void Texts::Describe(engine::FieldBuilder<Texts>& f) {
 }
 
 void Texts::OnCreate() {
-  engine::Log("strings: " + std::to_string(kTextStrings.size()));
-  engine::Log("size: " + std::to_string(TextSizes().size()));
-  engine::Log("font: " + std::to_string(TextFonts().size()));
+  Table();
+  engine::Log("strings: " + std::to_string(kTextCount));
+  engine::Log("size: " + std::to_string(kTextCount));
+  engine::Log("font: " + std::to_string(kTextCount));
   if (!Fonts.empty() && _fonts.empty()) _fonts = Fonts;
   if (!LineSpacing.empty() && _lineSpacing.empty()) _lineSpacing = LineSpacing;
 }
@@ -45,20 +54,17 @@ float Texts::GetSize(TEXTS text) { return GetSize(text, CurrentLanguage()); }
 
 std::string Texts::Get(TEXTS text, LANGUAGE language) {
   if (!Valid(text) || !Valid(language)) return "";
-  if (const int extra = ExtraRow(text); extra >= 0) return kExtraTexts[extra].strings[Column(language)];
-  return kTextStrings[Row(text)][Column(language)];
+  return Table().Cell(Row(text), Column(language)).text;
 }
 
 float Texts::GetSize(TEXTS text, LANGUAGE language) {
   if (!Valid(text) || !Valid(language)) return 0;
-  if (const int extra = ExtraRow(text); extra >= 0) return kExtraTexts[extra].sizes[Column(language)];
-  return TextSizes()[Row(text)][Column(language)];
+  return Table().Cell(Row(text), Column(language)).size;
 }
 
 int Texts::GetFontIndex(TEXTS text, LANGUAGE language) {
   if (!Valid(text) || !Valid(language)) return -1;
-  if (const int extra = ExtraRow(text); extra >= 0) return kExtraTexts[extra].fonts[Column(language)];
-  return TextFonts()[Row(text)][Column(language)];
+  return Table().Cell(Row(text), Column(language)).font;
 }
 
 Texts::FontRef Texts::GetFont(TEXTS text, FontRef defaultFont) {
@@ -130,6 +136,18 @@ Texts::LANGUAGE Texts::FromLocale(const std::string& locale) {
 
 std::string Texts::Code(LANGUAGE language) { return Valid(language) ? kCodes[Column(language)] : ""; }
 
+const std::vector<std::string>& Texts::Codes() {
+  static const std::vector<std::string> codes(std::begin(kCodes), std::end(kCodes));
+  return codes;
+}
+
+const std::vector<std::string>& Texts::Names() {
+  static const std::vector<std::string> names(kTextNames.begin(), kTextNames.end());
+  return names;
+}
+
+const std::vector<std::string>& Texts::TableProblems() { return Table().Problems(); }
+
 void Texts::Reset() {
   _currentLanguage = LANGUAGE::NONE;
   _fonts.clear();
@@ -143,10 +161,8 @@ engine::EnumNames<Orvane::Language::Texts::TEXTS>::Values() {
   using Orvane::Language::Texts;
   static const std::vector<std::pair<Texts::TEXTS, std::string>> names = [] {
     std::vector<std::pair<Texts::TEXTS, std::string>> out{{Texts::TEXTS::NONE, "NONE"}};
-    for (int i = 0; i < Texts::kTextCount; ++i)
+    for (int i = 0; i < Texts::kAllTextCount; ++i)
       out.emplace_back(static_cast<Texts::TEXTS>(i), Orvane::Language::kTextNames[i]);
-    for (int i = 0; i < Texts::kExtraTextCount; ++i)
-      out.emplace_back(static_cast<Texts::TEXTS>(Texts::kTextCount + i), Orvane::Language::kExtraTexts[i].name);
     return out;
   }();
   return names;

@@ -171,8 +171,13 @@ class Texts : public engine::Component {
   // The language of a POSIX or BCP 47 locale ("de_DE.UTF-8", "pt-BR", "zh_CN"); ENGLISH for
   // any other, for "C", "POSIX" and for an empty one.
   static LANGUAGE FromLocale(const std::string& locale);
-  // A short code ("en", "ru", ...) per language, used by --lang and the designers' scenes.
+  // A short code ("en", "ru", ...) per language, used by --lang, the designers' scenes and the
+  // names of the translation files ("Texts/<code>.po").
   static std::string Code(LANGUAGE language);
+  static const std::vector<std::string>& Codes();  // in column order
+  static const std::vector<std::string>& Names();  // the text ids' names, by id
+  // What was missing or malformed in the translation files when the table was read.
+  static const std::vector<std::string>& TableProblems();
 
   // Raised after every accepted language change.
   static inline engine::Event<> OnLanguageChanged;

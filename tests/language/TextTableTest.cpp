@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,26 @@ void ForEveryCell(F check) {
 }
 
 }  // namespace
+
+TEST(TextTable, TheTranslationFilesReadWithoutProblems) {
+  std::string all;
+  for (const std::string& problem : Texts::TableProblems()) all += problem + "\n";
+  EXPECT_TRUE(all.empty()) << all;
+}
+
+// The build checks the files LINGUAS lists; the game reads one per language column.
+TEST(TextTable, LinguasListsTheGamesLanguagesInColumnOrder) {
+  const auto path = engine::Resources::Find("Texts/LINGUAS", "");
+  ASSERT_TRUE(path);
+  std::ifstream in(*path);
+  std::vector<std::string> codes;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    for (std::string code; words >> code;) codes.push_back(code);
+  }
+  EXPECT_EQ(codes, Texts::Codes());
+}
 
 TEST(TextTable, EveryTextIsPresentInEveryLanguage) {
   ForEveryCell([](TEXTS text, LANGUAGE language) {
