@@ -23,7 +23,7 @@ package: build
 	@cd $(BUILD) && cpack -G DEB
 
 bench: build
-	@$(BUILD)/apps/bonetide/bonetide --bench
+	@$(BUILD)/tests/bench/bonetide-bench $(BENCH_ARGS)
 
 # A short balance study: every level three times with the bot; the report is in $(BUILD)/lab-report.
 lab: build

@@ -228,7 +228,7 @@ int App::Run(const AppOptions& optionsIn) {
   return status;
 }
 
-int Main(int argc, char** argv, const std::function<int(const std::vector<std::string>&)>& runBenchmarks) {
+int Main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   CommandLine cl = CommandLine::Parse(args);
   if (!cl.error.empty()) {
@@ -243,7 +243,6 @@ int Main(int argc, char** argv, const std::function<int(const std::vector<std::s
     std::printf("bonetide %s (physics %s)\n", GameVersion().c_str(), PhysicsVersion().c_str());
     return 0;
   }
-  if (cl.options.bench) return runBenchmarks ? runBenchmarks(cl.options.benchArgs) : 2;
   return App::Run(cl.options);
 }
 

@@ -37,8 +37,7 @@ std::string CommandLine::Usage() {
          "                [--frames N] [--seed S] [--scene NAME] [--script FILE] [--record FILE]\n"
          "                [--replay FILE] [--dump FRAME:FILE] [--screenshot FRAME:FILE]\n"
          "                [--data-dir DIR] [--window-size WxH] [--lang CODE] [--bot]\n"
-         "                [--run-summary FILE]\n"
-         "                [--bench [benchmark options]]\n";
+         "                [--run-summary FILE]\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -65,11 +64,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     else if (a == "--headless") o.headless = true;
     else if (a == "--bot") o.bot = true;
     else if (a == "--run-summary") value(o.runSummaryFile);
-    else if (a == "--bench") {
-      o.bench = true;
-      o.benchArgs.assign(args.begin() + static_cast<long>(i) + 1, args.end());  // the rest goes to the runner
-      break;
-    } else if (a == "--frames") {
+    else if (a == "--frames") {
       if (!value(v)) break;
       if (!ParseLong(v, o.frames) || o.frames < 0) cl.error = "--frames takes a whole number";
     } else if (a == "--seed") {

@@ -32,8 +32,6 @@ struct AppOptions {
   std::string language;  // --lang: a language code that wins over the stored choice for this run
   bool bot = false;      // --bot: the game's input driver plays
   std::string runSummaryFile;  // --run-summary: play one level, write what happened, stop
-  bool bench = false;
-  std::vector<std::string> benchArgs;
 };
 
 struct PlatformSignals {

@@ -67,12 +67,9 @@ TEST(CommandLine, OptionsAndErrors) {
   EXPECT_TRUE(bot.options.bot);
   EXPECT_EQ(bot.options.runSummaryFile, "run.json");
   EXPECT_FALSE(ok.options.bot);
-  auto bench = CommandLine::Parse({"--bench", "--benchmark_filter=X"});
-  EXPECT_TRUE(bench.options.bench);
-  EXPECT_EQ(bench.options.benchArgs, std::vector<std::string>{"--benchmark_filter=X"});
   for (auto args : std::vector<std::vector<std::string>>{
            {"--frobnicate"}, {"--frames"}, {"--frames", "ten"}, {"--dump", "state.json"}, {"--dump", "0:x"},
-           {"--seed", "-1"}, {"--run-summary"}}) {
+           {"--seed", "-1"}, {"--run-summary"}, {"--bench"}}) {
     EXPECT_FALSE(CommandLine::Parse(args).error.empty()) << args[0];
   }
   // A dump or screenshot after the last frame would never be written: said at once.
