@@ -54,7 +54,7 @@ void BotDriver::Press(const BotControls& controls, std::vector<InputEvent>& even
 }
 
 bool BotDriver::Drive(engine::World& world, long frame, std::vector<InputEvent>& events) {
-  const BotView view = BotView::Read(world);
+  const BotView view = BotView::Read(world, _bot.Profile().beyondView);
   _recorder.Observe(world, view, frame);
   if (_steer) Press(_bot.Decide(view), events);
   if (_summaryFile.empty() || !_recorder.Ended()) return true;

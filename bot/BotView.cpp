@@ -48,7 +48,7 @@ bool Alive(const Cell& cell) {
 
 class Reader {
  public:
-  explicit Reader(BotView& view) : _view(view) {}
+  Reader(BotView& view, float beyondView) : _view(view), _beyondView(beyondView) {}
 
   void Visit(engine::SceneObject& object) {
     if (!object.ActiveInHierarchy()) return;
@@ -58,6 +58,7 @@ class Reader {
 
   void Finish() {
     FindNextLevelButton();
+    KeepWhatThePlayCameraShows();
     if (_borders) {
       const engine::Json fields = engine::WriteComponentFields(*_borders);
       _view.topY = fields.value("_topY", _view.topY);
@@ -80,6 +81,7 @@ class Reader {
     if (const engine::Camera* camera = object.GetComponent<engine::Camera>()) {
       _cameras.push_back(camera);
       if (!_camera && camera->Orthographic()) _camera = camera;
+      if (!_playCamera && camera->Orthographic() && camera->SeesLayer(GameLayers::ENEMY)) _playCamera = camera;
     }
     if (const Orvane::UI::Touch* touch = object.GetComponent<Orvane::UI::Touch>(); touch && NamesNext(object.Name()))
       _nextButtons.push_back(touch);
@@ -125,6 +127,20 @@ class Reader {
       _view.dangers.push_back(Around(at, box->Size().x * sx / 2, box->Size().y * sy / 2));
   }
 
+  // Drops the pirates and deadly places off the play camera's view (and its margin).
+  void KeepWhatThePlayCameraShows() {
+    if (!_playCamera) return;
+    const engine::Vec3 a = _playCamera->ViewportToWorld({0, 0, 10}), b = _playCamera->ViewportToWorld({1, 1, 10});
+    const BotView::Danger view{std::min(a.x, b.x) - _beyondView, std::max(a.x, b.x) + _beyondView,
+                               std::min(a.y, b.y) - _beyondView, std::max(a.y, b.y) + _beyondView};
+    std::erase_if(_view.enemies, [&](const BotView::Enemy& e) {
+      return e.at.x < view.minX || e.at.x > view.maxX || e.at.y < view.minY || e.at.y > view.maxY;
+    });
+    std::erase_if(_view.dangers, [&](const BotView::Danger& d) {
+      return d.maxX < view.minX || d.minX > view.maxX || d.maxY < view.minY || d.minY > view.maxY;
+    });
+  }
+
   // The first next-level button that a tap, cast from a camera that shows it, really hits.
   void FindNextLevelButton() {
     const float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
@@ -143,17 +159,19 @@ class Reader {
   }
 
   BotView& _view;
+  float _beyondView = 0;
   std::vector<const engine::Camera*> _cameras;
   std::vector<const Orvane::UI::Touch*> _nextButtons;
   const PlayAreaBorders* _borders = nullptr;
   const engine::Camera* _camera = nullptr;
+  const engine::Camera* _playCamera = nullptr;  // the one that shows the beach and its pirates
 };
 
 }  // namespace
 
-BotView BotView::Read(engine::World& world) {
+BotView BotView::Read(engine::World& world, float beyondView) {
   BotView view;
-  Reader reader(view);
+  Reader reader(view, beyondView);
   for (engine::SceneObject* root : world.Roots()) reader.Visit(*root);
   reader.Finish();
   if (const PowerUpManager* manager = PowerUpManager::Instance())
