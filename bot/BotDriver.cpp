@@ -55,7 +55,8 @@ void BotDriver::Press(const BotControls& controls, std::vector<InputEvent>& even
 
 bool BotDriver::Drive(engine::World& world, long frame, std::vector<InputEvent>& events) {
   const BotView view = BotView::Read(world, _bot.Profile().beyondView);
-  _recorder.Observe(world, view, frame);
+  // The recorder watches the herd for the summary alone: a plain --bot run has no use for it.
+  if (!_summaryFile.empty()) _recorder.Observe(world, view, frame);
   if (_steer) Press(_bot.Decide(view), events);
   if (_summaryFile.empty() || !_recorder.Ended()) return true;
   Finish(world);
