@@ -284,6 +284,35 @@ TEST_F(CrossPromo, HostileAnswersLeaveNoPromotionAndNoCrash) {
   }
 }
 
+// Answers nested far deeper than any record are refused before anything is built from them.
+TEST_F(CrossPromo, ADeeplyNestedAnswerOpensNoSessionAndShowsNoPromotion) {
+  auto nested = [](int depth, const std::string& open, const std::string& close) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += open;
+    for (int i = 0; i < depth; ++i) text += close;
+    return text;
+  };
+  const std::string deepObject = R"({"services":)" + nested(100000, R"({"a":)", "}") + "}";
+  const std::string deepList = R"({"items":)" + nested(300000, "[", "]") + "}";
+  LoopbackServer hostile;
+  hostile.OnJson("/api/StartSession", deepObject);
+  engine::Settings::SetString(::Tamberlyn::Tamberlyn::ACCOUNT_URL_KEY, hostile.Url());
+  Create();
+  ASSERT_TRUE(RunFramesUntil([&] { return Logged("the session was not opened"); }));
+  EXPECT_FALSE(session->IsInitialized());
+  EXPECT_TRUE(Logged("nested deeper than"));
+  world.Clear();
+
+  LoopbackServer deep;
+  deep.OnJson("/api/StartSession", R"({"services":[{"id":"crosspromo","url":")" + deep.Url("/cp/") + R"(","key":"k"}]})");
+  deep.OnJson("/cp/StartSession", deepList);
+  engine::Settings::SetString(::Tamberlyn::Tamberlyn::ACCOUNT_URL_KEY, deep.Url());
+  Create();
+  ASSERT_TRUE(RunFramesUntil([&] { return !deep.Requests("/cp/StartSession").empty() && !promo->IsLoading(); }));
+  for (int i = 0; i < 10; ++i) world.RunFrame(0.02f);
+  EXPECT_FALSE(promo->IsPromoReady());
+}
+
 TEST_F(CrossPromo, ARequestWaitsForASessionStillOpeningThenFailsAfterTenSeconds) {
   engine::Settings::DeleteKey(::Tamberlyn::Tamberlyn::ACCOUNT_URL_KEY);  // no session will come
   Create();
