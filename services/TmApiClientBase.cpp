@@ -1,5 +1,6 @@
 #include "services/TmApiClientBase.h"
 
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/web/Web.h"
 
@@ -88,6 +89,15 @@ void TmApiClientBase::Send(const std::shared_ptr<Request>& request) {
   }
   engine::WebRequest web;
   web.url = request->url.rfind("http", 0) == 0 ? request->url : base + request->url;
+  // The key goes only to the service's own origin, and only over https (or to this machine).
+  if (engine::WebOrigin(web.url) != engine::WebOrigin(base) || !engine::IsSecureOrLoopback(web.url)) {
+    engine::LogOnce("Tamberlyn: " + serviceId + " is not at an https address of its own (" + engine::WebOrigin(web.url) +
+                    "); its key is not sent there");
+    request->done = true;
+    if (request->onFailed)
+      request->onFailed({0, TmApiRequestError::ERR_SERVICE_NOT_AVAILABLE, "Service not available."});
+    return;
+  }
   web.limits.maxBytes = MAX_ANSWER_BYTES;
   web.limits.connectTimeoutMs = _connectTimeoutMs;
   web.limits.totalTimeoutMs = _totalTimeoutMs;

@@ -24,6 +24,7 @@
 #include "engine/Time.h"
 #include "engine/UrlOpener.h"
 #include "engine/World.h"
+#include "engine/web/WebRequest.h"
 #include "services/CrossPromoService.h"
 #include "services/InstalledApps.h"
 #include "services/Tamberlyn.h"
@@ -282,6 +283,56 @@ TEST_F(CrossPromo, HostileAnswersLeaveNoPromotionAndNoCrash) {
     EXPECT_EQ(promo->DisplayCachedPromo(), nullptr);
     world.Clear();
   }
+}
+
+// The key and the device's identity stay with the configured origin: a redirect on the same
+// server keeps them, one to another port (another server) gets neither.
+TEST_F(CrossPromo, TheKeyFollowsARedirectOnlyWithinItsOrigin) {
+  LoopbackServer elsewhere;
+  elsewhere.OnJson("/api/StartSession", "{}");
+  LoopbackServer origin;
+  origin.On("/api/StartSession", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_redirect(elsewhere.Url("/api/StartSession"));
+  });
+  engine::Settings::SetString(::Tamberlyn::Tamberlyn::ACCOUNT_URL_KEY, origin.Url());
+  Create();
+  ASSERT_TRUE(RunFramesUntil([&] { return !elsewhere.Requests().empty(); }));
+  const RecordedRequest away = elsewhere.Requests()[0];
+  EXPECT_FALSE(away.Has("x-functions-key"));
+  EXPECT_FALSE(away.Has("_devid"));
+  EXPECT_FALSE(away.Has("_uid"));
+  world.Clear();
+
+  LoopbackServer moved;
+  moved.On("/old/api/StartSession", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_redirect(moved.Url("/api/StartSession"));
+  });
+  moved.OnJson("/api/StartSession", "{}");
+  engine::Settings::SetString(::Tamberlyn::Tamberlyn::ACCOUNT_URL_KEY, moved.Url("/old"));
+  Create();
+  ASSERT_TRUE(RunFramesUntil([&] { return !moved.Requests("/api/StartSession").empty(); }));
+  EXPECT_EQ(moved.Requests("/api/StartSession")[0].Header("x-functions-key"), "secret");
+}
+
+TEST_F(CrossPromo, AKeyIsSentOverPlainHttpOnlyToThisMachine) {
+  struct Case {
+    const char* url;
+    bool secureOrLoopback;
+  };
+  for (const Case& c : {Case{"https://promo.example", true}, Case{"http://127.0.0.1:8765", true},
+                        Case{"http://localhost:80/x", true}, Case{"http://[::1]:9/", true},
+                        Case{"http://promo.example", false}, Case{"http://127.0.0.1.example/", false},
+                        Case{"http://10.0.0.1", false}, Case{"ftp://127.0.0.1", false}})
+    EXPECT_EQ(engine::IsSecureOrLoopback(c.url), c.secureOrLoopback) << c.url;
+  EXPECT_EQ(engine::WebOrigin("HTTPS://User@Promo.Example/api?x"), "https://promo.example:443");
+  EXPECT_EQ(engine::WebOrigin("http://127.0.0.1:8765/a"), "http://127.0.0.1:8765");
+
+  engine::Settings::SetString(::Tamberlyn::Tamberlyn::ACCOUNT_URL_KEY, "http://promo.example");
+  Create();
+  for (int i = 0; i < 5; ++i) world.RunFrame(0.02f);
+  EXPECT_TRUE(Logged("is not https"));
+  EXPECT_EQ(engine::Web::Pending(), 0);
+  EXPECT_FALSE(session->IsInitialized());
 }
 
 // Answers nested far deeper than any record are refused before anything is built from them.
