@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/web/PictureJobs.h"
 #include "engine/web/Web.h"
 
 namespace Tamberlyn {
@@ -129,14 +130,22 @@ void TmApiClientBase::SendImageRequest(const std::string& url, OnPicture onSucce
   engine::Ref<TmApiClientBase> self(this);
   engine::Web::Get(web, [self, onSucceeded, onFailed](const engine::WebResponse& response) {
     if (!self) return;
-    std::string error = response.error;
-    std::shared_ptr<const engine::Picture> picture;
-    if (response.ok) picture = engine::PictureDecoder::Decode(response.body, error);
-    if (picture) {
-      if (onSucceeded) onSucceeded(picture);
-    } else if (onFailed) {
-      onFailed({response.status, TmApiRequestError::ERR_HTTP, error});
+    if (!response.ok) {
+      if (onFailed) onFailed({response.status, TmApiRequestError::ERR_HTTP, response.error});
+      return;
     }
+    // Decoded on the worker thread; the answer comes back at a later frame.
+    const long status = response.status;
+    engine::PictureJobs::Decode(response.body, MAX_KEPT_PICTURE_SIDE,
+                                [self, onSucceeded, onFailed, status](std::shared_ptr<const engine::Picture> picture,
+                                                                      const std::string& error) {
+                                  if (!self) return;
+                                  if (picture) {
+                                    if (onSucceeded) onSucceeded(std::move(picture));
+                                  } else if (onFailed) {
+                                    onFailed({status, TmApiRequestError::ERR_HTTP, error});
+                                  }
+                                });
   });
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/web/CurlWebBackend.h"
+#include "engine/web/PictureJobs.h"
 
 namespace engine {
 namespace {
@@ -105,9 +106,12 @@ void Web::Poll() {
   for (auto& [done, response] : refused)
     if (done) done(response);
   if (Backend()) Backend()->Poll();
+  PictureJobs::Deliver();
 }
 
-int Web::Pending() { return static_cast<int>(Refused().size()) + (Backend() ? Backend()->Pending() : 0); }
+int Web::Pending() {
+  return static_cast<int>(Refused().size()) + (Backend() ? Backend()->Pending() : 0) + PictureJobs::Pending();
+}
 
 void Web::SetBackend(std::unique_ptr<WebBackend> backend) { Backend() = std::move(backend); }
 

@@ -203,7 +203,7 @@ TEST_F(CrossPromo, PreparesAnItemWithItsPicturesThenReportsImpressionsAndClicks)
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].Header("x-functions-key"), "cpkey");
   EXPECT_EQ(list[0].Header("_devid"), "dev42");
-  EXPECT_EQ(server.Requests("/img.png").size(), 3u);
+  EXPECT_EQ(server.Requests("/img.png").size(), 1u);  // the one address of all three pictures
 
   const auto shown = promo->DisplayCachedPromo();
   ASSERT_NE(shown, nullptr);
@@ -333,6 +333,31 @@ TEST_F(CrossPromo, AKeyIsSentOverPlainHttpOnlyToThisMachine) {
   EXPECT_TRUE(Logged("is not https"));
   EXPECT_EQ(engine::Web::Pending(), 0);
   EXPECT_FALSE(session->IsInitialized());
+}
+
+// A picture at the largest allowed size is decoded once, off the main thread, and kept at the
+// size the panel can show, drawn as large as it was sent.
+TEST_F(CrossPromo, APictureAtTheLargestSizeIsKeptScaledDown) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4096, 2048, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 10, 200, 40, 255));
+  std::string big(1 << 20, '\0');
+  SDL_RWops* out = SDL_RWFromMem(big.data(), static_cast<int>(big.size()));
+  IMG_SavePNG_RW(surface, out, 0);
+  big.resize(static_cast<std::size_t>(SDL_RWtell(out)));
+  SDL_RWclose(out);
+  SDL_FreeSurface(surface);
+  server.On("/big.png", [&big](const httplib::Request&, httplib::Response& res) { res.set_content(big, "image/png"); });
+  server.OnJson("/cp/StartSession",
+                R"({"items":[)" + Item("big", R"(,"imageUrl":")" + server.Url("/big.png") + "\"") + "]}");
+  Create();
+  ASSERT_TRUE(RunFramesUntil([&] { return promo->IsPromoReady(); }, 10));
+  const auto shown = promo->DisplayCachedPromo();
+  ASSERT_NE(shown, nullptr);
+  ASSERT_NE(shown->imageTexture, nullptr);
+  EXPECT_EQ(shown->imageTexture->width, TmApiClientBase::MAX_KEPT_PICTURE_SIDE);
+  EXPECT_EQ(shown->imageTexture->height, TmApiClientBase::MAX_KEPT_PICTURE_SIDE / 2);
+  EXPECT_FLOAT_EQ(shown->imageTexture->scale, 4);
+  EXPECT_EQ(shown->imageTexture->rgba[1], 200);
 }
 
 // Answers nested far deeper than any record are refused before anything is built from them.
