@@ -1,10 +1,13 @@
 #include "engine/LocalGameServices.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/DurableFile.h"
+#include "engine/JsonParse.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -36,34 +39,67 @@ std::filesystem::path LocalGameServices::File() const {
   return folder.empty() ? folder : folder / "profile.json";
 }
 
-void LocalGameServices::Load() const {
-  if (_loaded) return;
-  _loaded = true;
-  const std::filesystem::path file = File();
-  std::error_code ec;
-  if (file.empty() || !std::filesystem::exists(file, ec)) return;
-  auto text = ReadWholeFile(file);
-  nlohmann::json json = text && text->size() <= kMaxProfileBytes ? nlohmann::json::parse(*text, nullptr, false)
-                                                                 : nlohmann::json(nlohmann::json::value_t::discarded);
+namespace {
+
+struct Profile {
+  bool signedIn = false;
+  std::map<std::string, std::vector<std::int64_t>> boards;
+};
+
+// A profile from a file's text, through the depth-capped parser; none when it is not one.
+std::optional<Profile> ReadProfile(const std::optional<std::string>& text) {
+  if (!text || text->size() > kMaxProfileBytes) return std::nullopt;
+  std::string error;
+  const std::optional<nlohmann::json> parsed = ParseJson(*text, error);
+  if (!parsed) return std::nullopt;
+  const nlohmann::json& json = *parsed;
   bool good = json.is_object() && (!json.contains("signedIn") || json["signedIn"].is_boolean()) &&
               (!json.contains("boards") || json["boards"].is_object());
-  std::map<std::string, std::vector<std::int64_t>> boards;
+  Profile profile;
   if (good && json.contains("boards"))
     for (auto it = json["boards"].begin(); it != json["boards"].end() && good; ++it) {
       if (!it.value().is_array()) good = false;
       for (const auto& score : it.value())
         if (score.is_number_integer())
-          boards[it.key()].push_back(score.get<std::int64_t>());
+          profile.boards[it.key()].push_back(score.get<std::int64_t>());
         else
           good = false;
     }
-  if (!good) {
-    const auto aside = SetAside(file);
-    Log("GameServices: " + file.string() + " is not a profile; set aside as " + aside.string() + ", a new one is used");
+  if (!good) return std::nullopt;
+  profile.signedIn = json.value("signedIn", false);
+  return profile;
+}
+
+}  // namespace
+
+void LocalGameServices::Load() const {
+  if (_loaded) return;
+  _loaded = true;
+  const std::filesystem::path file = File();
+  if (file.empty()) return;
+  const std::filesystem::path backup = BackupPathOf(file);
+  std::error_code ec;
+  const bool present = std::filesystem::exists(file, ec);
+  std::optional<Profile> profile = present ? ReadProfile(ReadWholeFile(file)) : std::nullopt;
+  if (!profile) {
+    // A bad or missing profile falls back on its last good copy, which is written back at once.
+    std::optional<Profile> kept = std::filesystem::exists(backup, ec) ? ReadProfile(ReadWholeFile(backup)) : std::nullopt;
+    if (present) {
+      const auto aside = SetAside(file);
+      Log("GameServices: " + file.string() + " is not a profile; set aside as " + aside.string() +
+          (kept ? ", restored from " + backup.string() : ", a new one is used"));
+    } else if (kept) {
+      Log("GameServices: " + file.string() + " is missing; restored from " + backup.string());
+    }
+    if (!kept) return;
+    profile = std::move(kept);
+    _signedIn = profile->signedIn;
+    _boards = std::move(profile->boards);
+    Save();
     return;
   }
-  _signedIn = json.value("signedIn", false);
-  _boards = std::move(boards);
+  _signedIn = profile->signedIn;
+  _boards = std::move(profile->boards);
 }
 
 void LocalGameServices::Save() const {

@@ -121,6 +121,40 @@ TEST_F(ProgressStores, AMalformedCatalogueLeavesNoSkinsInsteadOfFailing) {
   EXPECT_TRUE(SkinLocker::Unlocked.empty());
 }
 
+// A hostile catalogue is read without touching memory it does not own, throwing or undefined
+// conversions, and no price it states can make a purchase pay the player.
+TEST_F(ProgressStores, AHostileCatalogueGivesSkinsWithSafePrices) {
+  struct Case {
+    const char* name;
+    const char* json;
+    std::vector<int> costs;
+  };
+  const std::vector<Case> cases = {
+      {"no list", R"({"Skinz": []})", {}},
+      {"not an object", R"([1, 2])", {}},
+      {"huge cost", R"({"Skins": [{"Cost": 0}, {"Cost": 1e30}]})", {0, 1000000}},
+      {"negative cost", R"({"Skins": [{"Cost": 0}, {"Cost": -1000000}]})", {0, 1000000}},
+      {"fractional cost", R"({"Skins": [{"Cost": 0}, {"Cost": 2.5}]})", {0, 1000000}},
+      {"cost as text", R"({"Skins": [{"Cost": 0}, {"Cost": "free"}]})", {0, 1000000}},
+      {"skin and shape of the wrong type", R"({"Skins": [{"Cost": 0}, {"Skin": "x", "Shape": 5, "Cost": 7}]})", {0, 7}},
+      {"entry that is not an object", R"({"Skins": [{"Cost": 0}, 3]})", {0, 1000000}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SkinLocker::Load(nlohmann::json::parse(c.json), "test");
+    std::vector<int> costs;
+    for (const SkinData& skin : SkinLocker::Skins.Skins) costs.push_back(skin.Cost);
+    EXPECT_EQ(costs, c.costs);
+    const int blocks = MoneyBlocks::Blocks();
+    for (const SkinData& skin : SkinLocker::Skins.Skins) {
+      if (skin.Cost > blocks) {
+        EXPECT_FALSE(MoneyBlocks::SpendBlocks(skin.Cost));
+      }
+    }
+    EXPECT_EQ(MoneyBlocks::Blocks(), blocks);
+  }
+}
+
 TEST_F(ProgressStores, TheShippedCatalogueLoads) {
   SkinLocker::Load();
   ASSERT_EQ(SkinLocker::Skins.Skins.size(), 8u);

@@ -210,7 +210,10 @@ TEST_F(CrossPromoPanel, TheFirstItemFadesInFromTheCurtainAndLaterOnesFadeOutSwap
   EXPECT_NEAR(Curtain(), 0.5f, 0.15f);
   Run(0.16f);  // swapped behind the curtain, which lifts again
   ASSERT_NE(panel->Item(), nullptr);
-  EXPECT_NE(panel->Item()->imageTexture, firstPicture);
+  EXPECT_NE(panel->Item(), first);
+  // The next item has the same pictures: fetched and decoded once, and drawn from one sprite.
+  EXPECT_EQ(panel->Item()->imageTexture, firstPicture);
+  EXPECT_EQ(server.Requests("/back.png").size(), 1u);
   EXPECT_EQ(panel->imgBack->GetSprite()->GetPicture(), panel->Item()->imageTexture);
   EXPECT_EQ(raised, (std::vector<std::string>{"display", "transition", "display"}));
   Run(0.3f);
@@ -235,7 +238,8 @@ TEST_F(CrossPromoPanel, WithoutTheFadeItemsChangeAtOnceAndTheCurtainIsLeftAlone)
   EXPECT_EQ(panel->Item(), first);
   Run(0.12f);
   ASSERT_NE(panel->Item(), nullptr);
-  EXPECT_NE(panel->Item()->imageEffectTexture, firstPicture);
+  EXPECT_NE(panel->Item(), first);
+  EXPECT_EQ(panel->Item()->imageEffectTexture, firstPicture);
   EXPECT_FALSE(panel->InTransition());
   EXPECT_EQ(panel->imgFront->GetSprite()->GetPicture(), panel->Item()->imageEffectTexture);
   EXPECT_EQ(panel->imgFadeTransition->GetColor(), panel->transitionColor);

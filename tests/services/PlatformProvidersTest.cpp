@@ -153,6 +153,30 @@ TEST_F(LocalProfile, AProfileThatIsNotOneIsSetAsideAndAFreshOneUsed) {
   }
 }
 
+TEST_F(LocalProfile, ABadOrMissingProfileIsRestoredFromItsBackupAndWrittenBack) {
+  for (const char* damage : {"{not json", ""}) {
+    SCOPED_TRACE(damage);
+    {
+      engine::LocalGameServices services("", folder);
+      services.SignIn({});
+      services.ReportScore("board", 70, {});  // the backup now holds the sign-in and 70
+      services.ReportScore("board", 80, {});
+      engine::ServiceCompletions::RunPending();
+    }
+    if (*damage)
+      std::ofstream(folder / "profile.json") << damage;
+    else
+      fs::remove(folder / "profile.json");
+    for (int start = 0; start < 2; ++start) {
+      engine::LocalGameServices services("", folder);
+      EXPECT_TRUE(services.IsSignedIn()) << "start " << start;
+      EXPECT_EQ(services.Board("board"), (std::vector<std::int64_t>{70})) << "start " << start;
+    }
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+}
+
 TEST_F(LocalProfile, TheBoardScreenListsTheBestScoresAndClosesOnEscape) {
   world.CreateObject("Camera")->AddComponent<engine::Camera>();
   engine::LocalGameServices services("", folder);
