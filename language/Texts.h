@@ -135,14 +135,27 @@ class Texts : public engine::Component {
     EFFECTS,
     FULL_SCREEN,
     ON,
-    OFF
+    OFF,
+    // Shown words that had no row before: the skin grid's mark of the chosen skin, the board of
+    // best scores, the house ads and the intro scenes' shouts.
+    CHOSEN,
+    SCORES_TITLE,
+    NO_SCORES,
+    SCORES_CLOSE,
+    AD_CAPTION_SKINS,
+    AD_CAPTION_HERD,
+    AD_CAPTION_PIRATES,
+    AD_ENDS_IN,
+    AD_SKIP,
+    SHOUT_ZOMBIES_RUN,
+    SHOUT_BRAINS
   };
   using FontRef = std::shared_ptr<const engine::Font>;
 
   static constexpr int kLanguageCount = 9;
   // The fixed table's rows, then the rows added after it; every id below kAllTextCount has a text.
   static constexpr int kTextCount = 107;
-  static constexpr int kExtraTextCount = 9;
+  static constexpr int kExtraTextCount = 20;
   static constexpr int kAllTextCount = kTextCount + kExtraTextCount;
   static inline const std::string LANGUAGE_KEY = "SW_LANG";
   static inline const std::string LANGUAGE_SET_KEY = "SW_LANG_SET";

@@ -205,18 +205,21 @@ TEST_F(LanguageChoice, AChangeReachesEveryLabelWithItsFontSizeAndSpacing) {
 
   Texts::SetCurrentLanguage(LANGUAGE::RUSSIAN);
   EXPECT_EQ(label("Go")->Text(), "ПОЕХАЛИ");
-  EXPECT_FLOAT_EQ(label("Go")->CharacterSize(), 0.045f);
-  EXPECT_EQ(label("Go")->FontResource()->Path(), "Fonts/WqyMicroHei");
-  EXPECT_FLOAT_EQ(label("Go")->LineSpacing(), 0.9f);
+  EXPECT_FLOAT_EQ(label("Go")->CharacterSize(), 0.09f);
+  EXPECT_EQ(label("Go")->FontResource()->Path(), "Fonts/DejaVuSans-Bold");
   EXPECT_EQ(label("Back")->Text(), "НАЗАД");
   EXPECT_EQ(label("Taunt")->Text(), "Аррррр!");
+  EXPECT_EQ(label("Taunt")->FontResource()->Path(), "Fonts/DejaVuSans-Bold");  // the speech face has no Cyrillic
+  EXPECT_FLOAT_EQ(label("Taunt")->LineSpacing(), 1.0f);
   EXPECT_EQ(label("Idle")->Text(), "placeholder");  // NONE leaves its label alone
 
   // A destroyed label's binding no longer listens.
   engine::Destroy(root->FindChild("Back"));
   world.RunFrame(0.02f);
   Texts::SetCurrentLanguage(LANGUAGE::CHINESE);
-  EXPECT_EQ(label("Go")->Text(), "走!");
+  EXPECT_EQ(label("Go")->Text(), "出发！");
+  EXPECT_EQ(label("Go")->FontResource()->Path(), "Fonts/WqyMicroHei");
+  EXPECT_FLOAT_EQ(label("Go")->LineSpacing(), 0.9f);
   EXPECT_EQ(root->FindChild("Back"), nullptr);
 }
 
@@ -231,7 +234,7 @@ TEST_F(LanguageChoice, TheFirstTextsComponentsFontsStayInUse) {
   std::vector<std::string> errors;
   engine::Template::FromJson(second, "second.json", &errors)->Instantiate(engine::Vec3{});
   EXPECT_EQ(Texts::GetFont(TEXTS::GO, nullptr)->Path(), "Fonts/DejaVuSans-Bold");
-  EXPECT_FLOAT_EQ(Texts::GetFontSpacing(TEXTS::RESET_AT_GAME_OVER), 0.9f);
+  EXPECT_FLOAT_EQ(Texts::GetFontSpacing(TEXTS::PIRATE_TAUNT_01), 0.8f);
 }
 
 TEST_F(LanguageChoice, WithoutAFontListLabelsKeepTheirFontAndASpacingOfOne) {
