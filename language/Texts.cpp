@@ -45,8 +45,10 @@ void Texts::OnCreate() {
   engine::Log("strings: " + std::to_string(kTextCount));
   engine::Log("size: " + std::to_string(kTextCount));
   engine::Log("font: " + std::to_string(kTextCount));
-  if (!Fonts.empty() && _fonts.empty()) _fonts = Fonts;
+  const bool fontsArrive = !Fonts.empty() && _fonts.empty();
+  if (fontsArrive) _fonts = Fonts;
   if (!LineSpacing.empty() && _lineSpacing.empty()) _lineSpacing = LineSpacing;
+  if (fontsArrive) OnFontsLoaded.Raise();
 }
 
 std::string Texts::Get(TEXTS text) { return Get(text, CurrentLanguage()); }

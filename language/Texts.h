@@ -194,6 +194,9 @@ class Texts : public engine::Component {
 
   // Raised after every accepted language change.
   static inline engine::Event<> OnLanguageChanged;
+  // Raised when the first Texts component supplies the font list, so that labels refreshed before
+  // it existed take their fonts.
+  static inline engine::Event<> OnFontsLoaded;
 
   // Forgets the language in effect and the font list, as at the start of the program.
   static void Reset();

@@ -330,7 +330,7 @@ void MainMenu::ClickSkin(int index) {
     SkinLocker::Unlocked[i] = true;
     SkinLocker::Save();
     if (i < _cellButtons.size())
-      if (SkinButton* button = _cellButtons[i].Get()) button->SetMode(false, entry.Cost);
+      if (SkinButton* button = _cellButtons[i].Get()) button->SetMode(false, entry.Cost, entry.Skin == Loadout::Skin());
     Orvane::Core::SoundManager::PlaySound(kClipBought, false);
     return;
   }
@@ -470,7 +470,8 @@ void MainMenu::SetView(VIEW view) {
       const auto& skins = SkinLocker::Skins.Skins;
       for (std::size_t i = 0; i < _cellButtons.size() && i < skins.size(); ++i)
         if (SkinButton* button = _cellButtons[i].Get())
-          button->SetMode(!(i < SkinLocker::Unlocked.size() && SkinLocker::Unlocked[i]), skins[i].Cost);
+          button->SetMode(!(i < SkinLocker::Unlocked.size() && SkinLocker::Unlocked[i]), skins[i].Cost,
+                          skins[i].Skin == Loadout::Skin());
       break;
     }
     case VIEW::LOADOUT:

@@ -237,6 +237,24 @@ TEST_F(LanguageChoice, TheFirstTextsComponentsFontsStayInUse) {
   EXPECT_FLOAT_EQ(Texts::GetFontSpacing(TEXTS::PIRATE_TAUNT_01), 0.8f);
 }
 
+// A scene may show a label before its Texts object is created (the play scene's loading banner):
+// the label takes its language's font as soon as the font list arrives.
+TEST_F(LanguageChoice, ALabelShownBeforeTheFontListTakesItsFontWhenTheListArrives) {
+  engine::SystemLocale::SetOverride("zh");
+  std::vector<std::string> errors;
+  const json tree = {{"name", "Early"}, {"children", json::array({Label("Loading", "LOADING")})}};
+  auto early = engine::Template::FromJson(tree, "early.json", &errors);
+  for (const std::string& e : errors) ADD_FAILURE() << e;
+  ASSERT_TRUE(early);
+  auto* label = early->Instantiate(engine::Vec3{})->FindChild("Loading")->GetComponent<engine::TextLabel>();
+  EXPECT_EQ(label->Text(), "加载");
+  EXPECT_EQ(label->FontResource(), nullptr);  // its own, none
+  ASSERT_TRUE(Instantiate(json::array()));
+  ASSERT_NE(label->FontResource(), nullptr);
+  EXPECT_EQ(label->FontResource()->Path(), "Fonts/WqyMicroHei");
+  EXPECT_FLOAT_EQ(label->LineSpacing(), 0.9f);
+}
+
 TEST_F(LanguageChoice, WithoutAFontListLabelsKeepTheirFontAndASpacingOfOne) {
   ScopedLocale locale("de_DE");
   const auto own = engine::Resources::Load<engine::Font>("Fonts/DejaVuSans-Bold");
