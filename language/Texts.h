@@ -175,7 +175,8 @@ class Texts : public engine::Component {
   static float GetSize(TEXTS text, LANGUAGE language);
   static int GetFontIndex(TEXTS text, LANGUAGE language);
 
-  // The language in effect: a --lang override, else the stored choice, else the device's.
+  // The language in effect: a --lang override, else the stored choice, else the device's: the
+  // first of the LANGUAGE list the game has, else the locale's.
   static LANGUAGE CurrentLanguage();
   // Stores the player's choice and raises OnLanguageChanged; NONE and unknown values are ignored.
   static void SetCurrentLanguage(LANGUAGE language);
@@ -184,6 +185,8 @@ class Texts : public engine::Component {
   // The language of a POSIX or BCP 47 locale ("de_DE.UTF-8", "pt-BR", "zh_CN"); ENGLISH for
   // any other, for "C", "POSIX" and for an empty one.
   static LANGUAGE FromLocale(const std::string& locale);
+  // The same, but NONE for a language the game does not have.
+  static LANGUAGE Known(const std::string& locale);
   // A short code ("en", "ru", ...) per language, used by --lang, the designers' scenes and the
   // names of the translation files ("Texts/<code>.po").
   static std::string Code(LANGUAGE language);

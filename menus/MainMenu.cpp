@@ -7,6 +7,7 @@
 #include "engine/QuitRequest.h"
 #include "engine/SceneObject.h"
 #include "engine/SettingsStore.h"
+#include "engine/SystemLocale.h"
 #include "engine/UrlOpener.h"
 #include "engine/World.h"
 #include "game/CoinCatcher.h"
@@ -229,6 +230,11 @@ void MainMenu::UpdateInitializing() {
   if (Restart) {
     SetView(VIEW::LOADOUT);
     _state = STATE::SHOWING_LOADOUT_MENU;
+  } else if (language && Orvane::Language::Texts::LanguageNeverSet() && !engine::SystemLocale::Override().empty()) {
+    // A language given on the command line at the first start answers the first-start question.
+    Orvane::Language::Texts::SetCurrentLanguage(Orvane::Language::Texts::CurrentLanguage());
+    SetView(VIEW::MAIN);
+    _state = STATE::SHOWING_MAIN_MENU;
   } else if (language && Orvane::Language::Texts::LanguageNeverSet()) {
     SetView(VIEW::LANGUAGE_FIRST_TIME);
     _state = STATE::SHOWING_LANGUAGE_MENU;

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, LocaleMapping,
 // Sets the locale variables for one test and puts them back afterwards.
 class ScopedLocale {
  public:
-  explicit ScopedLocale(const char* lcAll, const char* lang = nullptr) {
+  explicit ScopedLocale(const char* lcAll, const char* lang = nullptr, const char* language = nullptr) {
     for (const char* name : kNames) {
       const char* old = std::getenv(name);
       _saved.push_back(old ? std::optional<std::string>(old) : std::nullopt);
@@ -66,6 +66,7 @@ class ScopedLocale {
     }
     if (lcAll) setenv("LC_ALL", lcAll, 1);
     if (lang) setenv("LANG", lang, 1);
+    if (language) setenv("LANGUAGE", language, 1);
   }
   ~ScopedLocale() {
     for (std::size_t i = 0; i < std::size(kNames); ++i) {
@@ -77,7 +78,7 @@ class ScopedLocale {
   }
 
  private:
-  static constexpr const char* kNames[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+  static constexpr const char* kNames[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
   std::vector<std::optional<std::string>> _saved;
 };
 
@@ -147,6 +148,28 @@ TEST_F(LanguageChoice, LcAllWinsOverLangAndAnUnknownLanguageIsEnglish) {
   }
   ScopedLocale locale(nullptr, "ja_JP.UTF-8");
   EXPECT_EQ(Texts::CurrentLanguage(), LANGUAGE::ENGLISH);
+}
+
+// The GNU priority list comes first, its first language the game has wins, and like gettext the
+// game ignores it under the "C" locale.
+TEST_F(LanguageChoice, TheLanguageListComesBeforeTheLocale) {
+  struct Case {
+    const char* list;
+    const char* lang;
+    LANGUAGE expected;
+  };
+  const Case cases[] = {
+      {"de:en", "fr_FR.UTF-8", LANGUAGE::GERMAN},
+      {"ja:pt_BR:en", "fr_FR.UTF-8", LANGUAGE::PORTUGUESE},
+      {"ja:ko", "it_IT.UTF-8", LANGUAGE::ITALIAN},
+      {"::nl", nullptr, LANGUAGE::DUTCH},
+      {"de", "C", LANGUAGE::ENGLISH},
+      {"", "ru_RU.UTF-8", LANGUAGE::RUSSIAN},
+  };
+  for (const Case& c : cases) {
+    ScopedLocale locale(nullptr, c.lang, c.list);
+    EXPECT_EQ(Texts::SysLang(), c.expected) << "LANGUAGE=" << c.list << " LANG=" << (c.lang ? c.lang : "");
+  }
 }
 
 TEST_F(LanguageChoice, StoredChoiceWinsOverTheDeviceAndTheOverrideWinsOverBoth) {
