@@ -60,7 +60,11 @@ void HouseAdsClient::Show(const std::string& placement, Completion onResult) {
   World* world = World::Current();
   Camera* camera = world ? FirstCamera(*world) : nullptr;
   if (!camera || _settings.ads.empty()) return fail();
-  const HouseAd& ad = _settings.ads[_next++ % _settings.ads.size()];
+  const std::size_t index = _next++ % _settings.ads.size();
+  const HouseAd& ad = _settings.ads[index];
+  const HouseAdWords words = _settings.words ? _settings.words() : HouseAdWords{};
+  const std::string caption = index < words.captions.size() && !words.captions[index].empty() ? words.captions[index] : ad.caption;
+  const std::string font = words.font.empty() ? _settings.font : words.font;
   auto picture = Resources::Load<Sprite>(ad.picture);
   if (!picture) return fail();
 
@@ -83,16 +87,16 @@ void HouseAdsClient::Show(const std::string& placement, Completion onResult) {
   artRenderer->SetSprite(picture);
   artRenderer->SetSortingOrder(kOrder + 1);
   const Color white{1, 1, 1, 1};
-  AddLabel(*card, "Caption", {0, -0.7f * halfH, 0}, ad.caption, 0.45f, _settings.font, {1, 0.92f, 0.02f, 1},
+  AddLabel(*card, "Caption", {0, -0.7f * halfH, 0}, caption, 0.45f, font, {1, 0.92f, 0.02f, 1},
            TextLabel::Anchor::MiddleCenter);
-  TextLabel* countdown = AddLabel(*card, "Countdown", {-halfW + 0.6f, halfH - 0.4f, 0}, "", 0.35f, _settings.font,
-                                  white, TextLabel::Anchor::UpperLeft);
-  TextLabel* skip = AddLabel(*card, "Skip", {halfW - 0.5f, -halfH + 0.5f, 0}, "Skip >", 0.4f, _settings.font, white,
-                             TextLabel::Anchor::LowerRight);
+  TextLabel* countdown =
+      AddLabel(*card, "Countdown", {-halfW + 0.6f, halfH - 0.4f, 0}, "", 0.35f, font, white, TextLabel::Anchor::UpperLeft);
+  TextLabel* skip = AddLabel(*card, "Skip", {halfW - 0.5f, -halfH + 0.5f, 0}, words.skip.empty() ? "Skip >" : words.skip,
+                             0.4f, font, white, TextLabel::Anchor::LowerRight);
   skip->Object().SetActive(false);
   auto* component = card->AddComponent<HouseAdCard>();
   component->Begin(placement, _settings.seconds, _settings.skippableAfter, std::move(onResult), countdown,
-                   &skip->Object());
+                   &skip->Object(), words.countdown.empty() ? "Ad ends in %d" : words.countdown);
 }
 
 void HouseAdCard::Describe(FieldBuilder<HouseAdCard>& f) {
@@ -103,8 +107,9 @@ void HouseAdCard::Describe(FieldBuilder<HouseAdCard>& f) {
 }
 
 void HouseAdCard::Begin(std::string placement, float seconds, float skippableAfter, AdsClient::Completion onResult,
-                        Ref<TextLabel> countdown, Ref<SceneObject> skipButton) {
+                        Ref<TextLabel> countdown, Ref<SceneObject> skipButton, std::string countdownText) {
   _placement = std::move(placement);
+  _countdownText = std::move(countdownText);
   const float now = Time::UnscaledTime();
   _timeToFinish = now + seconds;
   _timeToSkippable = now + skippableAfter;
@@ -116,8 +121,16 @@ void HouseAdCard::Begin(std::string placement, float seconds, float skippableAft
 void HouseAdCard::OnFrame() {
   if (_state != STATE::PLAYING) return;
   const float now = Time::UnscaledTime();
-  if (TextLabel* label = _countdown.Get())
-    label->SetText("Ad ends in " + std::to_string(static_cast<int>(std::ceil(std::max(0.0f, _timeToFinish - now)))));
+  if (TextLabel* label = _countdown.Get()) {
+    const std::string seconds = std::to_string(static_cast<int>(std::ceil(std::max(0.0f, _timeToFinish - now))));
+    std::string text = _countdownText;
+    const std::size_t at = text.find("%d");
+    if (at == std::string::npos)
+      text += " " + seconds;
+    else
+      text.replace(at, 2, seconds);
+    label->SetText(text);
+  }
   const bool skippable = now >= _timeToSkippable;
   if (SceneObject* skip = _skipButton.Get()) skip->SetActive(skippable);
   const bool skipPressed = Input::KeyPressed(Key::Escape) || (Input::PointerDown() && Input::PointerPosition().x > 0.75f &&

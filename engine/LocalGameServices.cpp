@@ -149,12 +149,17 @@ void LocalGameServices::ShowLeaderboard() {
   for (SceneObject* root : world->Roots())
     if (!camera && !root->IsDestroyed()) camera = root->GetComponentInChildren<Camera>();
   if (!camera) return;
-  std::string text = "Best scores\n\n";
+  LeaderboardWords words = _words ? _words() : LeaderboardWords{};
+  const LeaderboardWords english;
+  if (words.title.empty()) words.title = english.title;
+  if (words.empty.empty()) words.empty = english.empty;
+  if (words.close.empty()) words.close = english.close;
+  std::string text = words.title + "\n\n";
   const std::string board = _lastBoard.empty() && !_boards.empty() ? _boards.begin()->first : _lastBoard;
   const auto& scores = Board(board);
   for (std::size_t i = 0; i < scores.size(); ++i) text += std::to_string(i + 1) + ".  " + std::to_string(scores[i]) + "\n";
-  if (scores.empty()) text += "No scores yet\n";
-  text += "\nEsc or tap: close";
+  if (scores.empty()) text += words.empty + "\n";
+  text += "\n" + words.close;
   SceneObject* screen = CreateObject("LeaderboardScreen");
   screen->SetPosition(camera->Object().Position() + Vec3(0, 0, 10));
   auto* label = screen->AddComponent<TextLabel>();
@@ -163,7 +168,8 @@ void LocalGameServices::ShowLeaderboard() {
   label->SetAnchor(TextLabel::Anchor::MiddleCenter);
   label->SetAlignment(TextLabel::Alignment::Center);
   label->SetSortingOrder(210);
-  if (!_font.empty()) label->SetFont(Resources::Load<Font>(_font));
+  if (const std::string& font = words.font.empty() ? _font : words.font; !font.empty())
+    label->SetFont(Resources::Load<Font>(font));
   SceneObject* backing = CreateObject("Backing", screen);
   const float halfH = camera->HalfHeightAt(10);
   backing->SetLocalScale({4 * halfH * camera->Aspect(), 4 * halfH, 1});

@@ -6,6 +6,7 @@
 // aside with one log line and a fresh one is used.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +16,15 @@
 #include "engine/Reflection.h"
 
 namespace engine {
+
+// The board's words in the language in effect, asked for each time it opens; an empty one keeps
+// the English.
+struct LeaderboardWords {
+  std::string title = "Best scores";
+  std::string empty = "No scores yet";
+  std::string close = "Esc or tap: close";
+  std::string font;  // font resource that has the language's letters
+};
 
 class LocalGameServices : public GameServicesClient {
  public:
@@ -30,6 +40,7 @@ class LocalGameServices : public GameServicesClient {
   void ShowLeaderboard() override;
 
   const std::vector<std::int64_t>& Board(const std::string& boardId) const;
+  void SetWords(std::function<LeaderboardWords()> words) { _words = std::move(words); }
 
  private:
   std::filesystem::path File() const;
@@ -38,6 +49,7 @@ class LocalGameServices : public GameServicesClient {
 
   std::string _font;
   std::string _backing;
+  std::function<LeaderboardWords()> _words;
   std::filesystem::path _folder;
   mutable bool _loaded = false;
   mutable bool _signedIn = false;

@@ -121,6 +121,17 @@ const std::array<const char*, Texts::kAllTextCount> kTextNames = {
     "FULL_SCREEN",
     "ON",
     "OFF",
+    "CHOSEN",
+    "SCORES_TITLE",
+    "NO_SCORES",
+    "SCORES_CLOSE",
+    "AD_CAPTION_SKINS",
+    "AD_CAPTION_HERD",
+    "AD_CAPTION_PIRATES",
+    "AD_ENDS_IN",
+    "AD_SKIP",
+    "SHOUT_ZOMBIES_RUN",
+    "SHOUT_BRAINS",
 };
 
 }  // namespace Orvane::Language

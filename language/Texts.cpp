@@ -10,7 +10,7 @@
 #include "language/TextTable.h"
 
 namespace Orvane::Language {
-static_assert(static_cast<int>(Texts::TEXTS::OFF) == Texts::kAllTextCount - 1);
+static_assert(static_cast<int>(Texts::TEXTS::SHOUT_BRAINS) == Texts::kAllTextCount - 1);
 namespace {
 
 constexpr float kOffsetY[Texts::kLanguageCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -45,8 +45,10 @@ void Texts::OnCreate() {
   engine::Log("strings: " + std::to_string(kTextCount));
   engine::Log("size: " + std::to_string(kTextCount));
   engine::Log("font: " + std::to_string(kTextCount));
-  if (!Fonts.empty() && _fonts.empty()) _fonts = Fonts;
+  const bool fontsArrive = !Fonts.empty() && _fonts.empty();
+  if (fontsArrive) _fonts = Fonts;
   if (!LineSpacing.empty() && _lineSpacing.empty()) _lineSpacing = LineSpacing;
+  if (fontsArrive) OnFontsLoaded.Raise();
 }
 
 std::string Texts::Get(TEXTS text) { return Get(text, CurrentLanguage()); }
@@ -120,9 +122,15 @@ void Texts::SetCurrentLanguage(LANGUAGE language) {
 
 bool Texts::LanguageNeverSet() { return engine::Settings::GetInt(LANGUAGE_SET_KEY, 0) == 0; }
 
-Texts::LANGUAGE Texts::SysLang() { return FromLocale(engine::SystemLocale::Get()); }
+Texts::LANGUAGE Texts::SysLang() {
+  // The first of the user's languages that the game has; the locale itself decides the rest.
+  const std::vector<std::string> preferred = engine::SystemLocale::Preferred();
+  for (std::size_t i = 0; i + 1 < preferred.size(); ++i)
+    if (const LANGUAGE language = Known(preferred[i]); language != LANGUAGE::NONE) return language;
+  return preferred.empty() ? LANGUAGE::ENGLISH : FromLocale(preferred.back());
+}
 
-Texts::LANGUAGE Texts::FromLocale(const std::string& locale) {
+Texts::LANGUAGE Texts::Known(const std::string& locale) {
   // The language part runs up to the first '_', '-', '.' or '@': "pt_BR", "zh-Hans", "de_DE.UTF-8".
   std::string code;
   for (char c : locale) {
@@ -131,7 +139,12 @@ Texts::LANGUAGE Texts::FromLocale(const std::string& locale) {
   }
   for (int i = 0; i < kLanguageCount; ++i)
     if (code == kCodes[i]) return static_cast<LANGUAGE>(i);
-  return LANGUAGE::ENGLISH;
+  return LANGUAGE::NONE;
+}
+
+Texts::LANGUAGE Texts::FromLocale(const std::string& locale) {
+  const LANGUAGE language = Known(locale);
+  return language == LANGUAGE::NONE ? LANGUAGE::ENGLISH : language;
 }
 
 std::string Texts::Code(LANGUAGE language) { return Valid(language) ? kCodes[Column(language)] : ""; }

@@ -7,6 +7,7 @@
 #include "engine/QuitRequest.h"
 #include "engine/SceneObject.h"
 #include "engine/SettingsStore.h"
+#include "engine/SystemLocale.h"
 #include "engine/UrlOpener.h"
 #include "engine/World.h"
 #include "game/CoinCatcher.h"
@@ -229,6 +230,11 @@ void MainMenu::UpdateInitializing() {
   if (Restart) {
     SetView(VIEW::LOADOUT);
     _state = STATE::SHOWING_LOADOUT_MENU;
+  } else if (language && Orvane::Language::Texts::LanguageNeverSet() && !engine::SystemLocale::Override().empty()) {
+    // A language given on the command line at the first start answers the first-start question.
+    Orvane::Language::Texts::SetCurrentLanguage(Orvane::Language::Texts::CurrentLanguage());
+    SetView(VIEW::MAIN);
+    _state = STATE::SHOWING_MAIN_MENU;
   } else if (language && Orvane::Language::Texts::LanguageNeverSet()) {
     SetView(VIEW::LANGUAGE_FIRST_TIME);
     _state = STATE::SHOWING_LANGUAGE_MENU;
@@ -330,7 +336,7 @@ void MainMenu::ClickSkin(int index) {
     SkinLocker::Unlocked[i] = true;
     SkinLocker::Save();
     if (i < _cellButtons.size())
-      if (SkinButton* button = _cellButtons[i].Get()) button->SetMode(false, entry.Cost);
+      if (SkinButton* button = _cellButtons[i].Get()) button->SetMode(false, entry.Cost, entry.Skin == Loadout::Skin());
     Orvane::Core::SoundManager::PlaySound(kClipBought, false);
     return;
   }
@@ -470,7 +476,8 @@ void MainMenu::SetView(VIEW view) {
       const auto& skins = SkinLocker::Skins.Skins;
       for (std::size_t i = 0; i < _cellButtons.size() && i < skins.size(); ++i)
         if (SkinButton* button = _cellButtons[i].Get())
-          button->SetMode(!(i < SkinLocker::Unlocked.size() && SkinLocker::Unlocked[i]), skins[i].Cost);
+          button->SetMode(!(i < SkinLocker::Unlocked.size() && SkinLocker::Unlocked[i]), skins[i].Cost,
+                          skins[i].Skin == Loadout::Skin());
       break;
     }
     case VIEW::LOADOUT:

@@ -26,10 +26,10 @@ void SkinButton::OnDestroyed() {
   _upToken = 0;
 }
 
-void SkinButton::SetMode(bool locked, int cost) {
+void SkinButton::SetMode(bool locked, int cost, bool chosen) {
   _locked = locked;
   if (engine::SceneObject* text = _lockedText.Get()) text->SetActive(locked);
-  if (engine::SceneObject* text = _startText.Get()) text->SetActive(!locked);
+  if (engine::SceneObject* text = _startText.Get()) text->SetActive(!locked && chosen);
   if (Orvane::UI::SpriteNumber* price = _cost.Get()) {
     price->Object().SetActive(locked);
     if (locked) price->SetNumber(cost);

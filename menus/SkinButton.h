@@ -1,6 +1,7 @@
 #pragma once
 // One entry of the skin grid: its button raises OnClick with the skin's index; SetMode shows it
-// locked (the locked text and the price) or free to choose (the start text).
+// locked (the locked text and the price) or free to choose, and marks the chosen skin with its
+// text ("CHOSEN").
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
@@ -12,7 +13,7 @@ class SkinButton : public engine::Component {
  public:
   static void Describe(engine::FieldBuilder<SkinButton>& f);
 
-  void SetMode(bool locked, int cost);
+  void SetMode(bool locked, int cost, bool chosen = false);
   bool Locked() const { return _locked; }
 
   int SkinIndex = 0;
@@ -22,7 +23,7 @@ class SkinButton : public engine::Component {
   void OnDestroyed() override;
 
  private:
-  engine::Ref<engine::SceneObject> _startText;   // may be absent
+  engine::Ref<engine::SceneObject> _startText;   // the chosen skin's mark; may be absent
   engine::Ref<engine::SceneObject> _lockedText;  // may be absent
   engine::Ref<Orvane::UI::Touch> _button;
   engine::Ref<Orvane::UI::SpriteNumber> _cost;  // may be absent

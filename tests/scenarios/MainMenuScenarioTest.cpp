@@ -130,6 +130,23 @@ TEST(MainMenuScene, TheBackKeyOnTheFirstStartLanguageViewDoesNothing) {
   EXPECT_EQ(Fields(run.Dump(80), "Menu", "MainMenu")["_view"], "LANGUAGE_FIRST_TIME");
 }
 
+// A language given with --lang at the very first start is the player's answer: the main view
+// opens in it, and it is stored as the choice for the next starts.
+TEST(MainMenuScene, ALanguageGivenAtTheFirstStartAnswersTheLanguageQuestion) {
+  const fs::path folder = TempFolder("menu-first-lang");
+  fs::create_directories(folder / "data");
+  std::ofstream(folder / "script.txt") << "";
+  const std::string args = "--headless --frames 30 --scene MainMenu --lang de --script " + (folder / "script.txt").string() +
+                           " --data-dir " + (folder / "data").string() + " --dump 30:" + (folder / "dump30.json").string();
+  ASSERT_EQ(RunGame(args, folder / "log.txt"), 0) << ReadFile(folder / "log.txt");
+  const json dump = json::parse(ReadFile(folder / "dump30.json"), nullptr, false);
+  EXPECT_EQ(Fields(dump, "Menu", "MainMenu")["_view"], "MAIN");
+  EXPECT_EQ(ComponentFields(ObjectsByPath(dump)["MainView/Options/Graphic/Label"], "TextLabel")["text"], "OPTIONEN");
+  const json settings = json::parse(ReadFile(folder / "data" / "settings.json"), nullptr, false);
+  EXPECT_EQ(settings["ints"]["SW_LANG"], 4) << settings.dump();
+  EXPECT_EQ(settings["ints"]["SW_LANG_SET"], 1) << settings.dump();
+}
+
 TEST(MainMenuScene, OptionsSurviveARestart) {
   const fs::path folder = TempFolder("menu-options");
   const std::string script = MenuTap(20, 0, -0.5f)         // options

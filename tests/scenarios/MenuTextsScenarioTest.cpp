@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LanguageCase{"Chinese", "zh", "Fonts/WqyMicroHei",
                                  {"选项", "高分榜", "声音：开", "声音：关"},
                                  {"全屏", "关", "音乐", "音效"}},
-                    LanguageCase{"Russian", "ru", "Fonts/WqyMicroHei",
+                    LanguageCase{"Russian", "ru", "Fonts/DejaVuSans-Bold",
                                  {"НАСТРОЙКИ", "РЕКОРДЫ", "ЗВУК: ВКЛ", "ЗВУК: ВЫКЛ"},
                                  {"ПОЛНЫЙ ЭКРАН", "ВЫКЛ", "МУЗЫКА", "ЭФФЕКТЫ"}}),
     [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });

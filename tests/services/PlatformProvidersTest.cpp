@@ -92,6 +92,37 @@ TEST_F(HouseAdsTest, SkipWorksOnlyOnceTheButtonShows) {
   EXPECT_EQ(results, (std::vector<engine::AdResult>{engine::AdResult::Skipped}));
 }
 
+// The words come from the game when a card opens (its language may have changed since); an empty
+// caption keeps the settings' own.
+TEST_F(HouseAdsTest, TheCardShowsTheWordsTheGameGivesWhenItOpens) {
+  AddCamera();
+  std::string countdown = "Fin de la pub dans %d";
+  settings.ads.push_back(settings.ads.front());
+  settings.ads.back().caption = "English caption";
+  settings.words = [&] {
+    engine::HouseAdWords words;
+    words.captions = {"Nouvelles tenues !"};
+    words.countdown = countdown;
+    words.skip = "Passer >";
+    return words;
+  };
+  engine::HouseAdsClient client(settings);
+  auto label = [&](const char* path) { return world.FindObject(path)->GetComponent<engine::TextLabel>()->Text(); };
+  Show(client);
+  Frames(1);
+  EXPECT_EQ(label("HouseAd/Caption"), "Nouvelles tenues !");
+  EXPECT_EQ(label("HouseAd/Countdown"), "Fin de la pub dans 1");
+  EXPECT_EQ(label("HouseAd/Skip"), "Passer >");
+  Frames(300);
+  countdown = "";  // no words for it: the English
+  Show(client);
+  Frames(1);
+  EXPECT_EQ(label("HouseAd/Caption"), "English caption");
+  EXPECT_EQ(label("HouseAd/Countdown"), "Ad ends in 1");
+  Frames(60);
+  EXPECT_EQ(results.size(), 2u);
+}
+
 TEST_F(HouseAdsTest, AnAdRemovedWithItsSceneFails) {
   AddCamera();
   engine::HouseAdsClient client(settings);
@@ -192,6 +223,13 @@ TEST_F(LocalProfile, TheBoardScreenListsTheBestScoresAndClosesOnEscape) {
   world.RunFrame(0.02f);
   EXPECT_EQ(world.FindObject("LeaderboardScreen"), nullptr);
   engine::Input::Reset();
+
+  // In another language the board speaks its words; the scores stay as they are.
+  services.SetWords([] { return engine::LeaderboardWords{"Meilleurs scores", "Pas encore de score", "Échap : fermer", ""}; });
+  services.ShowLeaderboard();
+  screen = world.FindObject("LeaderboardScreen");
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetComponent<engine::TextLabel>()->Text(), "Meilleurs scores\n\n1.  900\n2.  450\n\nÉchap : fermer");
 }
 
 }  // namespace
