@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/AudioRole.h"
+
 namespace engine {
 
 class AudioClip;
@@ -20,6 +22,10 @@ class AudioBackend {
   virtual float Volume() const = 0;
   // One channel's own level under the global volume, 0 to 1 (music and effects levels).
   virtual void SetChannelVolume(int /*channel*/, float /*volume*/) {}
+  // How the channel's next sounds are mixed (an effect until told).
+  virtual void SetChannelRole(int /*channel*/, AudioRole /*role*/) {}
+  // Ends the channel's sound with a fade of about `seconds`; backends without fades stop it.
+  virtual void FadeOut(int channel, float /*seconds*/) { Stop(channel); }
   virtual void Update() {}  // once a frame
 };
 
@@ -30,6 +36,7 @@ class RecordingAudio : public AudioBackend {
     int channel;
     std::string clip;
     float volume;  // global x the channel's own
+    AudioRole role;
   };
   int OpenChannel() override;
   void CloseChannel(int channel) override;
@@ -40,6 +47,7 @@ class RecordingAudio : public AudioBackend {
   float Volume() const override { return _volume; }
   void SetChannelVolume(int channel, float volume) override;
   float ChannelVolume(int channel) const;
+  void SetChannelRole(int channel, AudioRole role) override;
   const std::vector<Played>& History() const { return _history; }
 
  private:
@@ -48,6 +56,7 @@ class RecordingAudio : public AudioBackend {
     bool loop = false;
     float endsAt = -1;
     float volume = 1;
+    AudioRole role = AudioRole::EFFECT;
   };
   std::vector<Channel> _channels;
   std::vector<Played> _history;

@@ -42,6 +42,8 @@ void Game::CompleteLevel() {
   Leaderboards::SubmitScore(0, ScoreStore::SavedScore(), true, true);
   LevelManager::UnlockNextLevel();
   if (engine::SceneObject* button = _rewardButton.Get()) button->SetActive(engine::Ads::Client().IsReady(_rewardedAdID));
+  // The level's music fades out under the fanfare, as it does under the game-over stinger.
+  if (engine::SceneObject* music = _musicLoop.Get()) music->SetActive(false);
   SoundManager::PlaySound(kClipLevelComplete, false);
 }
 

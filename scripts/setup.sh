@@ -8,6 +8,7 @@ packages=(
   fonts-wqy-microhei fonts-dejavu-core fonts-comic-neue
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  libvorbis-dev sox
   xvfb xauth desktop-file-utils appstream gettext
 )
 
