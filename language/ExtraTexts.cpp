@@ -52,6 +52,21 @@ const std::array<ExtraText, kExtraTextCount> kExtraTexts = {{
      {"OFF", "ВЫКЛ", "NO", "NON", "AUS", "UIT", "NO", "关", "DESLIGADO"},
      {0.125f, 0.125f, 0.125f, 0.125f, 0.125f, 0.125f, 0.125f, 0.125f, 0.1f},
      {0, 1, 1, 0, 0, 0, 1, 1, 0}},
+    // The question before the game ends from the main view (a banner) and the keys that answer
+    // it (a hint line); seen together, both in the accented face.
+    {"QUIT_GAME",
+     {"QUIT THE GAME?", "ВЫЙТИ ИЗ ИГРЫ?", "¿SALIR DEL JUEGO?", "QUITTER LE JEU ?", "SPIEL BEENDEN?",
+      "SPEL AFSLUITEN?", "USCIRE DAL GIOCO?", "退出游戏？", "SAIR DO JOGO?"},
+     {0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f},
+     {1, 1, 1, 1, 1, 1, 1, 1, 1}},
+    {"QUIT_KEYS",
+     {"Esc or B: quit — Enter, A or a tap: stay", "Esc или B: выйти — Enter, A или касание: остаться",
+      "Esc o B: salir — Intro, A o un toque: seguir", "Échap ou B : quitter — Entrée, A ou un appui : rester",
+      "Esc oder B: beenden – Eingabe, A oder Tippen: bleiben", "Esc of B: afsluiten – Enter, A of tikken: blijven",
+      "Esc o B: esci — Invio, A o un tocco: resta", "Esc 或 B：退出——回车、A 或轻触：继续游戏",
+      "Esc ou B: sair — Enter, A ou um toque: ficar"},
+     {0.6f, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f},
+     {1, 1, 1, 1, 1, 1, 1, 1, 1}},
 }};
 
 }  // namespace Orvane::Language

@@ -3,6 +3,7 @@
 #include "engine/Input.h"
 #include "engine/SceneObject.h"
 #include "language/Texts.h"
+#include "ui/ControlInput.h"
 
 namespace Orvane::UI::Menu {
 
@@ -45,7 +46,7 @@ void LanguageMenu::OnButtonUp(int id) {
 }
 
 void LanguageMenu::MenuShowingUpdate() {
-  if (_view == VIEW::DEFAULT && (_back || engine::Input::KeyPressed(engine::Key::Escape))) {
+  if (_view == VIEW::DEFAULT && (_back || ControlInput::BackPressed())) {
     _back = false;
     OnBack.Raise();
     return;

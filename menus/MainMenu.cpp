@@ -4,7 +4,6 @@
 #include "engine/Analytics.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
-#include "engine/QuitRequest.h"
 #include "engine/SceneObject.h"
 #include "engine/SettingsStore.h"
 #include "engine/UrlOpener.h"
@@ -18,11 +17,11 @@
 #include "game/SkinLocker.h"
 #include "herd/Player.h"
 #include "language/Texts.h"
+#include "menus/QuitConfirm.h"
 #include "services/AdPostponer.h"
 #include "services/Leaderboards.h"
+#include "ui/ControlInput.h"
 
-using engine::Input;
-using engine::Key;
 using Orvane::Advertisements::AdPostponer;
 using Orvane::UI::Touch;
 using Orvane::UI::Menu::LanguageMenu;
@@ -217,7 +216,7 @@ void MainMenu::OnFrame() {
   }
 }
 
-bool MainMenu::BackKey() const { return Input::KeyPressed(Key::Escape); }
+bool MainMenu::BackKey() const { return Orvane::UI::ControlInput::BackPressed(); }
 
 void MainMenu::UpdateInitializing() {
   const LanguageMenu* language = _languageMenu.Get();
@@ -263,7 +262,7 @@ void MainMenu::UpdateMainMenu() {
     SetView(VIEW::OPTIONS);
     _state = STATE::SHOWING_OPTIONS_MENU;
   } else if (BackKey()) {
-    engine::RequestQuit();
+    Orvane::UI::Menu::QuitConfirm::Open();  // the game ends only when the player says so again
   }
 }
 

@@ -1,6 +1,6 @@
 // Runs of the front door: the splash, the first-start language choice, the main menu, the
 // loadout and the skin grid, into the play scene with the chosen level and skin; the back key
-// on the main view ending the run; the options surviving a restart.
+// on the main view asking before the run ends; the options surviving a restart.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -116,13 +116,48 @@ TEST(MainMenuScene, FromTheSplashThroughTheMenusIntoPlayWithTheChosenSkinAndLeve
   EXPECT_EQ(objects.count("Player/Zombie2"), 1u) << "the herd starts with three";
 }
 
-TEST(MainMenuScene, TheBackKeyOnTheMainViewEndsTheRun) {
-  const MenuRun run = RunMenu(TempFolder("menu-back"), kLanguageChosen, "40 key_press Escape\n", 300, {30, 300}, "MainMenu");
+struct QuitCase {
+  const char* name;
+  const char* script;
+  bool quits;  // at frame 60, the second press
+};
+void PrintTo(const QuitCase& c, std::ostream* os) { *os << c.name; }
+
+class MainViewBack : public ::testing::TestWithParam<QuitCase> {};
+
+// The back key (Escape or B) on the main view asks first; the back key again ends the run,
+// Enter, A or a tap closes the question and leaves the menu as it was.
+TEST_P(MainViewBack, AsksBeforeTheRunEnds) {
+  const MenuRun run =
+      RunMenu(TempFolder(std::string("menu-back-") + GetParam().name), kLanguageChosen, GetParam().script, 300,
+              {30, 50, 300}, "MainMenu");
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(Fields(run.Dump(30), "Menu", "MainMenu")["_view"], "MAIN");
-  EXPECT_NE(run.log.find("Quit at frame 40"), std::string::npos) << run.log;
-  EXPECT_FALSE(fs::exists(run.folder / "dump300.json")) << "the run went on after the back key";
+  auto asking = ObjectsByPath(run.Dump(50));
+  EXPECT_EQ(ComponentFields(asking["QuitConfirm"], "QuitConfirm")["_state"], "ASKING");
+  EXPECT_EQ(run.log.find("Quit at frame 40"), std::string::npos) << run.log;
+  if (GetParam().quits) {
+    EXPECT_NE(run.log.find("Quit at frame 60"), std::string::npos) << run.log;
+    EXPECT_FALSE(fs::exists(run.folder / "dump300.json")) << "the run went on after the second back key";
+    return;
+  }
+  auto after = ObjectsByPath(run.Dump(300));
+  EXPECT_EQ(after.count("QuitConfirm"), 0u);
+  EXPECT_EQ(ComponentFields(after["Menu"], "MainMenu")["_view"], "MAIN");
+  EXPECT_EQ(ComponentFields(after["Menu"], "MainMenu")["_state"], "SHOWING_MAIN_MENU");
+  EXPECT_TRUE(after["MainView"]["activeSelf"].get<bool>()) << "the tap that closed the question pressed nothing";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, MainViewBack,
+    ::testing::Values(QuitCase{"EscapeTwice", "40 key_press Escape\n60 key_press Escape\n", true},
+                      QuitCase{"GamepadBTwice", "40 pad_press B\n60 pad_press B\n", true},
+                      QuitCase{"EscapeThenB", "40 key_press Escape\n60 pad_press B\n", true},
+                      QuitCase{"EscapeThenReturn", "40 key_press Escape\n60 key_press Return\n", false},
+                      QuitCase{"EscapeThenA", "40 key_press Escape\n60 pad_press A\n", false},
+                      // over START: the tap only closes the question
+                      QuitCase{"EscapeThenATap", "40 key_press Escape\n60 tap 0.5 0.59\n", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MainMenuScene, TheBackKeyOnTheFirstStartLanguageViewDoesNothing) {
   const MenuRun run = RunMenu(TempFolder("menu-first-back"), "", "40 key_press Escape\n", 80, {80}, "MainMenu");
