@@ -159,6 +159,33 @@ INSTANTIATE_TEST_SUITE_P(
                       QuitCase{"EscapeThenATap", "40 key_press Escape\n60 tap 0.5 0.59\n", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct ClickCase {
+  const char* name;
+  int upAfter;  // frames between the press and the release
+};
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
+
+class ScoresClick : public ::testing::TestWithParam<ClickCase> {};
+
+// A quick tap brings its press and release in one frame; it opens SCORES as a slower one does,
+// and the button is not left drawn pressed.
+TEST_P(ScoresClick, OpensTheBoard) {
+  const std::string at = " 0.6687 0.45\n";  // SCORES
+  const std::string script =
+      "40 pointer_down" + at + std::to_string(40 + GetParam().upAfter) + " pointer_up" + at;
+  const MenuRun run =
+      RunMenu(TempFolder(std::string("menu-click-") + GetParam().name), kLanguageChosen, script, 50, {50}, "MainMenu");
+  ASSERT_EQ(run.status, 0) << run.log;
+  auto objects = ObjectsByPath(run.Dump(50));
+  EXPECT_EQ(objects.count("LeaderboardScreen"), 1u);
+  EXPECT_EQ(ComponentFields(objects["MainView/HighScores"], "Touch")["_state"], "UP");
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, ScoresClick,
+                         ::testing::Values(ClickCase{"PressAndReleaseInOneFrame", 0}, ClickCase{"ANextFrameRelease", 1},
+                                           ClickCase{"AHeldPress", 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(MainMenuScene, TheBackKeyOnTheFirstStartLanguageViewDoesNothing) {
   const MenuRun run = RunMenu(TempFolder("menu-first-back"), "", "40 key_press Escape\n", 80, {80}, "MainMenu");
   ASSERT_EQ(run.status, 0) << run.log;
