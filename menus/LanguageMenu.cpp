@@ -2,6 +2,7 @@
 
 #include "engine/Input.h"
 #include "engine/SceneObject.h"
+#include "engine/SettingsStore.h"
 #include "language/Texts.h"
 #include "ui/ControlInput.h"
 
@@ -42,6 +43,7 @@ void LanguageMenu::OnButtonUp(int id) {
   }
   if (id < static_cast<int>(BUTTONS::ENGLISH) || id > static_cast<int>(BUTTONS::PORTUGUESE)) return;
   Texts::SetCurrentLanguage(static_cast<Texts::LANGUAGE>(id - 1));
+  engine::Settings::SaveSoon();
   _languageSelected = true;
 }
 

@@ -401,6 +401,7 @@ void MainMenu::UpdateLoadoutMenu() {
     _removeAds = false;
     if (AdPostponer::Postponed().count() <= 0 && MoneyBlocks::SpendBlocks(LoadoutMenu::kRemoveAdsCost)) {
       AdPostponer::Postpone(kAdFreeHours);  // records "postpone.ads"
+      engine::Settings::SaveSoon();
       refresh();
     }
   } else if (_startGame) {

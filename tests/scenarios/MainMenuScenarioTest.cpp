@@ -2,6 +2,12 @@
 // loadout and the skin grid, into the play scene with the chosen level and skin; the back key
 // on the main view asking before the run ends; the options surviving a restart.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <filesystem>
 #include <fstream>
@@ -190,6 +196,42 @@ TEST(MainMenuScene, TheBackKeyOnTheFirstStartLanguageViewDoesNothing) {
   const MenuRun run = RunMenu(TempFolder("menu-first-back"), "", "40 key_press Escape\n", 80, {80}, "MainMenu");
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(Fields(run.Dump(80), "Menu", "MainMenu")["_view"], "LANGUAGE_FIRST_TIME");
+}
+
+// Purchases are written when they are made: a game killed a moment later (SIGKILL, nothing of
+// its own shutdown runs) has both in its store when it starts again.
+TEST(MainMenuScene, PurchasesSurviveAKillRightAfterThem) {
+  const fs::path folder = TempFolder("menu-kill");
+  fs::create_directories(folder / "data");
+  std::ofstream(folder / "data" / "settings.json") << R"({"ints": {"SW_LANG": 0, "SW_LANG_SET": 1, "MONEY_BLOCKS": 1000}})";
+  std::ofstream(folder / "script.txt") << MenuTap(40, 0, 0.9f)       // start
+                                             + MenuTap(60, -0.4f, -0.8f)  // bigger herd, 200
+                                             + MenuTap(80, 3.6f, -0.8f);  // twelve hours without ads, 300
+  const fs::path marker = folder / "dump120.json";
+  const std::string command = std::string("exec ") + BT_BONETIDE_EXE + " --headless --scene MainMenu --frames 100000000" +
+                              " --script " + (folder / "script.txt").string() + " --data-dir " + (folder / "data").string() +
+                              " --dump 120:" + marker.string() + " >" + (folder / "log.txt").string() + " 2>&1";
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  // Killed as soon as frame 120 has run, a second and a half of game time after the last purchase.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!fs::exists(marker) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  kill(pid, SIGKILL);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(fs::exists(marker)) << ReadFile(folder / "log.txt");
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the run ended before it was killed";
+
+  const json stored = json::parse(ReadFile(folder / "data" / "settings.json"), nullptr, false);
+  ASSERT_TRUE(stored.is_object()) << ReadFile(folder / "data" / "settings.json");
+  EXPECT_EQ(stored["ints"]["MONEY_BLOCKS"], 500);
+  EXPECT_EQ(stored["ints"]["HERD_START_SIZE"], 3);
+  EXPECT_TRUE(stored["strings"].contains("AD_POSTPONE_TIMESTAMP")) << stored.dump();
 }
 
 TEST(MainMenuScene, OptionsSurviveARestart) {

@@ -223,8 +223,9 @@ TEST(PlayScene, ALevelRunsFromLimboToLevelCompleteAndOnIntoTheNextLevel) {
   EXPECT_LT(next.meta["sceneTime"].get<double>(), 3.0);
   EXPECT_EQ(next.GameState(), "SHOWING_HINTS");
   EXPECT_EQ(next.Number("UICamera/Hud/Scores/LevelNumber"), 2);
-  // Enemies still falling on the level-complete screen add to what is carried on.
-  EXPECT_GE(next.Fields("Scoring", "ScoreCatcher")["Score"], score);
+  // The score is stored once, when the level completes (the one submitted above): NEXT carries
+  // that one on.
+  EXPECT_EQ(next.Fields("Scoring", "ScoreCatcher")["Score"], score);
   EXPECT_EQ(next.Fields("PowerUps", "PowerUpManager")["_powerUps"], json::array());  // a new bar
 }
 
