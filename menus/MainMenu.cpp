@@ -489,6 +489,8 @@ void MainMenu::SetView(VIEW view) {
     case VIEW::LANGUAGE_FIRST_TIME:
       ShowRoot(_mainMenu, false);
       ShowRoot(_poles, false);
+      // One view at a time: the options view, when it opened this one, goes too.
+      if (optionsRoot) optionsRoot->SetActive(false);
       if (LanguageMenu* language = _languageMenu.Get())
         language->Show(true, view == VIEW::LANGUAGE ? LanguageMenu::VIEW::DEFAULT : LanguageMenu::VIEW::NO_BACK_BUTTON);
       break;

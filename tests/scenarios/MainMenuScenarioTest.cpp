@@ -234,6 +234,22 @@ TEST(MainMenuScene, PurchasesSurviveAKillRightAfterThem) {
   EXPECT_TRUE(stored["strings"].contains("AD_POSTPONE_TIMESTAMP")) << stored.dump();
 }
 
+// Language from the options view shows the language buttons alone: a tap between two of them,
+// over where FULL SCREEN was, switches nothing.
+TEST(MainMenuScene, TheLanguageViewFromOptionsIsTheOnlyViewShown) {
+  const std::string script = MenuTap(20, 0, -0.5f)       // options
+                             + MenuTap(40, 1.4f, -2.1f)  // language
+                             + MenuTap(60, 1.5f, 1.5f);  // between RUSSIAN and SPANISH
+  const MenuRun run = RunMenu(TempFolder("menu-options-language"), kLanguageChosen, script, 80, {50, 80}, "MainMenu");
+  ASSERT_EQ(run.status, 0) << run.log;
+  auto choosing = ObjectsByPath(run.Dump(50));
+  EXPECT_EQ(ComponentFields(choosing["Menu"], "MainMenu")["_view"], "LANGUAGE");
+  EXPECT_FALSE(choosing["OptionsView"]["activeSelf"].get<bool>());
+  auto after = ObjectsByPath(run.Dump(80));
+  EXPECT_EQ(ComponentFields(after["OptionsView"], "OptionsMenu")["_fullscreen"], false);
+  EXPECT_NE(run.Settings()["ints"].value("WINDOW_FULLSCREEN", 0), 1);
+}
+
 TEST(MainMenuScene, OptionsSurviveARestart) {
   const fs::path folder = TempFolder("menu-options");
   const std::string script = MenuTap(20, 0, -0.5f)         // options

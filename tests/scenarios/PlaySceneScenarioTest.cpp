@@ -466,6 +466,15 @@ TEST(PlayScene, TheFocusRingPausesAndResumesFromTheKeyboard) {
   EXPECT_EQ(run.at.at(845).GameState(), "IDLE");
 }
 
+// Space skips the intro; play then starts without the ring, so the next Space pauses nothing.
+TEST(PlayScene, SpaceSkipsTheIntroAndLeavesNoRingForPlay) {
+  const PlayRun run = PlayScene("skip-space", KeyAt(500, "Space") + KeyAt(700, "Space"), {499, 520, 720});
+  ASSERT_EQ(run.at.at(499).GameState(), "SHOWING_ANIMATION");
+  EXPECT_EQ(run.at.at(520).GameState(), "IDLE");
+  EXPECT_EQ(run.at.at(520).Fields("UICamera", "TouchFocus")["_ringShown"], false);
+  EXPECT_EQ(run.at.at(720).GameState(), "IDLE");
+}
+
 TEST(PlayScene, TheLanguageButtonOpensTheLanguageMenuWhoseChoiceRelabelsThePauseScreen) {
   const PlayRun run = PlayScene("language", TapAt(800, kPauseButton) + TapAt(830, kPauseLanguage) + TapAt(860, kGerman),
                                 {820, 845, 875});
