@@ -158,8 +158,10 @@ void MainMenu::OnSoundToggle(int) {
   if (Orvane::Core::SoundToggle* toggle = _soundToggle.Get()) toggle->Toggle();
 }
 
+std::string MainMenu::MoreGamesAddress() const { return engine::Settings::GetString(MORE_GAMES_URL, _moreGamesAddress); }
+
 void MainMenu::OnMoreGames(int) {
-  const std::string address = engine::Settings::GetString(MORE_GAMES_URL, _moreGamesAddress);
+  const std::string address = MoreGamesAddress();
   if (address.empty()) {
     engine::LogOnce("MainMenu: no \"more games\" address is configured");
     return;
@@ -455,6 +457,8 @@ void MainMenu::SetView(VIEW view) {
       roots(true, false, false, false);
       ShowRoot(_logo, true);
       ShowRoot(_poles, true);
+      // MORE GAMES is there only when it has somewhere to go.
+      if (Touch* button = _moreGamesButton.Get()) button->Object().SetActive(!MoreGamesAddress().empty());
       break;
     case VIEW::MODE:
       roots(false, true, false, false);

@@ -444,12 +444,14 @@ struct MoreGamesCase {
   const char* name;
   std::string address;
   const char* logged;  // a line the run must log; empty: none about addresses
+  bool shown = true;   // MORE GAMES is on the main view
 };
 
 class MoreGames : public testing::TestWithParam<MoreGamesCase> {};
 
 // Only an http(s) address from the settings is handed to the system's browser (which a headless
-// run does not have); anything else is refused with one line.
+// run does not have); anything else is refused with one line. With no address MORE GAMES is not
+// there at all.
 TEST_P(MoreGames, OpensOnlyWebAddresses) {
   const MoreGamesCase& c = GetParam();
   const std::string settings = R"({"ints": {"SW_LANG_SET": 1}, "strings": {"BTD_MORE_GAMES_URL": ")" + c.address + "\"}}";
@@ -461,13 +463,14 @@ TEST_P(MoreGames, OpensOnlyWebAddresses) {
   else
     EXPECT_EQ(run.log.find("Open address: refused"), std::string::npos) << run.log;
   EXPECT_EQ(Fields(run.Dump(30), "Menu", "MainMenu")["_view"], "MAIN");
+  EXPECT_EQ(ObjectsByPath(run.Dump(30))["MainView/MoreGames"]["activeSelf"], c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MoreGames,
                          testing::Values(MoreGamesCase{"Https", "https://orvane.example/games", ""},
                                          MoreGamesCase{"AFile", "file:///etc/passwd", "Open address: refused \"file:///etc/passwd\""},
                                          MoreGamesCase{"AShellCommand", "$(touch /tmp/x); xdg-open", "Open address: refused"},
-                                         MoreGamesCase{"NoneConfigured", "", "no \"more games\" address is configured"}),
+                                         MoreGamesCase{"NoneConfigured", "", "", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A finished video on the skin grid pays 500 blocks and throws coins to the blocks display; the
