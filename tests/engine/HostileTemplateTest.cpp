@@ -22,6 +22,7 @@ struct HostileTemplate {
   const char* json;
   const char* expected;  // part of the first error
 };
+void PrintTo(const HostileTemplate& c, std::ostream* os) { *os << c.name; }
 
 class HostileTemplateTest : public ::testing::TestWithParam<HostileTemplate> {
  protected:

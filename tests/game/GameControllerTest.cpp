@@ -262,6 +262,7 @@ struct RewardCase {
   engine::AdResult result;
   int blocks;
 };
+void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
 
 class RewardedVideo : public GameController, public ::testing::WithParamInterface<RewardCase> {};
 

@@ -184,6 +184,7 @@ struct TimeCase {
   float seconds;
   const char* text;
 };
+void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.name; }
 
 class TimeToString : public ::testing::TestWithParam<TimeCase> {};
 

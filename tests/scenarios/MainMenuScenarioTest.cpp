@@ -285,6 +285,7 @@ struct MenuCase {
   std::map<std::string, int> stored;
   std::string view;
 };
+void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr float kStartY = 0.9f;
 const std::string kStart = MenuTap(20, 0, kStartY);
@@ -446,6 +447,7 @@ struct MoreGamesCase {
   const char* logged;  // a line the run must log; empty: none about addresses
   bool shown = true;   // MORE GAMES is on the main view
 };
+void PrintTo(const MoreGamesCase& c, std::ostream* os) { *os << c.name; }
 
 class MoreGames : public testing::TestWithParam<MoreGamesCase> {};
 

@@ -286,6 +286,7 @@ struct RewardCase {
   int tapAfter;        // frames after V was pressed when the skip button is tapped; 0: never
   int blocks;          // more blocks shown when the level-complete screen is back
 };
+void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
 
 class RewardedVideoInPlay : public ::testing::TestWithParam<RewardCase> {};
 
@@ -378,6 +379,7 @@ struct PauseKeyCase {
   const char* name;
   const char* line;  // the script line at frame 800
 };
+void PrintTo(const PauseKeyCase& c, std::ostream* os) { *os << c.name; }
 
 class PauseKeys : public ::testing::TestWithParam<PauseKeyCase> {};
 
@@ -497,6 +499,7 @@ struct LanguageBackCase {
   const char* name;
   bool escape;  // the back key instead of the back button
 };
+void PrintTo(const LanguageBackCase& c, std::ostream* os) { *os << c.name; }
 
 class LanguageBack : public ::testing::TestWithParam<LanguageBackCase> {};
 
