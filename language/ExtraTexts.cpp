@@ -57,7 +57,7 @@ const std::array<ExtraText, kExtraTextCount> kExtraTexts = {{
     {"QUIT_GAME",
      {"QUIT THE GAME?", "ВЫЙТИ ИЗ ИГРЫ?", "¿SALIR DEL JUEGO?", "QUITTER LE JEU ?", "SPIEL BEENDEN?",
       "SPEL AFSLUITEN?", "USCIRE DAL GIOCO?", "退出游戏？", "SAIR DO JOGO?"},
-     {0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f},
+     {0.16f, 0.16f, 0.16f, 0.16f, 0.16f, 0.16f, 0.16f, 0.16f, 0.16f},
      {1, 1, 1, 1, 1, 1, 1, 1, 1}},
     {"QUIT_KEYS",
      {"Esc or B: quit — Enter, A or a tap: stay", "Esc или B: выйти — Enter, A или касание: остаться",
@@ -65,7 +65,7 @@ const std::array<ExtraText, kExtraTextCount> kExtraTexts = {{
       "Esc oder B: beenden – Eingabe, A oder Tippen: bleiben", "Esc of B: afsluiten – Enter, A of tikken: blijven",
       "Esc o B: esci — Invio, A o un tocco: resta", "Esc 或 B：退出——回车、A 或轻触：继续游戏",
       "Esc ou B: sair — Enter, A ou um toque: ficar"},
-     {0.6f, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f},
+     {0.9f, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f},
      {1, 1, 1, 1, 1, 1, 1, 1, 1}},
 }};
 
