@@ -179,6 +179,7 @@ int App::Run(const AppOptions& optionsIn) {
       if (paused) delta = 0;
     }
     world.RunFrame(delta);
+    Settings::Store().FlushIfDue(Time::UnscaledTime());
     if (backends.render) backends.render->Render(world);
     Audio().Update();
 

@@ -1,7 +1,8 @@
 #pragma once
-// The desktop ads provider: "house ads" of the game's own art. Showing a placement puts a
-// full-screen card in front of the first camera: a picture, a caption, a countdown and, after
-// a moment, a skip button (the lower-right corner of the screen, or Escape). The countdown's
+// The desktop ads provider: "house ads" of the game's own art. Showing a placement opens a
+// full-screen card as an overlay, above every screen of the scene and holding the input: a
+// picture, a caption, a countdown and, after a moment, a skip button (the lower-right corner of
+// the screen, Escape or the gamepad's B). The countdown's
 // end answers Finished, a skip Skipped, a card that cannot be shown or is removed with its
 // scene before the end Failed. The answer arrives between frames.
 #include <functional>

@@ -10,6 +10,7 @@
 #include "engine/JsonParse.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Overlay.h"
 #include "engine/Resources.h"
 #include "engine/ServiceCompletions.h"
 #include "engine/SettingsStore.h"
@@ -145,10 +146,10 @@ void LocalGameServices::ShowLeaderboard() {
   Load();
   World* world = World::Current();
   if (!world) return;
-  Camera* camera = nullptr;
+  bool hasCamera = false;
   for (SceneObject* root : world->Roots())
-    if (!camera && !root->IsDestroyed()) camera = root->GetComponentInChildren<Camera>();
-  if (!camera) return;
+    if (!hasCamera && !root->IsDestroyed()) hasCamera = root->GetComponentInChildren<Camera>() != nullptr;
+  if (!hasCamera) return;
   LeaderboardWords words = _words ? _words() : LeaderboardWords{};
   const LeaderboardWords english;
   if (words.title.empty()) words.title = english.title;
@@ -160,9 +161,13 @@ void LocalGameServices::ShowLeaderboard() {
   for (std::size_t i = 0; i < scores.size(); ++i) text += std::to_string(i + 1) + ".  " + std::to_string(scores[i]) + "\n";
   if (scores.empty()) text += words.empty + "\n";
   text += "\n" + words.close;
-  SceneObject* screen = CreateObject("LeaderboardScreen");
-  screen->SetPosition(camera->Object().Position() + Vec3(0, 0, 10));
-  auto* label = screen->AddComponent<TextLabel>();
+  // The board is an overlay: above every screen of the scene, holding the input while shown.
+  Overlay* overlay = Overlay::Open("LeaderboardScreen");
+  if (!overlay) return;
+  SceneObject* screen = &overlay->Object();
+  SceneObject* list = CreateObject("List", screen);
+  list->SetLocalPosition({0, 0, Overlay::kDepth});
+  auto* label = list->AddComponent<TextLabel>();
   label->SetText(text);
   label->SetCharacterSize(0.4f);
   label->SetAnchor(TextLabel::Anchor::MiddleCenter);
@@ -171,17 +176,24 @@ void LocalGameServices::ShowLeaderboard() {
   if (const std::string& font = words.font.empty() ? _font : words.font; !font.empty())
     label->SetFont(Resources::Load<Font>(font));
   SceneObject* backing = CreateObject("Backing", screen);
-  const float halfH = camera->HalfHeightAt(10);
-  backing->SetLocalScale({4 * halfH * camera->Aspect(), 4 * halfH, 1});
+  backing->SetLocalPosition({0, 0, Overlay::kDepth});
+  backing->SetLocalScale({4 * overlay->HalfWidth(), 4 * Overlay::kHalfHeight, 1});
   auto* back = backing->AddComponent<SpriteRenderer>();
   if (!_backing.empty()) back->SetSprite(Resources::Load<Sprite>(_backing));
   back->SetColor({0.08f, 0.1f, 0.16f, 0.94f});
   back->SetSortingOrder(209);
+  overlay->Adopt();
   screen->AddComponent<LeaderboardScreen>();
 }
 
 void LeaderboardScreen::OnFrame() {
-  if (Input::KeyPressed(Key::Escape) || Input::PointerDown()) Destroy(&Object());
+  Overlay* overlay = Object().GetComponent<Overlay>();
+  if (overlay && !overlay->ReadsInput()) return;
+  if (!Overlay::BackPressed() && !Input::Unfiltered::PointerDown()) return;
+  if (overlay)
+    overlay->Close();
+  else
+    Destroy(&Object());
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 // The desktop game-services provider: a local profile in "profile.json" in the data folder.
 // Signing in always succeeds and is remembered; a reported score goes into the profile's board
-// of that id (the ten best kept); showing the board puts a screen listing the best scores in
-// front of the first camera, closed by Escape or a tap. A profile that cannot be read is set
+// of that id (the ten best kept); showing the board opens an overlay listing the best scores,
+// above every screen of the scene and holding the input, closed by Escape, B or a tap. A profile that cannot be read is set
 // aside with one log line and a fresh one is used.
 #include <cstdint>
 #include <filesystem>
@@ -22,7 +22,7 @@ namespace engine {
 struct LeaderboardWords {
   std::string title = "Best scores";
   std::string empty = "No scores yet";
-  std::string close = "Esc or tap: close";
+  std::string close = "Esc, B or tap: close";
   std::string font;  // font resource that has the language's letters
 };
 
@@ -57,7 +57,7 @@ class LocalGameServices : public GameServicesClient {
   std::string _lastBoard;
 };
 
-// The leaderboard screen; Escape or a tap closes it.
+// The leaderboard screen; Escape, the gamepad's B or a tap closes it.
 class LeaderboardScreen : public Component {
  public:
   void OnFrame() override;

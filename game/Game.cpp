@@ -15,11 +15,12 @@
 #include "herd/CellAI.h"
 #include "herd/PirateList.h"
 #include "herd/Player.h"
+#include "ui/ControlInput.h"
 #include "world/EnvironmentSettings.h"
 
 using engine::Input;
-using engine::Key;
 using engine::Time;
+using Orvane::UI::ControlInput;
 using Orvane::Core::SoundManager;
 
 namespace {
@@ -308,7 +309,7 @@ void Game::UpdateStormingBeach() {
 
 void Game::UpdateIdle() {
   if (_invincible && Time::SceneTime() >= _timeToBeMortal) _invincible = false;
-  if ((_pause || Input::KeyPressed(Key::Escape)) && (_state == STATE::IDLE || _state == STATE::STORMING_BEACH)) {
+  if ((_pause || ControlInput::BackPressed()) && (_state == STATE::IDLE || _state == STATE::STORMING_BEACH)) {
     _pause = _resume = false;
     Time::SetTimeScale(0);
     if (IGameMenus* menus = _menuManager.Get()) {
@@ -326,15 +327,16 @@ void Game::UpdateIdle() {
     player->Stop();
 }
 
-// A steering area is held; a button in front of an area takes the press instead.
+// A steering area is held, or Up on the keyboard, the d-pad or the left stick; a button in front
+// of an area takes the press instead.
 bool Game::UpHeld() const {
-  if (Input::KeyHeld(Key::Up)) return true;
+  if (ControlInput::SteerUpHeld()) return true;
   if (const Orvane::UI::Touch* area = _tapAreaUp.Get()) return area->IsDown();
   return !_tapAreaDown.Get() && Input::PointerHeld() && Input::PointerPosition().y >= 0.5f;
 }
 
 bool Game::DownHeld() const {
-  if (Input::KeyHeld(Key::Down)) return true;
+  if (ControlInput::SteerDownHeld()) return true;
   if (const Orvane::UI::Touch* area = _tapAreaDown.Get()) return area->IsDown();
   return !_tapAreaUp.Get() && Input::PointerHeld() && Input::PointerPosition().y < 0.5f;
 }
@@ -393,7 +395,7 @@ bool Game::IsGameOver() {
 // ---- Pause ------------------------------------------------------------------------------------
 
 void Game::UpdatePaused() {
-  if (_resume || Input::KeyPressed(Key::Escape)) {
+  if (_resume || ControlInput::BackPressed()) {
     _pause = _resume = false;
     Time::SetTimeScale(1);
     if (IGameMenus* menus = _menuManager.Get()) {
@@ -415,7 +417,7 @@ void Game::UpdatePaused() {
 }
 
 void Game::UpdateLanguageMenu() {
-  if (!_back && !Input::KeyPressed(Key::Escape)) return;
+  if (!_back && !ControlInput::BackPressed()) return;
   _back = false;
   if (IGameMenus* menus = _menuManager.Get()) menus->ShowPauseMenu();
   _state = STATE::PAUSED;

@@ -89,4 +89,5 @@ void SkinLocker::Load(const nlohmann::json& catalogue, const std::string& source
 
 void SkinLocker::Save() {
   for (std::size_t i = 0; i < Unlocked.size(); ++i) Settings::SetInt(UNLOCKED_KEY + std::to_string(i), Unlocked[i] ? 1 : 0);
+  Settings::SaveSoon();  // a bought skin survives a crash
 }

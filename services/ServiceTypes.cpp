@@ -6,6 +6,7 @@
 #include "engine/GameServicesClient.h"
 #include "engine/HouseAds.h"
 #include "engine/LocalGameServices.h"
+#include "engine/Overlay.h"
 #include "engine/Reflection.h"
 #include "engine/ServiceCompletions.h"
 #include "engine/render/Font.h"
@@ -54,6 +55,7 @@ void RegisterServiceTypes() {
   registry.Register<Authenticate>("Authenticate");
   registry.Register<engine::HouseAdCard>("HouseAdCard");
   registry.Register<engine::LeaderboardScreen>("LeaderboardScreen");
+  registry.Register<engine::Overlay>("Overlay");
   engine::Ads::SetClient(std::make_unique<engine::HouseAdsClient>(HouseAds()));
   auto services = std::make_unique<engine::LocalGameServices>(kFont, std::filesystem::path(), kBacking);
   services->SetWords([] {

@@ -38,6 +38,7 @@ struct HostileTemplate {
   const char* json;
   const char* expected;  // part of the first error
 };
+void PrintTo(const HostileTemplate& c, std::ostream* os) { *os << c.name; }
 
 class HostileTemplateTest : public ::testing::TestWithParam<HostileTemplate> {
  protected:

@@ -91,6 +91,7 @@ struct MoveCase {
   bool endOfLevel;
   float perSecond;  // with world speed 1, own speed 0.8 and run-away speed -0.5
 };
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 
 class CellAIMove : public CellAIWorld, public ::testing::WithParamInterface<MoveCase> {};
 
@@ -146,6 +147,7 @@ struct RunAwayCase {
   bool runs;
   float perSecond;
 };
+void PrintTo(const RunAwayCase& c, std::ostream* os) { *os << c.name; }
 
 class CellAIRunAway : public CellAIWorld, public ::testing::WithParamInterface<RunAwayCase> {};
 
@@ -251,6 +253,7 @@ struct ThrowCase {
   int shots;
   int thrown;
 };
+void PrintTo(const ThrowCase& c, std::ostream* os) { *os << c.name; }
 
 class CellAIThrows : public CellAIWorld, public ::testing::WithParamInterface<ThrowCase> {};
 

@@ -30,6 +30,7 @@ struct LocaleCase {
   const char* locale;
   LANGUAGE language;
 };
+void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
 
 class LocaleMapping : public testing::TestWithParam<LocaleCase> {};
 

@@ -66,6 +66,7 @@ struct LanguageCase {
   std::vector<std::string> mainView;     // in the order of kMainView
   std::vector<std::string> optionsView;  // in the order of kOptionsView
 };
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
 
 class MenuLabelsInALanguage : public testing::TestWithParam<LanguageCase> {};
 

@@ -86,6 +86,7 @@ struct BadFile {
   const char* name;
   const char* text;
 };
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 
 class HostileFile : public LeaderboardsTest, public ::testing::WithParamInterface<BadFile> {};
 
