@@ -40,6 +40,9 @@ class MixBus {
   void Start(int voice, Pcm pcm, bool loop, float gain, Role role);
   // Fades the voice out over seconds (at least the cut's fade) and ends it.
   void Stop(int voice, double seconds = 0);
+  // Lets the voice go: a sound that plays once rings out to its end, a loop ends with the cut's
+  // fade; the voice number is free for a new sound at once.
+  void Release(int voice);
   bool Playing(int voice) const;
   void SetGain(int voice, float gain);  // followed smoothly
   void SetVolume(float volume);         // global, followed smoothly
