@@ -63,8 +63,7 @@ void AudioSource::OnFirstFrame() {
 void AudioSource::OnDestroyed() {
   if (_mixToken) SoundMix::Changed().Unsubscribe(_mixToken);
   _mixToken = 0;
-  Audio().Stop(_channel);
-  Audio().CloseChannel(_channel);
+  Audio().CloseChannel(_channel);  // a sound that plays once rings out; a loop ends
   _channel = -1;
 }
 

@@ -50,6 +50,16 @@ void MixBus::Stop(int voice, double seconds) {
   if (Voice* v = Current(voice)) EndVoice(*v, seconds);
 }
 
+void MixBus::Release(int voice) {
+  std::lock_guard guard(_lock);
+  Voice* v = Current(voice);
+  if (!v) return;
+  if (v->loop)
+    EndVoice(*v, kCutSeconds);
+  else
+    v->id = -1;  // no longer anyone's: plays on to its end
+}
+
 bool MixBus::Playing(int voice) const {
   std::lock_guard guard(_lock);
   return Current(voice) != nullptr;

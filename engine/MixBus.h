@@ -25,8 +25,8 @@ class MixBus {
   };
 
   // Levels of the two buses before the limiter: the room left for sounds that meet.
-  static constexpr float kMusicBus = 0.42f;    // about -7.5 dB
-  static constexpr float kEffectsBus = 0.63f;  // about -4 dB
+  static constexpr float kMusicBus = 0.5f;     // -6 dB: music peaks about -9 dBFS
+  static constexpr float kEffectsBus = 0.71f;  // -3 dB: an effect alone peaks about -4 dBFS
   static constexpr float kDuckedMusic = 0.4f;  // the music under a ducking effect: -8 dB more
   static constexpr float kCeiling = 0.891f;    // the limiter's ceiling, -1 dBFS
   static constexpr double kDuckAttackSeconds = 0.04, kDuckHoldSeconds = 0.25, kDuckReleaseSeconds = 0.6;
@@ -40,6 +40,9 @@ class MixBus {
   void Start(int voice, Pcm pcm, bool loop, float gain, Role role);
   // Fades the voice out over seconds (at least the cut's fade) and ends it.
   void Stop(int voice, double seconds = 0);
+  // Lets the voice go: a sound that plays once rings out to its end, a loop ends with the cut's
+  // fade; the voice number is free for a new sound at once.
+  void Release(int voice);
   bool Playing(int voice) const;
   void SetGain(int voice, float gain);  // followed smoothly
   void SetVolume(float volume);         // global, followed smoothly

@@ -35,6 +35,7 @@ constexpr int kHerdDeathSound = 14;
 constexpr int kEnemyDeathSound = 13;
 constexpr int kBonusDeathSound = 15;
 constexpr int kMoneySound = 17;
+constexpr int kRiseSound = 24;  // a new zombie gets up and joins the herd
 
 // A corpse without a death animation lies this long, then fades out over kCorpseFade.
 constexpr float kCorpseRest = 1.0f;
@@ -378,6 +379,7 @@ void Cell::UpdateSnoozing() {
     Object().SetPosition(victim->Object().Position());
     victim->_doneDying = true;
   }
+  Orvane::Core::SoundManager::PlaySound(kRiseSound, false);
   WakeUp();
   _victimCell.Reset();
   _cellState = STATE::INERT;

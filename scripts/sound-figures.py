@@ -25,6 +25,7 @@ def db(value):
 
 
 def seconds_of(raw):
+    """(peak, clipped samples, rms, rms of each tenth of the second) for every second."""
     out = []
     with open(raw, "rb") as f:
         while True:
@@ -37,13 +38,15 @@ def seconds_of(raw):
                 a.byteswap()
             peak = max(max(a), -min(a)) if a else 0
             clipped = a.count(32767) + a.count(-32768)
-            rms = math.sqrt(sum(x * x for x in a) / len(a)) if a else 0
-            out.append((peak, clipped, rms))
+            tenth = len(a) // 10 or 1
+            tenths = [math.sqrt(sum(x * x for x in a[i:i + tenth]) / len(a[i:i + tenth])) for i in range(0, len(a) - tenth + 1, tenth)]
+            rms = math.sqrt(sum(t * t for t in tenths) / len(tenths)) if tenths else 0
+            out.append((peak, clipped, rms, tenths))
     return out
 
 
 def first_sound(per_second):
-    for i, (peak, _, _) in enumerate(per_second):
+    for i, (peak, _, _, _) in enumerate(per_second):
         if peak > 0:
             return i
     return 0
@@ -93,9 +96,9 @@ def main():
     print("sox stats of the whole recording:")
     print(stats.stderr.strip())
     per = seconds_of(raw)
-    peak = max((p for p, _, _ in per), default=0)
-    clipped = sum(c for _, c, _ in per)
-    clipped_seconds = sum(1 for _, c, _ in per if c)
+    peak = max((p for p, _, _, _ in per), default=0)
+    clipped = sum(c for _, c, _, _ in per)
+    clipped_seconds = sum(1 for _, c, _, _ in per if c)
     print()
     print("length %d s, peak %.2f dBFS, clipped samples %d in %d of %d seconds (%.1f %%)"
           % (len(per), db(peak), clipped, clipped_seconds, len(per), 100.0 * clipped_seconds / max(1, len(per))))
@@ -110,18 +113,22 @@ def main():
     current = "?"
     print()
     print("second  peak dBFS  rms dBFS  clipped  shown")
-    for i, (p, c, r) in enumerate(per):
+    for i, (p, c, r, tenths) in enumerate(per):
         if i in labels:
             current = labels[i]
         k = kind(current)
-        stretches.setdefault(k, []).append((p, c, r))
+        stretches.setdefault(k, []).append((p, c, r, tenths))
         print("%6d  %8.1f  %8.1f  %7d  %s" % (i, db(p), db(r), c, current))
     print()
-    print("stretch          seconds  peak dBFS  rms dBFS  clipped")
+    # The level of tenths of a second shows what a second's average hides: the music's dips
+    # under ducking effects, the loudest moments.
+    print("stretch          seconds  peak dBFS  rms dBFS  clipped   rms of its tenths of a second: 5%  median  95%")
     for k, rows in sorted(stretches.items()):
-        energy = sum(r * r for _, _, r in rows) / len(rows)
-        print("%-15s  %7d  %9.1f  %8.1f  %7d" % (k, len(rows), db(max(p for p, _, _ in rows)), db(math.sqrt(energy)),
-                                                  sum(c for _, c, _ in rows)))
+        energy = sum(r * r for _, _, r, _ in rows) / len(rows)
+        tenths = sorted(t for _, _, _, ts in rows for t in ts if t > 0)
+        pick = lambda q: db(tenths[min(len(tenths) - 1, int(q * len(tenths)))]) if tenths else float("-inf")
+        print("%-15s  %7d  %9.1f  %8.1f  %7d   %31.1f  %6.1f  %4.1f" % (k, len(rows), db(max(p for p, _, _, _ in rows)),
+              db(math.sqrt(energy)), sum(c for _, c, _, _ in rows), pick(0.05), pick(0.5), pick(0.95)))
     return 0
 
 

@@ -66,9 +66,10 @@ int MixerBackend::OpenChannel() {
   return static_cast<int>(free - _open.begin());
 }
 
+// A sound whose source goes (a scene ending under a stinger or a button's click) rings out.
 void MixerBackend::CloseChannel(int channel) {
   if (!Valid(channel)) return;
-  _bus.Stop(channel);
+  _bus.Release(channel);
   _open[static_cast<std::size_t>(channel)] = Channel{};
 }
 

@@ -185,4 +185,23 @@ TEST(MixBus, AVoicePlaysUntilItsSoundEndsUnlessItLoops) {
   EXPECT_EQ(Peak(fading, fading.size() - 2000), 0.0f);
 }
 
+// A source that goes away lets its sound ring out (a stinger over a scene change), but not its
+// loop; its voice number can start a new sound at once without cutting the old one.
+TEST(MixBus, AReleasedSoundRingsOutAndALoopEnds) {
+  const auto once = Tone(440, 0.5f, 0.5), loop = Tone(220, 0.5f, 0.2);
+  MixBus bus(kRate, kChannels);
+  bus.Start(0, Pcm(once), false, 1.0f, Role::EFFECT);
+  bus.Start(1, Pcm(loop), true, 1.0f, Role::MUSIC);
+  Render(bus, 0.1);
+  bus.Release(0);
+  bus.Release(1);
+  EXPECT_FALSE(bus.Playing(0));
+  EXPECT_FALSE(bus.Playing(1));
+  bus.Start(0, Pcm(loop), false, 1.0f, Role::EFFECT);  // a new sound on the same number
+  bus.Stop(0);                                          // and gone again: the old one plays on
+  const auto out = Render(bus, 0.6);
+  EXPECT_NEAR(Peak(out, kChannels * 2205, kChannels * 13230), 0.5f * MixBus::kEffectsBus, 0.02f);
+  EXPECT_EQ(Peak(out, kChannels * 19000), 0.0f) << "it ended with its sound";
+}
+
 }  // namespace

@@ -34,9 +34,9 @@ TEST(GeneratedSound, NumberedClipsCoverTheGamesClipListWithTidyNames) {
       EXPECT_TRUE(numbers.insert(std::stoi(name.substr(0, 2))).second) << name;
     }
   }
-  EXPECT_EQ(numbers.size(), 24u);
+  EXPECT_EQ(numbers.size(), 25u);
   EXPECT_EQ(*numbers.begin(), 0);
-  EXPECT_EQ(*numbers.rbegin(), 23);
+  EXPECT_EQ(*numbers.rbegin(), 24);
   for (const char* configured : {"button_press", "button_release", "card_catch"}) EXPECT_TRUE(names.count(configured)) << configured;
 }
 

@@ -19,6 +19,7 @@ Sound BombBoom(Random& rng);
 Sound EnemyGrunt(Random& rng);
 Sound PirateArgh(Random& rng);
 Sound ZombieGroan(Random& rng);
+Sound ZombieRises(Random& rng);
 Sound ChickenCluck(Random& rng);
 Sound BerserkerRoar(Random& rng);
 
