@@ -69,6 +69,7 @@ TextCatalog TextCatalog::Build(const std::vector<std::string>& codes, const std:
     const std::string file = "Texts/" + codes[l] + ".po";
     for (const std::string& e : files[l]->errors) out._problems.push_back(file + " " + e);
     for (const PoEntry& entry : files[l]->entries) {
+      if (entry.context.empty()) continue;  // the menu entry's and metadata's words, not the game's
       const std::string where = file + " line " + std::to_string(entry.line);
       const auto it = idOf.find(entry.context);
       if (it == idOf.end()) {

@@ -2,7 +2,8 @@
 // The text table as the game reads it: one translation file per language ("Texts/<code>.po"
 // under the resources), each entry named by its text id in msgctxt, with the character size and
 // font index of its label in a translator comment ("# size 0.1, font 0"). A cell missing from its
-// file shows the English text, and what was missing or malformed is listed in Problems().
+// file shows the English text, and what was missing or malformed is listed in Problems(). Entries
+// without msgctxt are the menu entry's and the metadata's words, translated at build time.
 #include <string>
 #include <vector>
 

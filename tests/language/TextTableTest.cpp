@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/EnumNames.h"
 #include "engine/Resources.h"
 #include "engine/render/Font.h"
+#include "language/PoFile.h"
 #include "language/TextFrames.h"
 #include "language/Texts.h"
 
@@ -89,6 +91,27 @@ TEST(TextTable, LinguasListsTheGamesLanguagesInColumnOrder) {
     for (std::string code; words >> code;) codes.push_back(code);
   }
   EXPECT_EQ(codes, Texts::Codes());
+}
+
+// The menu entry's and the metadata's words (entries without an id) are translated in every file.
+TEST(TextTable, TheMenuEntrysWordsAreTranslatedInEveryLanguage) {
+  auto read = [](const std::string& code) {
+    const auto path = engine::Resources::Find("Texts/" + code, ".po");
+    std::ifstream in(path.value_or(""));
+    std::stringstream text;
+    text << in.rdbuf();
+    return Orvane::Language::PoFile::Parse(text.str());
+  };
+  std::vector<std::string> english;
+  for (const auto& entry : read("en").entries)
+    if (entry.context.empty()) english.push_back(entry.id);
+  EXPECT_GE(english.size(), 3u);
+  for (const std::string& code : Texts::Codes()) {
+    std::map<std::string, std::string> words;
+    for (const auto& entry : read(code).entries)
+      if (entry.context.empty() && !entry.fuzzy) words[entry.id] = entry.text;
+    for (const std::string& id : english) EXPECT_FALSE(words[id].empty()) << code << ": \"" << id << "\"";
+  }
 }
 
 TEST(TextTable, EveryTextIsPresentInEveryLanguage) {
