@@ -174,6 +174,8 @@ class Texts : public engine::Component {
   static std::string Get(TEXTS text, LANGUAGE language);
   static float GetSize(TEXTS text, LANGUAGE language);
   static int GetFontIndex(TEXTS text, LANGUAGE language);
+  // True where the translation file says the language uses the English word on purpose.
+  static bool IsAsEnglish(TEXTS text, LANGUAGE language);
 
   // The language in effect: a --lang override, else the stored choice, else the device's: the
   // first of the LANGUAGE list the game has, else the locale's.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -124,6 +125,23 @@ TEST(TextTable, EveryTextIsPresentInEveryLanguage) {
     }
     EXPECT_FALSE(Texts::Get(text, language).empty()) << Where(text, language);
     EXPECT_GT(Texts::GetSize(text, language), 0) << Where(text, language);
+  });
+}
+
+// A text left in English in another language is a missed translation, unless its file marks the
+// word as the language's own ("# as in English": START in German, a pirate's "Arrrrr!"); texts
+// of punctuation alone are the same everywhere.
+TEST(TextTable, EveryTextIsInItsOwnLanguage) {
+  ForEveryCell([](TEXTS text, LANGUAGE language) {
+    if (language == LANGUAGE::ENGLISH) return;
+    const std::string shown = Texts::Get(text, language);
+    const bool letters = std::any_of(shown.begin(), shown.end(), [](char c) {
+      return std::isalpha(static_cast<unsigned char>(c)) || (static_cast<unsigned char>(c) & 0x80);
+    });
+    if (letters && shown == Texts::Get(text, LANGUAGE::ENGLISH)) {
+      EXPECT_TRUE(Texts::IsAsEnglish(text, language))
+          << Where(text, language) << " shows the English \"" << shown << "\"; translate it or mark it \"# as in English\"";
+    }
   });
 }
 
