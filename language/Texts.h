@@ -136,6 +136,9 @@ class Texts : public engine::Component {
     FULL_SCREEN,
     ON,
     OFF,
+    // The question before the game ends from the main view, and its keys.
+    QUIT_GAME,
+    QUIT_KEYS,
     // Shown words that had no row before: the skin grid's mark of the chosen skin, the board of
     // best scores, the house ads and the intro scenes' shouts.
     CHOSEN,
@@ -155,7 +158,7 @@ class Texts : public engine::Component {
   static constexpr int kLanguageCount = 9;
   // The fixed table's rows, then the rows added after it; every id below kAllTextCount has a text.
   static constexpr int kTextCount = 107;
-  static constexpr int kExtraTextCount = 20;
+  static constexpr int kExtraTextCount = 22;
   static constexpr int kAllTextCount = kTextCount + kExtraTextCount;
   static inline const std::string LANGUAGE_KEY = "SW_LANG";
   static inline const std::string LANGUAGE_SET_KEY = "SW_LANG_SET";
