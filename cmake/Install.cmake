@@ -28,11 +28,10 @@ endforeach()
 # The menu entry starts the game by its full installed path, known only when installing.
 install(CODE "
   set(BT_INSTALLED_GAME \"\${CMAKE_INSTALL_PREFIX}/${BT_INSTALL_BINDIR}/bonetide\")
-  configure_file(\"${CMAKE_SOURCE_DIR}/apps/bonetide/desktop/com.orvane.Bonetide.desktop.in\"
+  configure_file(\"${BT_DESKTOP_IN}\"
                  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/com.orvane.Bonetide.desktop\" @ONLY)
   message(STATUS \"Installing: \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/com.orvane.Bonetide.desktop\")")
-install(FILES ${CMAKE_SOURCE_DIR}/apps/bonetide/desktop/com.orvane.Bonetide.metainfo.xml
-        DESTINATION share/metainfo)
+install(FILES ${BT_METAINFO} DESTINATION share/metainfo)
 install(DIRECTORY ${BT_GENERATED_ICONS}/ DESTINATION share/icons/hicolor)
 install(FILES ${CMAKE_SOURCE_DIR}/apps/bonetide/bonetide.6 ${CMAKE_SOURCE_DIR}/apps/editor/bonetide-editor.6
         DESTINATION share/man/man6)

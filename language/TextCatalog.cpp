@@ -69,6 +69,7 @@ TextCatalog TextCatalog::Build(const std::vector<std::string>& codes, const std:
     const std::string file = "Texts/" + codes[l] + ".po";
     for (const std::string& e : files[l]->errors) out._problems.push_back(file + " " + e);
     for (const PoEntry& entry : files[l]->entries) {
+      if (entry.context.empty()) continue;  // the menu entry's and metadata's words, not the game's
       const std::string where = file + " line " + std::to_string(entry.line);
       const auto it = idOf.find(entry.context);
       if (it == idOf.end()) {
@@ -86,7 +87,10 @@ TextCatalog TextCatalog::Build(const std::vector<std::string>& codes, const std:
         continue;
       }
       bool layout = false;
-      for (const std::string& c : entry.comments) layout = layout || ReadLayout(c, cell.size, cell.font);
+      for (const std::string& c : entry.comments) {
+        layout = layout || ReadLayout(c, cell.size, cell.font);
+        cell.asEnglish = cell.asEnglish || c == "as in English";
+      }
       if (!layout) out._problems.push_back(where + ": " + entry.context + " has no \"size S, font F\" comment");
       if (l == 0) englishIds[it->second] = entry.id;
       else if (out._cells[it->second][0].present && entry.id != englishIds[it->second])

@@ -1,8 +1,10 @@
 #pragma once
 // The text table as the game reads it: one translation file per language ("Texts/<code>.po"
 // under the resources), each entry named by its text id in msgctxt, with the character size and
-// font index of its label in a translator comment ("# size 0.1, font 0"). A cell missing from its
-// file shows the English text, and what was missing or malformed is listed in Problems().
+// font index of its label in a translator comment ("# size 0.1, font 0"; "# as in English" where
+// the language says it with the English word). A cell missing from its
+// file shows the English text, and what was missing or malformed is listed in Problems(). Entries
+// without msgctxt are the menu entry's and the metadata's words, translated at build time.
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@ struct TextCell {
   float size = 0;
   int font = 0;
   bool present = false;  // the language's own file gave this cell
+  bool asEnglish = false;  // marked "# as in English": the same word in this language, on purpose
 };
 
 class TextCatalog {

@@ -75,6 +75,10 @@ const TextFrame& TextFrames::For(Texts::TEXTS text) {
       return kTitle;
     case T::GO:
       return kGoButton;
+    case T::QUIT_GAME:
+      return kBanner;
+    case T::QUIT_KEYS:
+      return kHint;
     case T::LOADING:
     case T::SELECT_SKIN_TITLE:
     case T::WIN_MESSAGE:

@@ -121,6 +121,8 @@ const std::array<const char*, Texts::kAllTextCount> kTextNames = {
     "FULL_SCREEN",
     "ON",
     "OFF",
+    "QUIT_GAME",
+    "QUIT_KEYS",
     "CHOSEN",
     "SCORES_TITLE",
     "NO_SCORES",

@@ -69,6 +69,10 @@ int Texts::GetFontIndex(TEXTS text, LANGUAGE language) {
   return Table().Cell(Row(text), Column(language)).font;
 }
 
+bool Texts::IsAsEnglish(TEXTS text, LANGUAGE language) {
+  return Valid(text) && Valid(language) && Table().Cell(Row(text), Column(language)).asEnglish;
+}
+
 Texts::FontRef Texts::GetFont(TEXTS text, FontRef defaultFont) {
   const int index = GetFontIndex(text, CurrentLanguage());
   if (index < 0 || index >= static_cast<int>(_fonts.size()) || !_fonts[index]) return defaultFont;

@@ -136,6 +136,9 @@ class Texts : public engine::Component {
     FULL_SCREEN,
     ON,
     OFF,
+    // The question before the game ends from the main view, and its keys.
+    QUIT_GAME,
+    QUIT_KEYS,
     // Shown words that had no row before: the skin grid's mark of the chosen skin, the board of
     // best scores, the house ads and the intro scenes' shouts.
     CHOSEN,
@@ -177,6 +180,8 @@ class Texts : public engine::Component {
   static std::string Get(TEXTS text, LANGUAGE language);
   static float GetSize(TEXTS text, LANGUAGE language);
   static int GetFontIndex(TEXTS text, LANGUAGE language);
+  // True where the translation file says the language uses the English word on purpose.
+  static bool IsAsEnglish(TEXTS text, LANGUAGE language);
 
   // The language in effect: a --lang override, else the stored choice, else the device's: the
   // first of the LANGUAGE list the game has, else the locale's.

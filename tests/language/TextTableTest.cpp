@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "engine/EnumNames.h"
 #include "engine/Resources.h"
 #include "engine/render/Font.h"
+#include "language/PoFile.h"
 #include "language/TextFrames.h"
 #include "language/Texts.h"
 
@@ -91,6 +94,27 @@ TEST(TextTable, LinguasListsTheGamesLanguagesInColumnOrder) {
   EXPECT_EQ(codes, Texts::Codes());
 }
 
+// The menu entry's and the metadata's words (entries without an id) are translated in every file.
+TEST(TextTable, TheMenuEntrysWordsAreTranslatedInEveryLanguage) {
+  auto read = [](const std::string& code) {
+    const auto path = engine::Resources::Find("Texts/" + code, ".po");
+    std::ifstream in(path.value_or(""));
+    std::stringstream text;
+    text << in.rdbuf();
+    return Orvane::Language::PoFile::Parse(text.str());
+  };
+  std::vector<std::string> english;
+  for (const auto& entry : read("en").entries)
+    if (entry.context.empty()) english.push_back(entry.id);
+  EXPECT_GE(english.size(), 3u);
+  for (const std::string& code : Texts::Codes()) {
+    std::map<std::string, std::string> words;
+    for (const auto& entry : read(code).entries)
+      if (entry.context.empty() && !entry.fuzzy) words[entry.id] = entry.text;
+    for (const std::string& id : english) EXPECT_FALSE(words[id].empty()) << code << ": \"" << id << "\"";
+  }
+}
+
 TEST(TextTable, EveryTextIsPresentInEveryLanguage) {
   ForEveryCell([](TEXTS text, LANGUAGE language) {
     // The title line exists only where the game's name is translated.
@@ -101,6 +125,23 @@ TEST(TextTable, EveryTextIsPresentInEveryLanguage) {
     }
     EXPECT_FALSE(Texts::Get(text, language).empty()) << Where(text, language);
     EXPECT_GT(Texts::GetSize(text, language), 0) << Where(text, language);
+  });
+}
+
+// A text left in English in another language is a missed translation, unless its file marks the
+// word as the language's own ("# as in English": START in German, a pirate's "Arrrrr!"); texts
+// of punctuation alone are the same everywhere.
+TEST(TextTable, EveryTextIsInItsOwnLanguage) {
+  ForEveryCell([](TEXTS text, LANGUAGE language) {
+    if (language == LANGUAGE::ENGLISH) return;
+    const std::string shown = Texts::Get(text, language);
+    const bool letters = std::any_of(shown.begin(), shown.end(), [](char c) {
+      return std::isalpha(static_cast<unsigned char>(c)) || (static_cast<unsigned char>(c) & 0x80);
+    });
+    if (letters && shown == Texts::Get(text, LANGUAGE::ENGLISH)) {
+      EXPECT_TRUE(Texts::IsAsEnglish(text, language))
+          << Where(text, language) << " shows the English \"" << shown << "\"; translate it or mark it \"# as in English\"";
+    }
   });
 }
 
