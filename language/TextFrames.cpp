@@ -83,10 +83,7 @@ const TextFrame& TextFrames::For(Texts::TEXTS text) {
     case T::SELECT_SKIN_TITLE:
     case T::WIN_MESSAGE:
     case T::TARGET_REACHED:
-    case T::QUIT_GAME:
       return kBanner;
-    case T::QUIT_KEYS:
-      return kHint;
     default:
       break;
   }

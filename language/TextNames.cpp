@@ -134,8 +134,6 @@ const std::array<const char*, Texts::kAllTextCount> kTextNames = {
     "AD_SKIP",
     "SHOUT_ZOMBIES_RUN",
     "SHOUT_BRAINS",
-    "QUIT_GAME",
-    "QUIT_KEYS",
 };
 
 }  // namespace Orvane::Language

@@ -151,10 +151,7 @@ class Texts : public engine::Component {
     AD_ENDS_IN,
     AD_SKIP,
     SHOUT_ZOMBIES_RUN,
-    SHOUT_BRAINS,
-    // The question before the game ends from the main view, and the keys that answer it.
-    QUIT_GAME,
-    QUIT_KEYS
+    SHOUT_BRAINS
   };
   using FontRef = std::shared_ptr<const engine::Font>;
 
