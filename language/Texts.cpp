@@ -33,9 +33,9 @@ void Texts::Describe(engine::FieldBuilder<Texts>& f) {
 }
 
 void Texts::OnCreate() {
-  engine::Log("strings: " + std::to_string(kTextStrings.size()));
-  engine::Log("size: " + std::to_string(TextSizes().size()));
-  engine::Log("font: " + std::to_string(TextFonts().size()));
+  engine::LogDebug("strings: " + std::to_string(kTextStrings.size()));
+  engine::LogDebug("size: " + std::to_string(TextSizes().size()));
+  engine::LogDebug("font: " + std::to_string(TextFonts().size()));
   if (!Fonts.empty() && _fonts.empty()) _fonts = Fonts;
   if (!LineSpacing.empty() && _lineSpacing.empty()) _lineSpacing = LineSpacing;
 }

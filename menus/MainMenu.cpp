@@ -162,7 +162,7 @@ void MainMenu::OnSoundToggle(int) {
 void MainMenu::OnMoreGames(int) {
   const std::string address = engine::Settings::GetString(MORE_GAMES_URL, _moreGamesAddress);
   if (address.empty()) {
-    engine::LogOnce("MainMenu: no \"more games\" address is configured");
+    engine::LogDebug("MainMenu: no \"more games\" address is configured");
     return;
   }
   engine::OpenAddress(address);  // refuses, with a log line, anything but http(s)
