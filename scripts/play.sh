@@ -19,13 +19,22 @@ if [ "$status" -ne 0 ] || [ ! -f "$out/state.json" ]; then
   cat "$out/log.txt"
   exit 1
 fi
-# The play scene's game controller keeps the herd's size and its state (playing, level
-# complete, game over) in the dump.
-field() { grep -o "\"$1\": *[^,}]*" "$out/state.json" | head -n 1 | sed 's/^[^:]*: *//; s/"//g'; }
+# The play scene's game controller (the component of type "Game", its fields written before
+# its type) keeps the herd's size and its state (playing, level complete, game over).
+controller=$(awk '/"fields": \{/ { fields = "" } { fields = fields $0 "\n" } /"type": "Game"$/ { printf "%s", fields; exit }' \
+  "$out/state.json")
+field() { grep -o "\"$1\": *[^,}]*" <<<"$controller" | head -n 1 | sed 's/^[^:]*: *//; s/"//g'; }
 herd=$(field _lastHerdSize)
 state=$(field _state)
-summary="The herd walked the beach for $((frames / 50)) seconds of game time with the bot steering"
-summary+=" and was ${herd:-?} zombies strong at the end (the game was in its state ${state:-?})."
+case "$state" in
+  IDLE | PAUSED) outcome="still playing" ;;
+  STORMING_BEACH | SHOWING_OUTTRO) outcome="storming the beach" ;;
+  SHOWING_LEVEL_COMPLETE | PRE_LOADING_NEXT_LEVEL | LOADING_NEXT_LEVEL) outcome="the level won" ;;
+  SHOWING_GAME_OVER | LOADING_AD | SHOWING_AD) outcome="the game lost" ;;
+  *) outcome="the game in its state ${state:-unknown}" ;;
+esac
+summary="The bot led the herd along the beach for $((frames / 50)) seconds of game time: at the end"
+summary+=" it was ${herd:-an unknown number of} zombies strong, $outcome."
 summary+=" The state of every object after the last frame is in $out/state.json"
 if [ -f "$out/frame.png" ]; then summary+=", and the last frame is the picture $out/frame.png"; fi
 summary+="."
