@@ -32,7 +32,7 @@ std::vector<std::string> Lines(const std::string& text) {
 TEST(Start, WithoutADisplayRefusesAtOnceWithOneLine) {
   const fs::path dir = TempFolder("nodisplay");
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(RunAtDefaultLevel("-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "--data-dir " + (dir / "data").string(),
+  EXPECT_EQ(RunAtDefaultLevel("-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "--frames 100 --data-dir " + (dir / "data").string(),
                 dir / "log"),
             1);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
