@@ -16,11 +16,14 @@ build: setup
 play: build
 	@scripts/play.sh $(BUILD)
 
+# Progress on one line, each failure's output in full, ctest's summary last.
 test: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && ctest --progress --output-on-failure -j $(JOBS)
 
+# build/bonetide_<version>_<arch>.deb and build/bonetide-data_<version>_all.deb
+# Files in the packages carry the time of the last commit, so two builds of it give the same bytes.
 package: build
-	@cd $(BUILD) && cpack -G DEB
+	@cd $(BUILD) && SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(git log -1 --format=%ct)} cpack -G DEB
 
 bench: build
 	@$(BUILD)/tests/bench/bonetide-bench $(BENCH_ARGS)

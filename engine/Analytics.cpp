@@ -31,7 +31,7 @@ void Analytics::CustomEvent(const std::string& name, const std::map<std::string,
   nlohmann::json fields = nlohmann::json::object();
   for (const auto& entry : values) std::visit([&](const auto& v) { fields[entry.first] = v; }, entry.second);
   if (Folder().empty()) {
-    Log("Analytics: " + name + " " + fields.dump());
+    LogDebug("Analytics: " + name + " " + fields.dump());
     return;
   }
   const nlohmann::json line = {{"time", UtcIsoTime()}, {"event", name}, {"values", fields}};

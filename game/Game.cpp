@@ -212,7 +212,7 @@ void Game::UpdateWaitingForIntro() {
   UpdateHerdSize();
   if (!_startAnimation) return;
   _startAnimation = false;
-  engine::Log("Start animation");
+  engine::LogDebug("Start animation");
   if (ILevelAnimation* animation = _animation.Get()) animation->StartAnimation();
   FreezeForAnimation();
   _state = STATE::SHOWING_ANIMATION;

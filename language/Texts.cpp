@@ -42,9 +42,9 @@ void Texts::Describe(engine::FieldBuilder<Texts>& f) {
 
 void Texts::OnCreate() {
   Table();
-  engine::Log("strings: " + std::to_string(kTextCount));
-  engine::Log("size: " + std::to_string(kTextCount));
-  engine::Log("font: " + std::to_string(kTextCount));
+  engine::LogDebug("strings: " + std::to_string(kTextCount));
+  engine::LogDebug("size: " + std::to_string(kTextCount));
+  engine::LogDebug("font: " + std::to_string(kTextCount));
   const bool fontsArrive = !Fonts.empty() && _fonts.empty();
   if (fontsArrive) _fonts = Fonts;
   if (!LineSpacing.empty() && _lineSpacing.empty()) _lineSpacing = LineSpacing;

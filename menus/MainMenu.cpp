@@ -164,7 +164,7 @@ std::string MainMenu::MoreGamesAddress() const { return engine::Settings::GetStr
 void MainMenu::OnMoreGames(int) {
   const std::string address = MoreGamesAddress();
   if (address.empty()) {
-    engine::LogOnce("MainMenu: no \"more games\" address is configured");
+    engine::LogDebug("MainMenu: no \"more games\" address is configured");
     return;
   }
   engine::OpenAddress(address);  // refuses, with a log line, anything but http(s)

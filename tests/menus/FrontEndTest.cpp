@@ -98,4 +98,20 @@ TEST(WindowOptionsTest, TheStoredShapeOpensTheNextRunUnlessTheCommandLineSaysOth
   engine::Settings::Close();
 }
 
+// The first window on a display: 16:9 at 70 % of its height, narrower on a narrow display,
+// never below the least window kept.
+TEST(WindowOptionsTest, TheFirstWindowIsSizedFromTheDisplay) {
+  struct Case {
+    int displayWidth, displayHeight, width, height;
+  };
+  for (const Case& c : std::vector<Case>{{1920, 1080, 1344, 756},
+                                         {3840, 2160, 2688, 1512},
+                                         {1280, 1024, 1152, 648},    // 5:4: the width decides
+                                         {1080, 1920, 972, 546},     // portrait
+                                         {320, 200, 320, 180}}) {    // tiny: the least size
+    EXPECT_EQ(engine::WindowOptions::FirstWindowSize(c.displayWidth, c.displayHeight), std::make_pair(c.width, c.height))
+        << c.displayWidth << "x" << c.displayHeight;
+  }
+}
+
 }  // namespace
