@@ -306,6 +306,8 @@ TEST_F(CrossPromoPanel, ReleasingTheButtonOpensTheItemsLink) {
   touch->OnTouchUp();
   ASSERT_TRUE(RunFramesUntil([&] { return !opened.empty(); }));
   EXPECT_EQ(opened, (std::vector<std::string>{"https://orvane.example/other"}));
+  // The click is reported on its own request, which may still be on its way.
+  ASSERT_TRUE(RunFramesUntil([&] { return !server.Requests("/cp/TrackClick").empty(); }));
   EXPECT_EQ(server.Requests("/cp/TrackClick").size(), 1u);
 }
 
