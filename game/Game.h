@@ -75,6 +75,10 @@ class Game : public engine::Component {
 
   bool IsGameOver();
   STATE State() const { return _state; }
+  // A steering area or key is held now.
+  bool UpHeld() const;
+  bool DownHeld() const;
+  // A steering area or key is held now.
 
   void OnCreate() override;
   void OnFrame() override;
@@ -122,8 +126,6 @@ class Game : public engine::Component {
   void OnBoost();
   void OnRevert();
   void ShowLevelNumber();
-  bool UpHeld() const;
-  bool DownHeld() const;
   void Unsubscribe();
 
   STATE _state = STATE::LIMBO;
