@@ -1,10 +1,13 @@
 #pragma once
 // One entry of the skin grid: its button raises OnClick with the skin's index; SetMode shows it
-// locked (the locked text and the price) or free to choose (the start text).
+// locked (the locked text and the price) or free to choose (the start text). The chosen skin
+// wears a ring, and a skin just bought throws a burst, so a purchase is seen to have happened.
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/Reflection.h"
+#include "engine/Resources.h"
+#include "engine/Template.h"
 #include "ui/SpriteNumber.h"
 #include "ui/Touch.h"
 
@@ -19,6 +22,7 @@ class SkinButton : public engine::Component {
   engine::Event<int> OnClick;  // with SkinIndex
 
   void OnCreate() override;
+  void OnFrame() override;
   void OnDestroyed() override;
 
  private:
@@ -26,6 +30,9 @@ class SkinButton : public engine::Component {
   engine::Ref<engine::SceneObject> _lockedText;  // may be absent
   engine::Ref<Orvane::UI::Touch> _button;
   engine::Ref<Orvane::UI::SpriteNumber> _cost;  // may be absent
+  engine::Ref<engine::SceneObject> _chosenMark;  // shown while this skin is the chosen one; may be absent
+  engine::ResourceRef<engine::Template> _boughtEffect;  // thrown when the skin is bought; may be absent
+  bool _modeSet = false;  // SetMode has been called once: a later unlock is a purchase
   engine::Event<int>::Token _upToken = 0;
   bool _locked = false;
 };

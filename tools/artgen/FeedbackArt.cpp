@@ -116,6 +116,14 @@ void bannerPlate(const Canvas& canvas) {
   canvas.stroke([](cairo_t* c) { path::roundedRect(c, -242, -50, 484, 100, 34); }, kGold.base.withAlpha(0.9), 5);
 }
 
+// The ring round the chosen skin: a thick gold circle with a green tick badge at its foot.
+void chosenRing(const Canvas& canvas) {
+  canvas.stroke([](cairo_t* c) { path::circle(c, 0, -8, 70); }, kOutline, 16);
+  canvas.stroke([](cairo_t* c) { path::circle(c, 0, -8, 70); }, kGold.base, 9);
+  canvas.part([](cairo_t* c) { path::circle(c, 48, 44, 22); }, kLeaf, 4, 4);
+  canvas.tube([](cairo_t* c) { path::polyline(c, {{37, 44}, {46, 54}, {60, 34}}); }, kCream.base, 6, 3);
+}
+
 }  // namespace
 
 void addFeedbackArt(ArtSet& art) {
@@ -129,6 +137,7 @@ void addFeedbackArt(ArtSet& art) {
   art.addCentred("Sprites/UI/LevelBadge", 96, 104, levelBadge);
   art.addCentred("Sprites/UI/SteerArrow", 104, 112, steerArrow);
   art.addCentred("Sprites/UI/BannerPlate", 512, 128, bannerPlate);
+  art.addCentred("Sprites/UI/ChosenRing", 176, 176, chosenRing);
 }
 
 }  // namespace artgen
