@@ -6,6 +6,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/SettingsStore.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "game/Difficulty.h"
@@ -19,6 +20,7 @@
 #include "world/EnvironmentSettings.h"
 
 using engine::Input;
+using engine::Key;
 using engine::Time;
 using Orvane::UI::ControlInput;
 using Orvane::Core::SoundManager;
@@ -147,9 +149,15 @@ void Game::UpdateLimbo() {
   _state = STATE::LOADING_SPRITES;
 }
 
+// The hints stay their time only on the first levels and until the player once skips them;
+// afterwards the loading screen shows only while the templates are cached.
+bool Game::HintsWanted() {
+  return LevelManager::MostCurrentLevel() < kHintedLevels && engine::Settings::GetInt(HINTS_SKIPPED_KEY, 0) == 0;
+}
+
 void Game::UpdateLoadingSprites() {
   if (!Orvane::Animation::SpriteAnimationManager::IsReady()) return;
-  _timeToContinue = Time::UnscaledTime() + _loadDelay;
+  _timeToContinue = Time::UnscaledTime() + (HintsWanted() ? _loadDelay : 0);
   EnvironmentSettings::Speed = 0;
   if (engine::SceneObject* hints = _hints.Get()) hints->SetActive(true);
   PirateList::Go();
@@ -157,6 +165,12 @@ void Game::UpdateLoadingSprites() {
 }
 
 void Game::UpdateShowingHints() {
+  const bool skip = Input::KeyPressed(Key::Space) || Input::KeyPressed(Key::Return) || Input::PointerDown() ||
+                    Input::PadPressed(engine::PadButton::A);
+  if (skip && Time::UnscaledTime() < _timeToContinue) {
+    engine::Settings::SetInt(HINTS_SKIPPED_KEY, 1);
+    _timeToContinue = 0;
+  }
   if (Time::UnscaledTime() < _timeToContinue || !PirateList::IsReady()) return;
   if (ILevelScroller* scroller = _backgroundScroller.Get()) {
     engine::Ref<Game> self(this);

@@ -83,7 +83,14 @@ const TextFrame& TextFrames::For(Texts::TEXTS text) {
     case T::SELECT_SKIN_TITLE:
     case T::WIN_MESSAGE:
     case T::TARGET_REACHED:
+    case T::STEER_HINT:
+    case T::GAME_OVER_TITLE:
       return kBanner;
+    case T::RESULT_SCORE:
+    case T::RESULT_BEST:
+    case T::RESULT_LEVEL:
+    case T::NEW_BEST:
+      return kPanel;
     default:
       break;
   }

@@ -134,6 +134,12 @@ const std::array<const char*, Texts::kAllTextCount> kTextNames = {
     "AD_SKIP",
     "SHOUT_ZOMBIES_RUN",
     "SHOUT_BRAINS",
+    "STEER_HINT",
+    "GAME_OVER_TITLE",
+    "RESULT_SCORE",
+    "RESULT_BEST",
+    "RESULT_LEVEL",
+    "NEW_BEST",
 };
 
 }  // namespace Orvane::Language

@@ -151,14 +151,21 @@ class Texts : public engine::Component {
     AD_ENDS_IN,
     AD_SKIP,
     SHOUT_ZOMBIES_RUN,
-    SHOUT_BRAINS
+    SHOUT_BRAINS,
+    // What the play scene shows: the steering hint and the end screens' results.
+    STEER_HINT,
+    GAME_OVER_TITLE,
+    RESULT_SCORE,
+    RESULT_BEST,
+    RESULT_LEVEL,
+    NEW_BEST
   };
   using FontRef = std::shared_ptr<const engine::Font>;
 
   static constexpr int kLanguageCount = 9;
   // The fixed table's rows, then the rows added after it; every id below kAllTextCount has a text.
   static constexpr int kTextCount = 107;
-  static constexpr int kExtraTextCount = 22;
+  static constexpr int kExtraTextCount = 28;
   static constexpr int kAllTextCount = kTextCount + kExtraTextCount;
   static inline const std::string LANGUAGE_KEY = "SW_LANG";
   static inline const std::string LANGUAGE_SET_KEY = "SW_LANG_SET";
