@@ -84,7 +84,9 @@ TEST(Input, AStickWobblingAtHalfWayFlicksOnceUntilItComesBack) {
     Input::BeginFrame();
     Input::Apply(Stick(PadAxis::LeftY, value));
     if (Input::PadAxisPushed(PadAxis::LeftY, 1)) ++flicks;
-    if (value == -0.6f) EXPECT_TRUE(Input::PadAxisPushed(PadAxis::LeftY, -1));
+    if (value < -0.5f) {
+      EXPECT_TRUE(Input::PadAxisPushed(PadAxis::LeftY, -1));
+    }
   }
   EXPECT_EQ(flicks, 2);  // at 0.52 and, after coming back to 0.3, at 0.6
   Input::Reset();
