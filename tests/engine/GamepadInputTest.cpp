@@ -84,7 +84,7 @@ TEST(Input, AStickWobblingAtHalfWayFlicksOnceUntilItComesBack) {
     Input::BeginFrame();
     Input::Apply(Stick(PadAxis::LeftY, value));
     if (Input::PadAxisPushed(PadAxis::LeftY, 1)) ++flicks;
-    if (value == -0.6f) {
+    if (value < -0.5f) {
       EXPECT_TRUE(Input::PadAxisPushed(PadAxis::LeftY, -1));
     }
   }
