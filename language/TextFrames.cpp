@@ -19,6 +19,10 @@ constexpr TextFrame kHint{"HintLabel", 4, 12.0f, 2.0f};
 // card and its corner texts; the intro scenes' shouts; the skin grid's mark under a skin, as wide
 // as the grid's column.
 constexpr TextFrame kBoard{"", 10, 14.0f, 1.0f};
+// The loadout's offers: a button label at 2.6 on a bubble 4.2 units wide; the note above them that
+// the score will be reset, a label at 2.8 between the title and the screen's edge.
+constexpr TextFrame kOffer{"", 26, 3.7f, 1.15f};
+constexpr TextFrame kScoreNote{"", 28, 4.4f, 1.2f};
 constexpr TextFrame kAdCaption{"", 10, 16.5f, 1.2f};
 constexpr TextFrame kAdCorner{"", 10, 6.0f, 0.6f};
 constexpr TextFrame kShout{"", 10, 4.0f, 1.4f};
@@ -38,7 +42,9 @@ const TextFrame& TextFrames::For(Texts::TEXTS text) {
   switch (text) {
     case T::START_LEVEL_WITH_3_ZOMBIES:
     case T::REMOVE_ADS:
+      return kOffer;
     case T::SCORE_RESET:
+      return kScoreNote;
     case T::RESET_AT_GAME_OVER:
     case T::TITLE:
     case T::COMING_SOON:

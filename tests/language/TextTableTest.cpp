@@ -225,7 +225,8 @@ TEST(TextTable, EveryTextsLinesFitTheHeightOfItsLabel) {
     const auto lines = static_cast<float>(Lines(Texts::Get(text, language)).size());
     const float height = (font->Height() + (lines - 1) * font->LineSkip() * spacing[index]) * em;
     EXPECT_LE(height, frame.height) << Where(text, language) << " is too tall for " << frame.label << " (" << height
-                                    << " > " << frame.height << ")";
+                                    << " > " << frame.height << ", fits at "
+                                    << Texts::GetSize(text, language) * frame.height / height << ")";
   });
 }
 
@@ -252,7 +253,7 @@ TEST(TextTable, RowsReadFromTheFilesAsWritten) {
       {TEXTS::LOADING, LANGUAGE::ITALIAN, "CARICAMENTO", 0.125f},
       {TEXTS::GO, LANGUAGE::SPANISH, "¡VÁMONOS!", 0.09f},
       {TEXTS::GO, LANGUAGE::CHINESE, "出发！", 0.15f},
-      {TEXTS::REMOVE_ADS, LANGUAGE::GERMAN, "GAME-OVER-WERBUNG\n12 STUNDEN LANG\nABSCHALTEN", 0.08f},
+      {TEXTS::REMOVE_ADS, LANGUAGE::GERMAN, "12 STUNDEN OHNE\nGAME-OVER-\nWERBUNG", 0.125f},
       {TEXTS::HINT_1, LANGUAGE::GERMAN, "Überzeuge Piraten, sich\ndeiner Horde anzuschließen.", 0.8f},
       {TEXTS::PIRATE_TAUNT_09, LANGUAGE::ENGLISH, "Shiver me\ntimbers!", 0.05f},
       {TEXTS::OFF, LANGUAGE::PORTUGUESE, "DESLIGADO", 0.125f},
