@@ -45,8 +45,8 @@ json Label(std::map<std::string, json>& objects, const std::string& path) {
 
 TEST(ShownWords, TheBoardOfBestScoresSpeaksTheChosenLanguage) {
   auto objects = RunScene("board", "MainMenu", 3, "", MenuTap(20, 2.96f, -0.45f), 40);  // French; SCORES
-  const json board = Label(objects, "LeaderboardScreen");
-  EXPECT_EQ(board.value("text", ""), "Meilleurs scores\n\nPas encore de score\n\nÉchap ou touche : fermer");
+  const json board = Label(objects, "LeaderboardScreen/List");
+  EXPECT_EQ(board.value("text", ""), "Meilleurs scores\n\nPas encore de score\n\nÉchap, B ou touche : fermer");
   EXPECT_EQ(board["font"].value("resource", ""), "Fonts/DejaVuSans-Bold");
 }
 
