@@ -89,7 +89,7 @@ bool SpriteAnimationManager::LoadOne() {
   if (tree && tree->GetComponent<SpriteAnimation>())
     _animations[static_cast<std::size_t>(i)] = std::move(tree);
   else
-    engine::Log("failed:" + std::to_string(i) + PrefabPath + name);
+    engine::LogDebug("failed:" + std::to_string(i) + PrefabPath + name);
   if (i >= _total - 1) return true;
   _currentAnimation = i + 1;
   return false;

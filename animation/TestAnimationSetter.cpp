@@ -15,8 +15,8 @@ void TestAnimationSetter::Subscribe(Orvane::CellEngine::CellCollider* collider) 
   if (!collider) return;
   Subscription s;
   s.collider = collider;
-  s.enter = collider->OnCellEnter.Subscribe([](engine::SceneObject* o) { engine::Log("Enter " + o->Name()); });
-  s.stay = collider->OnCellStay.Subscribe([](engine::SceneObject* o) { engine::Log("Stay " + o->Name()); });
+  s.enter = collider->OnCellEnter.Subscribe([](engine::SceneObject* o) { engine::LogDebug("Enter " + o->Name()); });
+  s.stay = collider->OnCellStay.Subscribe([](engine::SceneObject* o) { engine::LogDebug("Stay " + o->Name()); });
   _subscriptions.push_back(s);
 }
 

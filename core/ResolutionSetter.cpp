@@ -35,7 +35,7 @@ void ResolutionSetter::Apply() {
   if (size.width < 1 || size.height < 1) return;
   if (size.width == engine::Screen::Width() && size.height == engine::Screen::Height()) return;
   engine::Screen::SetSize(size.width, size.height);
-  engine::Log("Resize: " + std::to_string(size.width) + " x " + std::to_string(size.height));
+  engine::LogDebug("Resize: " + std::to_string(size.width) + " x " + std::to_string(size.height));
 }
 
 }  // namespace Orvane::Core::Display

@@ -29,7 +29,7 @@ void UpdateMaster::Resize() {
   std::vector<IUpdateSlave*> grown(length + _growSize, nullptr);
   for (std::size_t i = 0; i < length; ++i) grown[i] = (*_slaves)[i];
   _slaves = std::move(grown);
-  engine::Log("Resize:" + std::to_string(_slaves->size()));
+  engine::LogDebug("Resize:" + std::to_string(_slaves->size()));
 }
 
 // The array and its length are read again at every step: a slave may add (and so grow the

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -39,6 +40,15 @@ BackendFactory& Factory() {
   return factory;
 }
 constexpr float kFrameSeconds = 0.02f;  // 50 frames per second
+
+// A window needs a display server, or a video driver the user named. Without either, SDL
+// would fall back to drawing offscreen and the game would run unseen until killed.
+bool HasDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+    if (const char* value = std::getenv(name); value && *value) return true;
+  return false;
+}
+constexpr const char* kHowToRunHeadless = "; run \"bonetide --headless\" to play without a window";
 }  // namespace
 
 void SetBackendFactory(BackendFactory factory) { Factory() = std::move(factory); }
@@ -61,13 +71,17 @@ std::string App::DataFolder(const AppOptions& options) {
 
 int App::Run(const AppOptions& optionsIn) {
   AppOptions options = optionsIn;
+  if (!options.headless && Factory() && !HasDisplay()) {
+    LogError(std::string("bonetide: no display (DISPLAY and WAYLAND_DISPLAY are not set)") + kHowToRunHeadless);
+    return 1;
+  }
   std::optional<Replay> replay;
   if (!options.replayFile.empty()) {
     std::string error;
     auto text = ReadRegularFile(options.replayFile, error);
     if (text) replay = Replay::Parse(*text, &error);
     if (!replay) {
-      Log("Replay: cannot read \"" + options.replayFile + "\": " + error);
+      LogError("Replay: cannot read \"" + options.replayFile + "\": " + error);
       return 1;
     }
     if (replay->gameVersion != GameVersion() || replay->physicsVersion != PhysicsVersion())
@@ -82,7 +96,7 @@ int App::Run(const AppOptions& optionsIn) {
     std::string error;
     script = InputScript::LoadFile(options.scriptFile, &error);
     if (!script) {
-      Log("Script: " + error);
+      LogError("Script: " + error);
       return 1;
     }
   }
@@ -110,8 +124,9 @@ int App::Run(const AppOptions& optionsIn) {
   PlatformBackends backends;
   if (Factory()) backends = Factory()(options);
   if (!options.headless && !backends.events) {
-    Log("No display available: running headless");
-    options.headless = true;
+    LogError(std::string("bonetide: cannot open a window on the display") + kHowToRunHeadless);
+    Settings::Close();
+    return 1;
   }
   if (backends.audio) SetAudioBackend(backends.audio.get());
 
@@ -120,7 +135,7 @@ int App::Run(const AppOptions& optionsIn) {
   if (options.bot || !options.runSummaryFile.empty()) {
     if (GetInputDriverFactory()) driver = GetInputDriverFactory()(options);
     if (!driver) {
-      Log("Bot: this program has no input driver");
+      LogError("Bot: no input driver for these options");
       SetAudioBackend(nullptr);
       Settings::Close();
       return 1;
@@ -163,7 +178,7 @@ int App::Run(const AppOptions& optionsIn) {
     }
     if (signals.quit) break;
     if (const int signal = QuitSignal::Received()) {
-      Log(std::string("Stopping on ") + QuitSignal::Name(signal) + " at frame " + std::to_string(frame));
+      LogDebug(std::string("Stopping on ") + QuitSignal::Name(signal) + " at frame " + std::to_string(frame));
       break;
     }
     if (signals.focusLost != signals.focusGained && signals.focusLost != paused) {
@@ -179,6 +194,7 @@ int App::Run(const AppOptions& optionsIn) {
       if (paused) delta = 0;
     }
     world.RunFrame(delta);
+    Settings::Store().FlushIfDue(Time::UnscaledTime());
     if (backends.render) backends.render->Render(world);
     Audio().Update();
 
@@ -187,7 +203,7 @@ int App::Run(const AppOptions& optionsIn) {
         std::ofstream out(file);
         out << DumpWorld(world).dump(1) << "\n";
         if (!out) {
-          Log("Dump: cannot write \"" + file + "\"");
+          LogError("Dump: cannot write \"" + file + "\"");
           status = 1;
         }
       }
@@ -195,12 +211,12 @@ int App::Run(const AppOptions& optionsIn) {
       if (at == frame) {
         std::string error = "no renderer";
         if (!backends.render || !backends.render->Screenshot(file, &error)) {
-          Log("Screenshot: " + file + ": " + error);
+          LogError("Screenshot: " + file + ": " + error);
           status = 1;
         }
       }
     if (QuitRequested()) {
-      Log("Quit at frame " + std::to_string(frame));
+      LogDebug("Quit at frame " + std::to_string(frame));
       break;
     }
     if (!options.headless) {
@@ -216,7 +232,7 @@ int App::Run(const AppOptions& optionsIn) {
   if (!options.recordFile.empty()) {
     Replay out{options.seed, GameVersion(), PhysicsVersion(), world.SceneName(), recorded};
     if (!WriteFileDurably(options.recordFile, out.ToText(), false)) {
-      Log("Record: cannot write \"" + options.recordFile + "\"");
+      LogError("Record: cannot write \"" + options.recordFile + "\"");
       status = 1;
     }
   }
@@ -228,11 +244,12 @@ int App::Run(const AppOptions& optionsIn) {
   return status;
 }
 
-int Main(int argc, char** argv, const std::function<int(const std::vector<std::string>&)>& runBenchmarks) {
+int Main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   CommandLine cl = CommandLine::Parse(args);
+  if (cl.verbose) SetLogLevel(LogLevel::Debug);
   if (!cl.error.empty()) {
-    std::fprintf(stderr, "bonetide: %s\n%s", cl.error.c_str(), CommandLine::Usage().c_str());
+    std::fprintf(stderr, "bonetide: %s\nusage: bonetide [OPTION]... (\"bonetide --help\" lists them)\n", cl.error.c_str());
     return 2;
   }
   if (cl.showHelp) {
@@ -243,7 +260,6 @@ int Main(int argc, char** argv, const std::function<int(const std::vector<std::s
     std::printf("bonetide %s (physics %s)\n", GameVersion().c_str(), PhysicsVersion().c_str());
     return 0;
   }
-  if (cl.options.bench) return runBenchmarks ? runBenchmarks(cl.options.benchArgs) : 2;
   return App::Run(cl.options);
 }
 

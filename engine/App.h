@@ -23,8 +23,7 @@ class App {
   static std::string DataFolder(const AppOptions& options);
 };
 
-// The main entry: parses the command line, then runs the game or the benchmarks.
-// runBenchmarks receives the options after --bench.
-int Main(int argc, char** argv, const std::function<int(const std::vector<std::string>&)>& runBenchmarks);
+// The main entry: parses the command line, then runs the game.
+int Main(int argc, char** argv);
 
 }  // namespace engine

@@ -33,12 +33,28 @@ bool IsLanguageCode(const std::string& text) {
 }  // namespace
 
 std::string CommandLine::Usage() {
-  return "usage: bonetide [-h|--help] [-v|--version] [-f|--fullscreen] [-w|--window] [--headless]\n"
-         "                [--frames N] [--seed S] [--scene NAME] [--script FILE] [--record FILE]\n"
-         "                [--replay FILE] [--dump FRAME:FILE] [--screenshot FRAME:FILE]\n"
-         "                [--data-dir DIR] [--window-size WxH] [--lang CODE] [--bot]\n"
-         "                [--run-summary FILE]\n"
-         "                [--bench [benchmark options]]\n";
+  return "usage: bonetide [OPTION]...\n"
+         "Lead a herd of zombies along a beach; every pirate it kills rises as one more zombie.\n"
+         "\n"
+         "  -h, --help              show this help and exit\n"
+         "  -v, --version           show the game's and the physics' versions and exit\n"
+         "  -f, --fullscreen        start in full screen (for this run)\n"
+         "  -w, --window            start in a window (for this run)\n"
+         "      --window-size WxH   start the window, or a headless picture, at W x H pixels\n"
+         "      --lang CODE         play in this language (en, ru, es, fr, de, nl, it, zh, pt, or pt_BR)\n"
+         "      --scene NAME        start in this scene instead of the splash\n"
+         "      --data-dir DIR      keep the settings, scores and analytics in DIR\n"
+         "      --verbose           also log the diagnostic lines (as BONETIDE_LOG=debug)\n"
+         "      --headless          run without window or sound, 0.02 s a frame, as fast as possible\n"
+         "      --frames N          stop after N frames\n"
+         "      --seed S            seed the random values with S (0 to 4294967295)\n"
+         "      --bot PROFILE       let the built-in bot play: strong (also with no name), weak, strong-nocards, idle\n"
+         "      --script FILE       feed the input written in FILE, by frame number\n"
+         "      --record FILE       write the run's seed, versions and input to FILE\n"
+         "      --replay FILE       play back a run written by --record\n"
+         "      --dump FRAME:FILE   write every scene object as JSON to FILE after that frame\n"
+         "      --screenshot FRAME:FILE  write that frame as a PNG picture to FILE\n"
+         "      --run-summary FILE  play one level, write a JSON summary of it to FILE and stop\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -63,13 +79,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       o.fullscreenGiven = true;
     }
     else if (a == "--headless") o.headless = true;
-    else if (a == "--bot") o.bot = true;
+    else if (a == "--verbose") cl.verbose = true;
+    else if (a == "--bot") {
+      o.bot = true;
+      // An optional profile name follows; anything starting with '-' is the next option.
+      if (i + 1 < args.size() && !args[i + 1].empty() && args[i + 1][0] != '-') o.botProfile = args[++i];
+    }
     else if (a == "--run-summary") value(o.runSummaryFile);
-    else if (a == "--bench") {
-      o.bench = true;
-      o.benchArgs.assign(args.begin() + static_cast<long>(i) + 1, args.end());  // the rest goes to the runner
-      break;
-    } else if (a == "--frames") {
+    else if (a == "--frames") {
       if (!value(v)) break;
       if (!ParseLong(v, o.frames) || o.frames < 0) cl.error = "--frames takes a whole number";
     } else if (a == "--seed") {

@@ -13,6 +13,7 @@ struct CommandLine {
   AppOptions options;
   bool showHelp = false;
   bool showVersion = false;
+  bool verbose = false;  // --verbose: the diagnostic lines too
   std::string error;  // non-empty when the arguments are wrong
 
   static CommandLine Parse(const std::vector<std::string>& args);  // without the program name

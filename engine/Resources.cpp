@@ -10,23 +10,34 @@
 
 namespace engine {
 namespace {
-std::vector<std::filesystem::path> DefaultRoots() {
+std::vector<std::filesystem::path> SplitRoots(const std::string& text, char separator) {
   std::vector<std::filesystem::path> roots;
-  if (const char* env = std::getenv("BONETIDE_RESOURCES"); env && *env) {
-    std::stringstream list(env);
-    std::string part;
-    while (std::getline(list, part, ':'))
-      if (!part.empty()) roots.emplace_back(part);
-    return roots;
-  }
+  std::stringstream list(text);
+  std::string part;
+  while (std::getline(list, part, separator))
+    if (!part.empty()) roots.emplace_back(part);
+  return roots;
+}
+
+// The roots are found from the program's own place only, so an installed game never reads a
+// developer's tree and the program holds no path of the machine it was built on: an installed
+// game (<prefix>/games/bonetide) has its data in <prefix>/share/games/bonetide; a program in a
+// build tree finds the tree's roots listed, one a line, in the file the build writes at the
+// top of the tree (kBuildRootsFile), a few folders above the program.
+std::vector<std::filesystem::path> DefaultRoots() {
+  if (const char* env = std::getenv("BONETIDE_RESOURCES"); env && *env) return SplitRoots(env, ':');
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    // An installed game: <prefix>/games/bonetide with its data in <prefix>/share/games/bonetide.
-    const auto installed = exe.parent_path().parent_path() / "share" / "games" / "bonetide" / "Resources";
-    if (std::filesystem::is_directory(installed, ec)) return {installed};
+  if (ec) return {};
+  const auto installed = exe.parent_path().parent_path() / "share" / "games" / "bonetide" / "Resources";
+  if (std::filesystem::is_directory(installed, ec)) return {installed};
+  auto folder = exe.parent_path();
+  for (int up = 0; up < 4 && !folder.empty(); ++up, folder = folder.parent_path()) {
+    std::string error;
+    if (auto text = ReadRegularFile(folder / Resources::kBuildRootsFile, error)) return SplitRoots(*text, '\n');
+    if (folder == folder.root_path()) break;
   }
-  return {BT_SOURCE_RESOURCES, BT_GENERATED_RESOURCES};
+  return {};
 }
 std::vector<std::filesystem::path>& RootList() {
   static std::vector<std::filesystem::path> roots = DefaultRoots();

@@ -16,8 +16,10 @@ namespace engine {
 
 class Resources {
  public:
+  static constexpr const char* kBuildRootsFile = "bonetide-resource-roots";
   // Roots searched in order. Defaults: $BONETIDE_RESOURCES (colon separated) if set, else the
-  // folders next to the executable (share/bonetide/Resources), else the build's own roots.
+  // installed data beside the program (../share/games/bonetide/Resources), else the roots a
+  // build tree lists in kBuildRootsFile in the program's folder or up to three above it.
   static void SetRoots(std::vector<std::filesystem::path> roots);
   static const std::vector<std::filesystem::path>& Roots();
 

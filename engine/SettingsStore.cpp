@@ -180,6 +180,16 @@ bool SettingsStore::Flush() {
   return true;
 }
 
+bool SettingsStore::FlushIfDue(double now) {
+  if (!_saveRequested || (_savedOnce && now - _lastSave < kSaveInterval)) return false;
+  _saveRequested = false;
+  _savedOnce = true;
+  _lastSave = now;
+  if (!_dirty) return false;
+  Flush();  // a failed write is logged and stays dirty for the next request or the close
+  return true;
+}
+
 namespace {
 std::unique_ptr<SettingsStore>& Current() {
   static std::unique_ptr<SettingsStore> store = std::make_unique<SettingsStore>();

@@ -36,6 +36,17 @@ std::optional<std::pair<int, int>> WindowOptions::StoredWindowSize() {
   return std::make_pair(width, height);
 }
 
+std::pair<int, int> WindowOptions::FirstWindowSize(int displayWidth, int displayHeight) {
+  int height = displayHeight * 7 / 10;
+  int width = height * 16 / 9;
+  if (width > displayWidth * 9 / 10) {
+    width = displayWidth * 9 / 10;
+    height = width * 9 / 16;
+  }
+  if (width < kMinSide || height < kMinSide * 9 / 16) return {kMinSide, kMinSide * 9 / 16};
+  return {width, height};
+}
+
 void WindowOptions::Apply(AppOptions& options) {
   if (!options.fullscreenGiven) options.fullscreen = Fullscreen();
   if (options.windowWidth <= 0 || options.windowHeight <= 0)

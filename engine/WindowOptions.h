@@ -28,6 +28,9 @@ class WindowOptions {
   // A windowed size to open with next time; sizes outside kMinSide..kMaxSide are not kept.
   static void RememberWindowSize(int width, int height);
   static std::optional<std::pair<int, int>> StoredWindowSize();
+  // The first window's size on a display of this size, when none is stored or given: 16:9 at
+  // 70 % of the display's height, narrower where the display is narrower than that.
+  static std::pair<int, int> FirstWindowSize(int displayWidth, int displayHeight);
   // Fills in what the command line left open.
   static void Apply(AppOptions& options);
   static void Reset();  // forgets a pending request (tests)

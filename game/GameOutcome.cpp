@@ -55,8 +55,7 @@ void Game::UpdateLevelComplete() {
     _state = STATE::LOADING_REWARDED_AD;
   } else if (_nextLevel) {
     _nextLevel = false;
-    // Enemies left on the beach still fall while the screen shows: the next level starts with them.
-    ScoreCatcher::SaveScore();
+    // The score was stored when the level completed; the next level starts from it.
     if (menus) {
       menus->ShowEndLevelMenu(false);
       menus->ShowLoading(true);

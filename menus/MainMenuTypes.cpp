@@ -6,6 +6,7 @@
 #include "menus/MainMenu.h"
 #include "menus/OptionsMenu.h"
 #include "menus/SkinButton.h"
+#include "menus/TitleParade.h"
 #include "menus/SplashManager.h"
 
 void RegisterMainMenuTypes() {
@@ -13,6 +14,8 @@ void RegisterMainMenuTypes() {
   r.Register<SplashManager>("SplashManager");
   r.Register<LoadingDots>("LoadingDots");
   r.Register<SkinButton>("SkinButton");
+  r.Register<TitleBeach>("TitleBeach");
+  r.Register<TitleWalker>("TitleWalker");
   r.Register<LoadoutMenu>("LoadoutMenu");
   r.Register<OptionsMenu>("OptionsMenu");
   r.Register<MainMenu>("MainMenu");

@@ -24,7 +24,7 @@ void MenuBase::Show(bool show) {
 }
 
 void MenuBase::Zhow() {
-  engine::Log("SHOW!");
+  engine::LogDebug("SHOW!");
   Show(true);
 }
 

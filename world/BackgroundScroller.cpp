@@ -66,7 +66,7 @@ void BackgroundScroller::Initialize() {
     levelChosen = true;
   }
   if (OnInitialized.HasSubscribers()) {
-    engine::Log("Initialized!");
+    engine::LogDebug("Initialized!");
     OnInitialized.Raise();
   }
   _state = STATE::IDLE;

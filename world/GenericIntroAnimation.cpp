@@ -48,7 +48,7 @@ void GenericIntroAnimation::OnDestroyed() {
 void GenericIntroAnimation::SetActive(bool activate) { Object().SetActive(activate); }
 
 void GenericIntroAnimation::OnTrigger(int triggerID) {
-  engine::Log("Trigger:" + std::to_string(triggerID));
+  engine::LogDebug("Trigger:" + std::to_string(triggerID));
   if (triggerID == 0) _startAnimation = true;
   if (triggerID == 1) _letGameKnow = true;
 }
@@ -80,7 +80,7 @@ void GenericIntroAnimation::SetBool(engine::Ref<engine::StateMachineAnimator>& a
 void GenericIntroAnimation::OnPirateTransformed() { OnDone.Raise(this); }
 
 void GenericIntroAnimation::Pirate1Swim() {
-  engine::Log("Swim");
+  engine::LogDebug("Swim");
   SetBool(_doomedPirate, "walk", false);
   SetBool(_doomedPirate, "swim", true);
 }

@@ -5,5 +5,5 @@
 
 class TriggerTest : public engine::Component {
  public:
-  void OnVolumeEnd(engine::TriggerVolume& /*other*/) override { engine::Log("Exit"); }
+  void OnVolumeEnd(engine::TriggerVolume& /*other*/) override { engine::LogDebug("Exit"); }
 };

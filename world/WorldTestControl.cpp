@@ -73,7 +73,7 @@ void WorldTestControl::OnFrame() {
       if (_sceneStart && _scene) {
         StartScene();
       } else if (LevelManager::CurrentLevelDone()) {
-        engine::Log("Level done: " + std::to_string(LevelManager::CurrentLevel()));
+        engine::LogDebug("Level done: " + std::to_string(LevelManager::CurrentLevel()));
         _timeToNextLevel = now + _levelDoneWait;
         _state = STATE::LEVEL_DONE;
       } else if (now >= _timeToFinalSequence && _timeToFinalSequence > 0) {

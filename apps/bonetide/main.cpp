@@ -3,5 +3,5 @@
 
 int main(int argc, char** argv) {
   SetupGame();
-  return engine::Main(argc, argv, RunBenchmarks);
+  return engine::Main(argc, argv);
 }

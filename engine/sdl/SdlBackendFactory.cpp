@@ -16,7 +16,8 @@ PlatformBackends CreateSdlBackends(const AppOptions& options) {
   std::vector<long> captureFrames;
   for (const auto& [frame, file] : options.screenshots) captureFrames.push_back(frame);
   if (!options.headless) {
-    if (auto window = SdlWindow::Open(SdlWindow::Mode::Windowed, options.fullscreen)) {
+    if (auto window = SdlWindow::Open(SdlWindow::Mode::Windowed, options.fullscreen,
+                                    options.windowWidth > 0 && options.windowHeight > 0)) {
       backends.events = std::make_unique<SdlEventSource>(window);
       backends.render = std::make_unique<SdlRenderBackend>(window, captureFrames, true);
       // The mixer and the web client load in the background once the first frame is on the

@@ -106,7 +106,7 @@ void SdlGamepads::Open(int deviceIndex) {
   }
   _pads[id] = pad;
   const char* name = SDL_GameControllerName(pad);
-  Log(std::string("Gamepad: connected ") + (name ? name : "(unnamed)"));
+  LogDebug(std::string("Gamepad: connected ") + (name ? name : "(unnamed)"));
 }
 
 void SdlGamepads::Close(SDL_JoystickID id, std::vector<InputEvent>& input) {
@@ -114,7 +114,7 @@ void SdlGamepads::Close(SDL_JoystickID id, std::vector<InputEvent>& input) {
   if (it == _pads.end()) return;
   SDL_GameControllerClose(it->second);
   _pads.erase(it);
-  Log("Gamepad: disconnected");
+  LogDebug("Gamepad: disconnected");
   if (!_pads.empty()) return;
   for (PadButton b : _held) input.push_back({InputEvent::Kind::PadUp, {}, Key::Unknown, b});
   _held.clear();

@@ -1,12 +1,14 @@
 #include "engine/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/WindowOptions.h"
 #include "engine/render/Screen.h"
 
@@ -37,18 +39,46 @@ bool DrawsWithSoftwareGl(SDL_Renderer* renderer) {
     if (text.find(soft) != std::string::npos) return true;
   return false;
 }
+
+// The window's class names the game as its desktop entry does, so desktops match the window to
+// the entry (and its icon). SDL reads these when the video system starts; a value the user set wins.
+constexpr const char* kDesktopId = "com.orvane.Bonetide";
+void NameWindowClass() {
+  setenv("SDL_VIDEO_X11_WMCLASS", kDesktopId, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);
+}
+
+void SetIcon(SDL_Window* window) {
+  const auto file = Resources::Find("Icons/bonetide", ".png");
+  if (!file) return;  // the resource loader has said it is missing
+  if (SDL_Surface* icon = IMG_Load(file->c_str())) {
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+  } else {
+    Log("Video: cannot load the window icon \"" + file->string() + "\": " + IMG_GetError());
+  }
+}
+
+void SizeFromDisplay() {
+  SDL_DisplayMode display;
+  if (SDL_GetDesktopDisplayMode(0, &display) != 0 || display.w < 1 || display.h < 1) return;
+  const auto [width, height] = WindowOptions::FirstWindowSize(display.w, display.h);
+  Screen::SetWindowSize(width, height);
+}
 }  // namespace
 
-std::shared_ptr<SdlWindow> SdlWindow::Open(Mode mode, bool fullscreen) {
+std::shared_ptr<SdlWindow> SdlWindow::Open(Mode mode, bool fullscreen, bool sizeGiven) {
   const bool offscreen = mode == Mode::Offscreen;
   // The driver is chosen when the video system starts, so it is named before.
   if (offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  else NameWindowClass();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log(std::string("Video: cannot start: ") + SDL_GetError());
     return nullptr;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  Uint32 flags = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
+  if (!offscreen && !sizeGiven) SizeFromDisplay();
+  Uint32 flags = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen && !offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_Window* window = SDL_CreateWindow("Bonetide", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         Screen::WindowWidth(), Screen::WindowHeight(), flags);
@@ -57,13 +87,16 @@ std::shared_ptr<SdlWindow> SdlWindow::Open(Mode mode, bool fullscreen) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  // A renderer asked for by name (SDL_RENDER_DRIVER) is SDL's to choose.
+  if (!offscreen) SetIcon(window);
+  // A renderer asked for by name (SDL_RENDER_DRIVER) is SDL's to choose; the software one is
+  // made below, the same way as when no graphics device is found.
   const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  const bool tryAccelerated = !offscreen && ((asked && *asked) || HasGraphicsDevice());
-  if (!offscreen && !tryAccelerated) Log("Video: no graphics device; SDL's software renderer is used");
+  const bool askedSoftware = asked && SDL_strcasecmp(asked, "software") == 0;
+  const bool tryAccelerated = !offscreen && !askedSoftware && ((asked && *asked) || HasGraphicsDevice());
+  if (!offscreen && !askedSoftware && !tryAccelerated) LogDebug("Video: no graphics device; SDL's software renderer is used");
   SDL_Renderer* renderer = tryAccelerated ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
   if (renderer && !(asked && *asked) && DrawsWithSoftwareGl(renderer)) {
-    Log("Video: OpenGL draws in software here; SDL's software renderer is used instead");
+    LogDebug("Video: OpenGL draws in software here; SDL's software renderer is used instead");
     SDL_DestroyRenderer(renderer);
     renderer = nullptr;
   }

@@ -15,7 +15,9 @@ class SdlWindow {
  public:
   enum class Mode { Windowed, Offscreen };
   // None, with the reason logged, when the video system or the window cannot start.
-  static std::shared_ptr<SdlWindow> Open(Mode mode, bool fullscreen);
+  // sizeGiven: the screen's window size was asked for (command line or stored); otherwise a
+  // window opens sized from the display.
+  static std::shared_ptr<SdlWindow> Open(Mode mode, bool fullscreen, bool sizeGiven = true);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;

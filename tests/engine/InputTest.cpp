@@ -66,13 +66,17 @@ TEST(CommandLine, OptionsAndErrors) {
   EXPECT_TRUE(bot.error.empty());
   EXPECT_TRUE(bot.options.bot);
   EXPECT_EQ(bot.options.runSummaryFile, "run.json");
+  EXPECT_EQ(bot.options.botProfile, "");
   EXPECT_FALSE(ok.options.bot);
-  auto bench = CommandLine::Parse({"--bench", "--benchmark_filter=X"});
-  EXPECT_TRUE(bench.options.bench);
-  EXPECT_EQ(bench.options.benchArgs, std::vector<std::string>{"--benchmark_filter=X"});
+  // A profile name may follow --bot, at the end or before the next option.
+  EXPECT_EQ(CommandLine::Parse({"--bot", "weak"}).options.botProfile, "weak");
+  auto named = CommandLine::Parse({"--bot", "idle", "--seed", "3"});
+  EXPECT_TRUE(named.error.empty());
+  EXPECT_EQ(named.options.botProfile, "idle");
+  EXPECT_EQ(named.options.seed, 3u);
   for (auto args : std::vector<std::vector<std::string>>{
            {"--frobnicate"}, {"--frames"}, {"--frames", "ten"}, {"--dump", "state.json"}, {"--dump", "0:x"},
-           {"--seed", "-1"}, {"--run-summary"}}) {
+           {"--seed", "-1"}, {"--run-summary"}, {"--bench"}}) {
     EXPECT_FALSE(CommandLine::Parse(args).error.empty()) << args[0];
   }
   // A dump or screenshot after the last frame would never be written: said at once.

@@ -138,6 +138,21 @@ TEST_F(GameController, ALevelCompleteRequestedDuringPlayWaitsForTheLevelComplete
   EXPECT_EQ(next->State(), STATE::LIMBO);
 }
 
+// The score is stored once, when the level completes; points of enemies still falling on the
+// level-complete screen do not store it again when NEXT is pressed.
+TEST_F(GameController, NextLevelCarriesTheScoreStoredWhenTheLevelCompleted) {
+  StartPlaying();
+  GrowToTarget();
+  ads->ready = false;
+  ASSERT_TRUE(RunUntil(STATE::SHOWING_LEVEL_COMPLETE));
+  const int stored = ScoreStore::SavedScore();
+  EXPECT_GT(stored, 0);
+  ScoreCatcher::AddPirateScore(1, {});
+  game->OnNextLevel(0);
+  ASSERT_TRUE(RunUntil(STATE::PRE_LOADING_NEXT_LEVEL, 5));
+  EXPECT_EQ(ScoreStore::SavedScore(), stored);
+}
+
 // Whether a clip (by the end of its file name) played since the history held `from` entries.
 bool Played(const engine::RecordingAudio& audio, std::size_t from, const std::string& clip) {
   for (std::size_t i = from; i < audio.History().size(); ++i)
@@ -247,6 +262,7 @@ struct RewardCase {
   engine::AdResult result;
   int blocks;
 };
+void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
 
 class RewardedVideo : public GameController, public ::testing::WithParamInterface<RewardCase> {};
 

@@ -21,6 +21,7 @@ struct DurationCase {
   std::chrono::seconds remaining;
   const char* text;
 };
+void PrintTo(const DurationCase& c, std::ostream* os) { *os << c.name; }
 
 class AdWindowCountdown : public testing::TestWithParam<DurationCase> {};
 
@@ -41,6 +42,7 @@ struct StepCase {
   int direction;
   float expected;
 };
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 
 class VolumeStep : public testing::TestWithParam<StepCase> {};
 
@@ -94,6 +96,22 @@ TEST(WindowOptionsTest, TheStoredShapeOpensTheNextRunUnlessTheCommandLineSaysOth
   EXPECT_FALSE(told.fullscreen);
   EXPECT_EQ(told.windowWidth, 800);
   engine::Settings::Close();
+}
+
+// The first window on a display: 16:9 at 70 % of its height, narrower on a narrow display,
+// never below the least window kept.
+TEST(WindowOptionsTest, TheFirstWindowIsSizedFromTheDisplay) {
+  struct Case {
+    int displayWidth, displayHeight, width, height;
+  };
+  for (const Case& c : std::vector<Case>{{1920, 1080, 1344, 756},
+                                         {3840, 2160, 2688, 1512},
+                                         {1280, 1024, 1152, 648},    // 5:4: the width decides
+                                         {1080, 1920, 972, 546},     // portrait
+                                         {320, 200, 320, 180}}) {    // tiny: the least size
+    EXPECT_EQ(engine::WindowOptions::FirstWindowSize(c.displayWidth, c.displayHeight), std::make_pair(c.width, c.height))
+        << c.displayWidth << "x" << c.displayHeight;
+  }
 }
 
 }  // namespace

@@ -54,15 +54,18 @@ TEST_F(InstalledGame, LaysOutTheFilesAsDebianGamesDo) {
                            "share/metainfo/com.orvane.Bonetide.metainfo.xml",
                            "share/icons/hicolor/scalable/apps/bonetide.svg",
                            "share/icons/hicolor/48x48/apps/bonetide.png",
-                           "share/icons/hicolor/256x256/apps/bonetide.png", "share/man/man6/bonetide.6",
-                           "share/man/man6/bonetide-editor.6"})
+                           "share/icons/hicolor/256x256/apps/bonetide.png", "share/man/man6/bonetide.6.gz",
+                           "share/man/man6/bonetide-editor.6.gz", "share/doc/bonetide/copyright",
+                           "share/doc/bonetide/changelog.Debian.gz", "share/doc/bonetide-data/copyright",
+                           "share/doc/bonetide-data/changelog.Debian.gz"})
     EXPECT_TRUE(fs::is_regular_file(p / file)) << file;
-  // Fonts are links into the system's font packages, and resolve.
+  // Fonts are relative links into the system's font packages, and resolve.
   const fs::path fonts = p / "share/games/bonetide/Resources/Fonts";
   ASSERT_TRUE(fs::is_directory(fonts));
   int links = 0;
   for (const auto& entry : fs::directory_iterator(fonts)) {
     EXPECT_TRUE(fs::is_symlink(entry.symlink_status())) << entry.path();
+    EXPECT_TRUE(fs::read_symlink(entry.path()).is_relative()) << entry.path();
     EXPECT_TRUE(fs::is_regular_file(entry.path())) << entry.path();
     ++links;
   }
@@ -107,6 +110,20 @@ TEST_F(InstalledGame, DesktopEntryAndMetadataPassTheirValidators) {
                 log),
             0)
       << scenario::ReadFile(log);
+}
+
+// The menu entry and the metadata carry the translation files' words, each language under its
+// locale.
+TEST_F(InstalledGame, DesktopEntryAndMetadataAreTranslatedFromTheTranslationFiles) {
+  const fs::path p = *prefix_;
+  const std::string entry = scenario::ReadFile(p / "share/applications/com.orvane.Bonetide.desktop");
+  for (const char* line : {"GenericName[de]=Arcade-Spiel mit Zombiehorde\n", "Comment[zh_CN]=带领僵尸大军沿海滩前进",
+                           "Keywords[pt_BR]=zumbi;pirata;arcade;horda;praia;\n", "Comment=Lead a herd of zombies"})
+    EXPECT_NE(entry.find(line), std::string::npos) << line << "\nin:\n" << entry;
+  const std::string metadata = scenario::ReadFile(p / "share/metainfo/com.orvane.Bonetide.metainfo.xml");
+  for (const char* text : {"<summary xml:lang=\"ru\">Веди орду зомби против пиратов пляжа</summary>",
+                           "<li xml:lang=\"fr\">Menus et textes en neuf langues</li>"})
+    EXPECT_NE(metadata.find(text), std::string::npos) << text;
 }
 
 }  // namespace

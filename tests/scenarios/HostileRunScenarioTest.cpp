@@ -21,6 +21,7 @@ struct HostileRun {
   int status;
   const char* expected;  // a line of the output
 };
+void PrintTo(const HostileRun& c, std::ostream* os) { *os << c.name; }
 
 class HostileRunTest : public ::testing::TestWithParam<HostileRun> {};
 
@@ -54,6 +55,7 @@ struct SignalCase {
   int signal;
   bool screenshot;  // a renderer runs headless for screenshots: the case that ignored signals
 };
+void PrintTo(const SignalCase& c, std::ostream* os) { *os << c.name; }
 
 class SignalStopTest : public ::testing::TestWithParam<SignalCase> {};
 

@@ -45,7 +45,7 @@ bool LevelEditor::Load(std::span<const std::uint8_t> bytes, const std::string& s
     engine::Log("Levels: " + reader.Error() + "; the catalogue being edited stays");
     return false;
   }
-  engine::Log("Levels:" + std::to_string(levels->size()));
+  engine::LogDebug("Levels:" + std::to_string(levels->size()));
   if (!levels->empty()) _level = std::move(*levels);
   return true;
 }

@@ -16,7 +16,7 @@ void SandboxZoneLogger::OnOverlapBegin2D(engine::Collider2D& other) {
   ++_enters;
   ++_inside;
   _last = other.Object().Name();
-  engine::Log("Zone enter " + _last);
+  engine::LogDebug("Zone enter " + _last);
 }
 
 void SandboxZoneLogger::OnOverlapStay2D(engine::Collider2D& /*other*/) { ++_stays; }
@@ -24,5 +24,5 @@ void SandboxZoneLogger::OnOverlapStay2D(engine::Collider2D& /*other*/) { ++_stay
 void SandboxZoneLogger::OnOverlapEnd2D(engine::Collider2D& other) {
   ++_exits;
   --_inside;
-  engine::Log("Zone exit " + other.Object().Name());
+  engine::LogDebug("Zone exit " + other.Object().Name());
 }

@@ -61,7 +61,7 @@ bool TileSprite::Save(const std::filesystem::path& root) const {
 bool TileSprite::Load() {
   const auto bytes = engine::Resources::LoadBytes(ResourcePath());
   if (!bytes) return false;
-  engine::Log("data " + ResourcePath());
+  engine::LogDebug("data " + ResourcePath());
   std::string error;
   const auto grid = TileGrid::Read(*bytes, &error);
   if (!grid) {

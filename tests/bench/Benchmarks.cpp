@@ -310,14 +310,12 @@ BENCHMARK(BM_PlaySceneBusy)->ArgNames({"herd", "pirates"})->Args({30, 24})->Unit
 
 }  // namespace
 
-int RunBenchmarks(const std::vector<std::string>& args) {
-  std::vector<std::string> storage = {"bonetide --bench"};
-  storage.insert(storage.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& s : storage) argv.push_back(s.data());
-  int argc = static_cast<int>(argv.size());
-  benchmark::Initialize(&argc, argv.data());
-  if (benchmark::ReportUnrecognizedArguments(argc, argv.data())) return 2;
+// The game's component types and systems are registered once, then Google Benchmark runs
+// whatever its options select (--benchmark_filter=BM_PlaySceneBusy, ...).
+int main(int argc, char** argv) {
+  SetupGame();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
