@@ -104,7 +104,10 @@ void MixBus::MixVoices(std::size_t frames) {
   const float duckDown = static_cast<float>((1.0 - kDuckedMusic) / (kDuckAttackSeconds * _rate));
   const float duckUp = static_cast<float>((1.0 - kDuckedMusic) / (kDuckReleaseSeconds * _rate));
   // The ducking gain and the global volume for every frame of the block, shared by the voices.
-  std::vector<float> duck(frames), volume(frames);
+  std::vector<float>& duck = _duckCurve;
+  std::vector<float>& volume = _volumeCurve;
+  duck.resize(frames);
+  volume.resize(frames);
   for (std::size_t f = 0; f < frames; ++f) {
     bool ducking = _duckHold > 0;
     for (const Voice& v : _voices) ducking = ducking || (v.role == Role::DUCKING_EFFECT && !v.ending);

@@ -79,6 +79,7 @@ class MixBus {
   float _duck = 1;
   std::size_t _duckHold = 0;  // frames the music stays ducked after the last ducking effect
   std::vector<float> _mix;    // this block, before the limiter
+  std::vector<float> _duckCurve, _volumeCurve;  // this block's ducking gain and volume, by frame
   // Limiter: a delay line of look-ahead frames and the gain applied as they leave it.
   std::vector<float> _delay;
   std::vector<float> _needed;  // gain each delayed frame needs

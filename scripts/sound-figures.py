@@ -45,6 +45,40 @@ def seconds_of(raw):
     return out
 
 
+def dips(raw):
+    """Stretches of at least 0.3 s where the level of 50 ms windows falls 5 dB or more under its
+    running median over 4 s: in a recording of the music alone, where the music was ducked."""
+    window = RATE // 20
+    levels = []
+    with open(raw, "rb") as f:
+        while True:
+            chunk = f.read(window * 4)
+            if len(chunk) < window * 4:
+                break
+            a = array.array("h")
+            a.frombytes(chunk)
+            if sys.byteorder == "big":
+                a.byteswap()
+            left = a[0::2]
+            levels.append(10 * math.log10(max(1e-12, sum(x * x for x in left) / window / 32768.0 ** 2)))
+    under = []
+    for i in range(len(levels)):
+        around = sorted(levels[max(0, i - 40):i + 40])
+        under.append(levels[i] - around[len(around) // 2])
+    found, i = [], 0
+    while i < len(levels):
+        if under[i] < -5 and levels[i] > -60:
+            j = i
+            while j < len(levels) and under[j] < -3:
+                j += 1
+            if j - i >= 6:
+                found.append((i * 0.05, j * 0.05, sum(under[i:j]) / (j - i), min(under[i:j])))
+            i = j
+        else:
+            i += 1
+    return found
+
+
 def first_sound(per_second):
     for i, (peak, _, _, _) in enumerate(per_second):
         if peak > 0:
@@ -129,6 +163,10 @@ def main():
         pick = lambda q: db(tenths[min(len(tenths) - 1, int(q * len(tenths)))]) if tenths else float("-inf")
         print("%-15s  %7d  %9.1f  %8.1f  %7d   %31.1f  %6.1f  %4.1f" % (k, len(rows), db(max(p for p, _, _, _ in rows)),
               db(math.sqrt(energy)), sum(c for _, c, _, _ in rows), pick(0.05), pick(0.5), pick(0.95)))
+    print()
+    print("dips of the level (>= 5 dB under its 4 s running median for >= 0.3 s):")
+    for start_s, end_s, mean, deepest in dips(raw):
+        print("  %7.2f s to %7.2f s: %5.1f dB under (deepest %5.1f)" % (start_s, end_s, mean, deepest))
     return 0
 
 
