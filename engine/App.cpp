@@ -17,6 +17,7 @@
 #include "engine/InputDriver.h"
 #include "engine/Log.h"
 #include "engine/QuitRequest.h"
+#include "engine/DataFolderLock.h"
 #include "engine/QuitSignal.h"
 #include "engine/WindowOptions.h"
 #include "engine/Random.h"
@@ -56,7 +57,26 @@ std::string App::DataFolder(const AppOptions& options) {
     SDL_free(pref);
     return folder;
   }
-  return ".";
+  return "";  // no data folder: the game plays without saving, never into the current folder
+}
+
+// The settings store and analytics on the data folder, or in memory when the folder cannot be
+// made or another instance holds it: then the game says so and plays without saving.
+void App::OpenDataFolder(const std::filesystem::path& folder, DataFolderLock& lock) {
+  std::string why;
+  std::error_code ec, isFolder;
+  if (folder.empty()) {
+    why = "there is none (no home folder?)";
+  } else if (std::filesystem::create_directories(folder, ec); !std::filesystem::is_directory(folder, isFolder)) {
+    why = "it cannot be created" + (ec ? ": " + ec.message() : std::string());
+  } else if (lock.Take(folder, why)) {
+    Settings::Open(folder / "settings.json");
+    Analytics::SetFolder(folder);
+    return;
+  }
+  Log("Data folder \"" + folder.string() + "\": " + why + "; playing without saving");
+  Settings::OpenWithoutSaving(folder.empty() ? folder : folder / "settings.json");
+  Analytics::SetFolder({});
 }
 
 int App::Run(const AppOptions& optionsIn) {
@@ -88,10 +108,8 @@ int App::Run(const AppOptions& optionsIn) {
   }
 
   const std::filesystem::path dataFolder = DataFolder(options);
-  std::error_code ec;
-  std::filesystem::create_directories(dataFolder, ec);
-  Settings::Open(dataFolder / "settings.json");
-  Analytics::SetFolder(dataFolder);
+  DataFolderLock folderLock;  // held until the run ends
+  OpenDataFolder(dataFolder, folderLock);
   SystemLocale::SetOverride(options.language);
 
   if (!options.seedGiven) options.seed = static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count());

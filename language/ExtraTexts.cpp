@@ -52,6 +52,13 @@ const std::array<ExtraText, kExtraTextCount> kExtraTexts = {{
      {"OFF", "ВЫКЛ", "NO", "NON", "AUS", "UIT", "NO", "关", "DESLIGADO"},
      {0.125f, 0.125f, 0.125f, 0.125f, 0.125f, 0.125f, 0.125f, 0.125f, 0.1f},
      {0, 1, 1, 0, 0, 0, 1, 1, 0}},
+    // A notice in a corner of the menus and the play scene while nothing the player does is kept.
+    {"PROGRESS_NOT_SAVED",
+     {"PROGRESS IS NOT SAVED", "ПРОГРЕСС НЕ СОХРАНЯЕТСЯ", "EL PROGRESO NO SE GUARDA", "PROGRESSION NON SAUVEGARDÉE",
+      "FORTSCHRITT WIRD NICHT GESPEICHERT", "VOORTGANG WORDT NIET OPGESLAGEN", "I PROGRESSI NON VENGONO SALVATI",
+      "游戏进度不会被保存", "O PROGRESSO NÃO ESTÁ SENDO SALVO"},
+     {0.06f, 0.06f, 0.06f, 0.06f, 0.06f, 0.06f, 0.06f, 0.06f, 0.06f},
+     {0, 1, 0, 1, 0, 0, 0, 1, 1}},
 }};
 
 }  // namespace Orvane::Language

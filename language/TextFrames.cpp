@@ -14,6 +14,8 @@ constexpr TextFrame kHint{"HintLabel", 4, 12.0f, 2.0f};
 // The options view's row captions end 2.4 units left of the view's middle, left of their buttons;
 // their rows are 1.2 units apart.
 constexpr TextFrame kCaption{"PanelLabel", 40, 4.5f, 1.0f};
+// The notice that progress is not saved runs along the bottom of the view.
+constexpr TextFrame kNotice{"NoticeLabel", 40, 9.0f, 0.5f};
 
 }  // namespace
 
@@ -38,6 +40,8 @@ const TextFrame& TextFrames::For(Texts::TEXTS text) {
     case T::ON:
     case T::OFF:
       return kButton;
+    case T::PROGRESS_NOT_SAVED:
+      return kNotice;
     case T::LOADING:
     case T::SELECT_SKIN_TITLE:
     case T::WIN_MESSAGE:

@@ -10,7 +10,7 @@
 
 namespace Orvane::Language {
 static_assert(Texts::kExtraTextCount == kExtraTextCount);
-static_assert(static_cast<int>(Texts::TEXTS::OFF) == Texts::kAllTextCount - 1);
+static_assert(static_cast<int>(Texts::TEXTS::PROGRESS_NOT_SAVED) == Texts::kAllTextCount - 1);
 namespace {
 
 constexpr float kOffsetY[Texts::kLanguageCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
