@@ -165,6 +165,7 @@ int App::Run(const AppOptions& optionsIn) {
   auto last = nextFrame;
   bool paused = false;
   int status = 0;
+  int stoppedBy = 0;  // the signal that ended the run
   for (long frame = 1; options.frames < 0 || frame <= options.frames; ++frame) {
     Input::BeginFrame();
     frameEvents.clear();
@@ -182,6 +183,7 @@ int App::Run(const AppOptions& optionsIn) {
     if (signals.quit) break;
     if (const int signal = QuitSignal::Received()) {
       Log(std::string("Stopping on ") + QuitSignal::Name(signal) + " at frame " + std::to_string(frame));
+      stoppedBy = signal;
       break;
     }
     if (signals.focusLost != signals.focusGained && signals.focusLost != paused) {
@@ -243,7 +245,8 @@ int App::Run(const AppOptions& optionsIn) {
   SetAudioBackend(nullptr);
   World::SetCurrent(nullptr);
   Settings::Close();
-  return status;
+  // Saved and closed as a finished run is, but told apart from one, as shells expect.
+  return stoppedBy ? 128 + stoppedBy : status;
 }
 
 int Main(int argc, char** argv, const std::function<int(const std::vector<std::string>&)>& runBenchmarks) {
