@@ -25,6 +25,8 @@ void RecordingAudio::Play(int channel, const AudioClip& clip, bool loop) {
   c.loop = loop;
   c.endsAt = Time::UnscaledTime() + clip.Length();
   _history.push_back({Time::FrameCount(), channel, clip.Path(), _volume * c.volume, c.role});
+  if (_history.size() > kKeptPlays) _history.pop_front();
+  ++_playCount;
 }
 
 void RecordingAudio::SetChannelVolume(int channel, float volume) {

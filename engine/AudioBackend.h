@@ -1,6 +1,9 @@
 #pragma once
 // Where sounds go: a mixer with numbered channels (one per audio source) and a global
-// volume. The recording backend plays nothing and keeps a log of what played, for tests.
+// volume. The recording backend plays nothing and keeps a log of what played, for tests: the
+// last kKeptPlays plays, so a long run without an audio device does not grow without end.
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -48,7 +51,10 @@ class RecordingAudio : public AudioBackend {
   void SetChannelVolume(int channel, float volume) override;
   float ChannelVolume(int channel) const;
   void SetChannelRole(int channel, AudioRole role) override;
-  const std::vector<Played>& History() const { return _history; }
+  // The most recent plays, oldest first; PlayCount() counts every play since the start.
+  static constexpr std::size_t kKeptPlays = 4096;
+  const std::deque<Played>& History() const { return _history; }
+  std::size_t PlayCount() const { return _playCount; }
 
  private:
   struct Channel {
@@ -59,7 +65,8 @@ class RecordingAudio : public AudioBackend {
     AudioRole role = AudioRole::EFFECT;
   };
   std::vector<Channel> _channels;
-  std::vector<Played> _history;
+  std::deque<Played> _history;
+  std::size_t _playCount = 0;
   float _volume = 1;
 };
 

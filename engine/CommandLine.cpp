@@ -1,5 +1,7 @@
 #include "engine/CommandLine.h"
 
+#include <filesystem>
+
 #include <cctype>
 #include <charconv>
 
@@ -132,6 +134,16 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         if (frame > o.frames && cl.error.empty())
           cl.error = std::string(list == &o.dumps ? "--dump" : "--screenshot") + " at frame " + std::to_string(frame) +
                      " is after the last frame (--frames " + std::to_string(o.frames) + ")";
+  // Files go only into folders that exist: the game makes none the player did not ask for.
+  if (cl.error.empty())
+    for (const auto* list : {&o.dumps, &o.screenshots})
+      for (const auto& [frame, file] : *list) {
+        const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+        std::error_code ec;
+        if (cl.error.empty() && !folder.empty() && !std::filesystem::is_directory(folder, ec))
+          cl.error = std::string(list == &o.dumps ? "--dump" : "--screenshot") + " into \"" + folder.string() +
+                     "\": no such folder";
+      }
   return cl;
 }
 

@@ -14,7 +14,11 @@ class SettingsStore {
  public:
   SettingsStore() = default;  // in memory only, never written
   explicit SettingsStore(std::filesystem::path file);
+  // The values of file, kept in memory only: the file is read, never set aside or written.
+  static SettingsStore ReadOnlyCopy(const std::filesystem::path& file);
   ~SettingsStore();
+  SettingsStore(SettingsStore&&) = default;
+  SettingsStore& operator=(SettingsStore&&) = default;
 
   int GetInt(const std::string& key, int defaultValue = 0) const;
   float GetFloat(const std::string& key, float defaultValue = 0) const;
@@ -60,6 +64,10 @@ class Settings {
   static SettingsStore& Store();
   static void Open(const std::filesystem::path& file);
   static void Close();  // flushes and goes back to an in-memory store
+  // Plays without saving: the values of file (when given and readable) in memory, nothing written.
+  static void OpenWithoutSaving(const std::filesystem::path& file);
+  // False when nothing the player does is kept: no data folder, or another instance holds it.
+  static bool Saving();
 
   static int GetInt(const std::string& key, int defaultValue = 0) { return Store().GetInt(key, defaultValue); }
   static float GetFloat(const std::string& key, float defaultValue = 0) { return Store().GetFloat(key, defaultValue); }

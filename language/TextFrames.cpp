@@ -34,6 +34,8 @@ constexpr TextFrame kGoButton{"", 34, 2.7f, 0.9f};
 // The options view's row captions end 2.4 units left of the view's middle, left of their buttons;
 // their rows are 1.2 units apart.
 constexpr TextFrame kCaption{"PanelLabel", 40, 4.5f, 1.0f};
+// The notice that progress is not saved runs along the bottom of the view.
+constexpr TextFrame kNotice{"NoticeLabel", 40, 12.0f, 0.6f};
 
 }  // namespace
 
@@ -85,6 +87,9 @@ const TextFrame& TextFrames::For(Texts::TEXTS text) {
       return kBanner;
     case T::QUIT_KEYS:
       return kHint;
+      return kButton;
+    case T::PROGRESS_NOT_SAVED:
+      return kNotice;
     case T::LOADING:
     case T::SELECT_SKIN_TITLE:
     case T::WIN_MESSAGE:

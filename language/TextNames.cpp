@@ -140,6 +140,7 @@ const std::array<const char*, Texts::kAllTextCount> kTextNames = {
     "RESULT_BEST",
     "RESULT_LEVEL",
     "NEW_BEST",
+    "PROGRESS_NOT_SAVED",
 };
 
 }  // namespace Orvane::Language

@@ -158,14 +158,16 @@ class Texts : public engine::Component {
     RESULT_SCORE,
     RESULT_BEST,
     RESULT_LEVEL,
-    NEW_BEST
+    NEW_BEST,
+    // Shown while the game plays without saving (no data folder, or another instance holds it).
+    PROGRESS_NOT_SAVED
   };
   using FontRef = std::shared_ptr<const engine::Font>;
 
   static constexpr int kLanguageCount = 9;
   // The fixed table's rows, then the rows added after it; every id below kAllTextCount has a text.
   static constexpr int kTextCount = 107;
-  static constexpr int kExtraTextCount = 28;
+  static constexpr int kExtraTextCount = 29;
   static constexpr int kAllTextCount = kTextCount + kExtraTextCount;
   static inline const std::string LANGUAGE_KEY = "SW_LANG";
   static inline const std::string LANGUAGE_SET_KEY = "SW_LANG_SET";

@@ -5,6 +5,7 @@
 #include "menus/LoadoutMenu.h"
 #include "menus/MainMenu.h"
 #include "menus/OptionsMenu.h"
+#include "menus/SavingNotice.h"
 #include "menus/SkinButton.h"
 #include "menus/TitleParade.h"
 #include "menus/SplashManager.h"
@@ -19,4 +20,5 @@ void RegisterMainMenuTypes() {
   r.Register<LoadoutMenu>("LoadoutMenu");
   r.Register<OptionsMenu>("OptionsMenu");
   r.Register<MainMenu>("MainMenu");
+  r.Register<SavingNotice>("SavingNotice");
 }

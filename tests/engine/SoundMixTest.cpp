@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/AudioBackend.h"
+#include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
 #include "engine/SettingsStore.h"
 #include "engine/Template.h"
@@ -93,6 +94,24 @@ TEST_F(SoundMixTest, AMusicSourceSwitchedOffFadesAndComesBackOnEffectsPlayOn) {
   world.RunFrame(0.02f);
   ASSERT_EQ(audio.History().size(), 3u);
   EXPECT_EQ(audio.History()[2].channel, music);
+}
+
+}  // namespace
+
+namespace {
+
+// Without an audio device the recording backend stands in for hours: it keeps the latest plays
+// for tests, not every play of the run.
+TEST(RecordingAudioTest, KeepsTheLatestPlaysAndCountsThemAll) {
+  engine::RecordingAudio audio;
+  const int channel = audio.OpenChannel();
+  const engine::AudioClip a("Audio/Sfx/a", "a.wav", 0.1f), b("Audio/Sfx/b", "b.wav", 0.1f);
+  const std::size_t plays = engine::RecordingAudio::kKeptPlays * 3;
+  for (std::size_t i = 0; i + 1 < plays; ++i) audio.Play(channel, a, false);
+  audio.Play(channel, b, false);
+  EXPECT_EQ(audio.PlayCount(), plays);
+  EXPECT_EQ(audio.History().size(), engine::RecordingAudio::kKeptPlays);
+  EXPECT_EQ(audio.History().back().clip, "Audio/Sfx/b");
 }
 
 }  // namespace

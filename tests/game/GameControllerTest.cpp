@@ -153,10 +153,12 @@ TEST_F(GameController, NextLevelCarriesTheScoreStoredWhenTheLevelCompleted) {
   EXPECT_EQ(ScoreStore::SavedScore(), stored);
 }
 
-// Whether a clip (by the end of its file name) played since the history held `from` entries.
+// Whether a clip (by the end of its file name) played since the backend had played `from` clips.
 bool Played(const engine::RecordingAudio& audio, std::size_t from, const std::string& clip) {
-  for (std::size_t i = from; i < audio.History().size(); ++i)
-    if (audio.History()[i].clip.find(clip) != std::string::npos) return true;
+  const std::size_t since = audio.PlayCount() - from;
+  const auto& history = audio.History();
+  for (std::size_t i = history.size() - std::min(since, history.size()); i < history.size(); ++i)
+    if (history[i].clip.find(clip) != std::string::npos) return true;
   return false;
 }
 
@@ -164,7 +166,7 @@ TEST_F(GameController, ReachingTheTargetStormsTheBeachWithItsMessageAndSoundThen
   auto* recording = dynamic_cast<engine::RecordingAudio*>(&engine::Audio());
   ASSERT_NE(recording, nullptr);
   const engine::RecordingAudio& audio = *recording;
-  const std::size_t from = audio.History().size();
+  const std::size_t from = audio.PlayCount();
   StartPlaying();
   GrowToTarget();
   Frame();
