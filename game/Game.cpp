@@ -319,11 +319,14 @@ void Game::UpdateIdle() {
     _state = STATE::PAUSED;
     return;
   }
-  if (ActionStep()) return;
-  if (IsGameOver())
+  // The loss is looked for before the controls: a held steering key must not keep a dead
+  // herd's game running.
+  if (IsGameOver()) {
     LoseGame();
-  else if (Player* player = _player.Get())
-    player->Stop();
+    return;
+  }
+  if (ActionStep()) return;
+  if (Player* player = _player.Get()) player->Stop();
 }
 
 // A steering area is held; a button in front of an area takes the press instead.
