@@ -14,7 +14,8 @@
 
 class BotDriver : public engine::InputDriver {
  public:
-  explicit BotDriver(const engine::AppOptions& options);
+  // Plays with the given profile (the strong one when the options name none).
+  explicit BotDriver(const engine::AppOptions& options, BotProfile profile = BotProfile::Strong());
 
   bool Drive(engine::World& world, long frame, std::vector<engine::InputEvent>& events) override;
   void Finish(engine::World& world) override;

@@ -104,18 +104,20 @@ void RunRecorder::Observe(engine::World& world, const BotView& view, long frame)
   Watch(world);
 }
 
-nlohmann::json RunRecorder::Summary(unsigned seed) const {
+nlohmann::json RunRecorder::Summary(unsigned seed, const std::string& profile) const {
   constexpr double kFrameSeconds = 0.02;
   auto seconds = [&](long from, long to) -> nlohmann::json {
     if (from < 0 || to < 0) return nullptr;
     return static_cast<double>(to - from) * kFrameSeconds;
   };
   return {{"seed", seed},
+          {"profile", profile.empty() ? nlohmann::json(nullptr) : nlohmann::json(profile)},
           {"level", _level},
           {"levelCount", _levelCount},
           {"target", _target},
           {"result", _result.empty() ? "unfinished" : _result},
           {"frames", _frame},
+          {"introSeconds", seconds(0, _playFrom)},
           {"playSeconds", seconds(_playFrom, _endAt >= 0 ? _endAt : _frame)},
           {"timeToTarget", seconds(_playFrom, _targetAt)},
           {"herdEverySecond", _herd},

@@ -25,7 +25,8 @@ class RunRecorder {
   void Observe(engine::World& world, const BotView& view, long frame);
   // The level was won or lost.
   bool Ended() const { return !_result.empty(); }
-  nlohmann::json Summary(unsigned seed) const;
+  // The run as JSON; profile names the bot's profile that played (empty: no bot at the keys).
+  nlohmann::json Summary(unsigned seed, const std::string& profile = "strong") const;
 
   // What killed a herd zombie that is starting to die: "sword", "bullet", "bomb", "fire" or
   // "deadly zone".

@@ -120,7 +120,7 @@ int App::Run(const AppOptions& optionsIn) {
   if (options.bot || !options.runSummaryFile.empty()) {
     if (GetInputDriverFactory()) driver = GetInputDriverFactory()(options);
     if (!driver) {
-      Log("Bot: this program has no input driver");
+      Log("Bot: no input driver for these options");
       SetAudioBackend(nullptr);
       Settings::Close();
       return 1;

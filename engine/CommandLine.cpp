@@ -36,7 +36,7 @@ std::string CommandLine::Usage() {
   return "usage: bonetide [-h|--help] [-v|--version] [-f|--fullscreen] [-w|--window] [--headless]\n"
          "                [--frames N] [--seed S] [--scene NAME] [--script FILE] [--record FILE]\n"
          "                [--replay FILE] [--dump FRAME:FILE] [--screenshot FRAME:FILE]\n"
-         "                [--data-dir DIR] [--window-size WxH] [--lang CODE] [--bot]\n"
+         "                [--data-dir DIR] [--window-size WxH] [--lang CODE] [--bot [PROFILE]]\n"
          "                [--run-summary FILE]\n"
          "                [--bench [benchmark options]]\n";
 }
@@ -63,7 +63,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       o.fullscreenGiven = true;
     }
     else if (a == "--headless") o.headless = true;
-    else if (a == "--bot") o.bot = true;
+    else if (a == "--bot") {
+      o.bot = true;
+      // An optional profile name follows; anything starting with '-' is the next option.
+      if (i + 1 < args.size() && !args[i + 1].empty() && args[i + 1][0] != '-') o.botProfile = args[++i];
+    }
     else if (a == "--run-summary") value(o.runSummaryFile);
     else if (a == "--bench") {
       o.bench = true;

@@ -66,7 +66,14 @@ TEST(CommandLine, OptionsAndErrors) {
   EXPECT_TRUE(bot.error.empty());
   EXPECT_TRUE(bot.options.bot);
   EXPECT_EQ(bot.options.runSummaryFile, "run.json");
+  EXPECT_EQ(bot.options.botProfile, "");
   EXPECT_FALSE(ok.options.bot);
+  // A profile name may follow --bot, at the end or before the next option.
+  EXPECT_EQ(CommandLine::Parse({"--bot", "weak"}).options.botProfile, "weak");
+  auto named = CommandLine::Parse({"--bot", "idle", "--seed", "3"});
+  EXPECT_TRUE(named.error.empty());
+  EXPECT_EQ(named.options.botProfile, "idle");
+  EXPECT_EQ(named.options.seed, 3u);
   auto bench = CommandLine::Parse({"--bench", "--benchmark_filter=X"});
   EXPECT_TRUE(bench.options.bench);
   EXPECT_EQ(bench.options.benchArgs, std::vector<std::string>{"--benchmark_filter=X"});

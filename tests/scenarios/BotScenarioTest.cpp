@@ -176,7 +176,33 @@ TEST(BotScenario, ARunSummaryTellsHowALevelWasWonAndIsTheSameForTheSameSeed) {
   EXPECT_GE(*std::max_element(herd.begin(), herd.end()), 5);
   EXPECT_GT(s["blocksSpent"], 0);  // it used a power-up card
   EXPECT_GT(s["score"], 0);
+  EXPECT_EQ(s["profile"], "strong");
+  EXPECT_NEAR(s["introSeconds"].get<double>(), s["frames"].get<double>() * 0.02 - s["playSeconds"].get<double>(), 0.03);
   EXPECT_EQ(summaries[1], summaries[0]);
+}
+
+// The idle profile never steers nor uses a card; its summary names it; an unknown profile is
+// refused with the names of those there are.
+TEST(BotScenario, TheIdleProfilePlaysWithoutInputAndAnUnknownOneIsRefused) {
+  const fs::path dir = TempFolder("bot-idle");
+  const fs::path replay = dir / "idle.replay";
+  EXPECT_EQ(RunGame("--headless --scene piratebay --seed 3 --frames 3000 --bot idle --data-dir " + (dir / "data").string() +
+                        " --record " + replay.string() + " --run-summary " + (dir / "run.json").string(),
+                    dir / "log"),
+            0)
+      << ReadFile(dir / "log");
+  const json s = Summary(dir / "run.json");
+  EXPECT_EQ(s["profile"], "idle");
+  EXPECT_EQ(s["blocksSpent"], 0);
+  const std::string keys = ReadFile(replay);
+  EXPECT_EQ(keys.find("key_down"), std::string::npos) << keys;
+
+  EXPECT_NE(RunGame("--headless --scene piratebay --frames 10 --bot expert --data-dir " + (dir / "data2").string(),
+                    dir / "log2"),
+            0);
+  EXPECT_NE(ReadFile(dir / "log2").find("no profile \"expert\" (there are idle, weak, strong, strong-nocards)"),
+            std::string::npos)
+      << ReadFile(dir / "log2");
 }
 
 // Without the bot, the single zombie of level 2 steered down into the quicksand (a deadly zone)
