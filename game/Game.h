@@ -38,8 +38,6 @@ class Game : public engine::Component {
     SHOWING_REWARDED_AD = 19, SHOWING_HINTS = 20, SHOWING_LANGUAGE_MENU = 21
   };
   // clang-format on
-  static constexpr int kRewardBlocks = 500;
-  static constexpr int kRewardCoins = 10;
   static inline const std::string kMainMenuScene = "MainMenu";
 
   static void Describe(engine::FieldBuilder<Game>& f);

@@ -8,6 +8,7 @@
 #include "engine/LocalGameServices.h"
 #include "engine/Reflection.h"
 #include "engine/ServiceCompletions.h"
+#include "game/Prices.h"
 #include "services/Authenticate.h"
 #include "services/Leaderboards.h"
 
@@ -21,6 +22,7 @@ engine::HouseAdsSettings HouseAds() {
   engine::HouseAdsSettings settings;
   settings.font = kFont;
   settings.backing = kBacking;
+  settings.rewardedPerDay = Prices::Get().RewardedVideosPerDay;
   settings.ads = {{"Sprites/Shapes/Zombie1_3", "New skins in the shop: dress up your herd!"},
                   {"Sprites/Shapes/Zombie1_7", "Start bigger: buy a larger herd with blocks"},
                   {"Sprites/Shapes/Pirate5Sword", "Pirates ahoy! How big can your herd grow?"}};
