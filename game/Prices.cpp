@@ -8,7 +8,7 @@
 
 namespace {
 
-const char* kPath = "Content/Prices";
+const char* kPath = "Prices";
 std::optional<Prices> loaded;
 
 void Read(const nlohmann::json& json, const char* key, int& value, const std::string& source) {

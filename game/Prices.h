@@ -1,8 +1,8 @@
 #pragma once
 // What the shop's goods cost in blocks and what a rewarded video pays, read once from the
-// content file "Content/Prices" (Resources/Content/Prices.json). A missing file, or a missing
-// or negative value, keeps the value below and writes one log line. The skins' own prices
-// stay in their catalogue ("Skins").
+// content file "Prices" (Resources/Prices.json, beside the skin catalogue). A missing file, or
+// a missing or negative value, keeps the value below and writes one log line. The skins' own
+// prices stay in their catalogue ("Skins").
 #include <array>
 #include <string>
 

@@ -151,6 +151,14 @@ TEST_P(EveryLevel, IsWonOnTheBeachOfItsHazardTilesWithSpawnedPiratesAndEffects) 
     }
   }
   for (const auto& tile : tiles) EXPECT_TRUE(known.count(tile)) << tile;
+  // The level ends with its outro on screen: the pirate who flees it is in view before the
+  // level-complete screen.
+  bool outroInView = false;
+  for (const json& dump : dumps)
+    for (const auto& o : dump["objects"])
+      if (o["path"] == "Environment/OutroAnimation1/Scene/Pirate" && std::abs(o["position"][0].get<double>()) < 8.9)
+        outroInView = true;
+  EXPECT_TRUE(outroInView) << "the level ended before its outro came into view";
   EXPECT_GT(pirates, 0);
   EXPECT_GT(bubbles, 0);
   EXPECT_FALSE(effects.empty());
