@@ -25,13 +25,14 @@ constexpr int kMaxFrames = 16000;  // the slowest level takes the bot about 1410
 // meant to be lost sometimes, and later ones more often) or takes longer than kMaxFrames to win.
 int SeedFor(int level) {
   switch (level + 1) {
-    case 4: return 4;
-    case 7: return 13;
-    case 8: return 2;
-    case 9: return 1;
+    case 4: return 1;
+    case 5: return 2;
+    case 6: return 1;
+    case 10: return 1;
     default: return 7;
   }
 }
+
 constexpr int kDumpEvery = 500;
 
 // The template name a hazard of the level file is created from.
