@@ -7,6 +7,7 @@
 #include "engine/Overlay.h"
 #include "engine/Resources.h"
 #include "engine/ServiceCompletions.h"
+#include "engine/SettingsStore.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
@@ -42,11 +43,35 @@ TextLabel* AddLabel(SceneObject& parent, const char* name, Vec3 at, const std::s
   return label;
 }
 
+int Today() {
+  using namespace std::chrono;
+  return static_cast<int>(duration_cast<hours>(Time::UtcNow().time_since_epoch()).count() / 24);
+}
+
+// Rewarded videos finished today, as the settings store counts them.
+int FinishedToday() {
+  return Settings::GetInt(HouseAdsClient::kRewardedDayKey, -1) == Today()
+             ? Settings::GetInt(HouseAdsClient::kRewardedCountKey, 0)
+             : 0;
+}
+
+void CountFinished() {
+  const int count = FinishedToday() + 1;
+  Settings::SetInt(HouseAdsClient::kRewardedDayKey, Today());
+  Settings::SetInt(HouseAdsClient::kRewardedCountKey, count);
+  Settings::Flush();
+}
+
 }  // namespace
 
-bool HouseAdsClient::IsReady(const std::string& /*placement*/) const {
+bool HouseAdsClient::CappedToday() const {
+  return _settings.rewardedPerDay >= 0 && FinishedToday() >= _settings.rewardedPerDay;
+}
+
+bool HouseAdsClient::IsReady(const std::string& placement) const {
   World* world = World::Current();
   if (!world || !FirstCamera(*world)) return false;
+  if (placement == _settings.rewardedPlacement && CappedToday()) return false;
   for (const HouseAd& ad : _settings.ads)
     if (Resources::Load<Sprite>(ad.picture)) return true;
   return false;
@@ -60,6 +85,13 @@ void HouseAdsClient::Show(const std::string& placement, Completion onResult) {
   };
   World* world = World::Current();
   if (!world || !FirstCamera(*world) || _settings.ads.empty()) return fail();
+  if (placement == _settings.rewardedPlacement) {
+    if (CappedToday()) return fail();
+    onResult = [inner = std::move(onResult)](AdResult result) {
+      if (result == AdResult::Finished) CountFinished();
+      if (inner) inner(result);
+    };
+  }
   const std::size_t index = _next++ % _settings.ads.size();
   const HouseAd& ad = _settings.ads[index];
   const HouseAdWords words = _settings.words ? _settings.words() : HouseAdWords{};

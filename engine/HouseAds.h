@@ -4,7 +4,9 @@
 // picture, a caption, a countdown and, after a moment, a skip button (the lower-right corner of
 // the screen, Escape or the gamepad's B). The countdown's
 // end answers Finished, a skip Skipped, a card that cannot be shown or is removed with its
-// scene before the end Failed. The answer arrives between frames.
+// scene before the end Failed. The answer arrives between frames. Rewarded videos are capped
+// per UTC day: once that many have been watched to the end, the placement is not ready until
+// the next day (the count is kept in the settings store, so a restart does not reset it).
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,6 +40,8 @@ struct HouseAdsSettings {
   std::string backing;        // sprite resource stretched over the screen, tinted dark
   float seconds = 5;          // length of an ad
   float skippableAfter = 2;   // seconds before the skip button shows
+  std::string rewardedPlacement = "rewardedVideo";
+  int rewardedPerDay = -1;    // rewarded videos watched to the end per UTC day; negative: no cap
 };
 
 class HouseAdsClient : public AdsClient {
@@ -47,7 +51,12 @@ class HouseAdsClient : public AdsClient {
   bool IsReady(const std::string& placement) const override;
   void Show(const std::string& placement, Completion onResult) override;
 
+  // Settings keys of the day (days since 1970, UTC) and of the rewarded videos finished on it.
+  static inline const std::string kRewardedDayKey = "HOUSE_ADS_REWARDED_DAY";
+  static inline const std::string kRewardedCountKey = "HOUSE_ADS_REWARDED_COUNT";
+
  private:
+  bool CappedToday() const;
   HouseAdsSettings _settings;
   std::size_t _next = 0;  // ads are shown in turn
 };

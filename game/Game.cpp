@@ -334,11 +334,14 @@ void Game::UpdateIdle() {
     _state = STATE::PAUSED;
     return;
   }
-  if (ActionStep()) return;
-  if (IsGameOver())
+  // The loss is looked for before the controls: a held steering key must not keep a dead
+  // herd's game running.
+  if (IsGameOver()) {
     LoseGame();
-  else if (Player* player = _player.Get())
-    player->Stop();
+    return;
+  }
+  if (ActionStep()) return;
+  if (Player* player = _player.Get()) player->Stop();
 }
 
 // A steering area is held, or Up on the keyboard, the d-pad or the left stick; a button in front

@@ -38,11 +38,9 @@ class Game : public engine::Component {
     SHOWING_REWARDED_AD = 19, SHOWING_HINTS = 20, SHOWING_LANGUAGE_MENU = 21
   };
   // clang-format on
-  static constexpr int kRewardBlocks = 500;
   static constexpr int kHintedLevels = 3;  // levels whose loading screen holds the hints
   static inline const std::string HINTS_SKIPPED_KEY = "BTD_HINTS_SKIPPED";
   static bool HintsWanted();
-  static constexpr int kRewardCoins = 10;
   static inline const std::string kMainMenuScene = "MainMenu";
 
   static void Describe(engine::FieldBuilder<Game>& f);

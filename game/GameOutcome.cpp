@@ -11,6 +11,7 @@
 #include "game/LevelManager.h"
 #include "game/Loadout.h"
 #include "game/MoneyBlocks.h"
+#include "game/Prices.h"
 #include "game/ScoreCatcher.h"
 #include "game/ScoreStore.h"
 #include "herd/CellAI.h"
@@ -89,8 +90,8 @@ void Game::UpdateLoadingRewardedAd() {
 
 void Game::RewardedAdHandler(engine::AdResult result) {
   if (result == engine::AdResult::Finished) {
-    MoneyBlocks::AddBlocks(kRewardBlocks);
-    CoinCatcher::ThrowCoins(kRewardCoins, {});
+    MoneyBlocks::AddBlocks(Prices::Get().RewardBlocks);
+    CoinCatcher::ThrowCoins(Prices::Get().RewardCoins, {});
   }
   _adDone = true;
 }

@@ -14,6 +14,7 @@
 #include "engine/Ref.h"
 #include "engine/Reflection.h"
 #include "engine/render/Sprite.h"
+#include "game/Prices.h"
 
 class PowerUpManager : public engine::Component {
  public:
@@ -58,7 +59,7 @@ class PowerUpManager : public engine::Component {
   void UpdateWaitingForCard();
 
   static inline engine::Ref<PowerUpManager> _instance;
-  std::vector<int> _cost{10, 25, 30, 25};  // blocks per kind, indexed by POWER_UP
+  std::vector<int> _cost{Prices::Get().PowerUps.begin(), Prices::Get().PowerUps.end()};  // blocks per kind, indexed by POWER_UP
   std::vector<engine::ResourceRef<engine::Sprite>> _background;  // slot picture per kind
   std::vector<POWER_UP> _powerUps;                 // held cards; index = slot
   std::vector<engine::Vec3> _powerUpRequest;       // oldest first

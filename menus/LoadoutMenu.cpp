@@ -6,6 +6,7 @@
 #include "game/LevelManager.h"
 #include "game/Loadout.h"
 #include "game/MoneyBlocks.h"
+#include "game/Prices.h"
 #include "game/ScoreStore.h"
 #include "services/AdPostponer.h"
 
@@ -88,14 +89,14 @@ void LoadoutMenu::Refresh() {
   SetActive(_biggerHerdCost.Get(), canBuyHerd);
   SetActive(_biggerHerdCheckMark, !canBuyHerd);
   if (SpriteNumber* price = _biggerHerdCost.Get(); price && canBuyHerd) {
-    price->SetNumber(kBiggerHerdCost);
-    Tint(price, blocks >= kBiggerHerdCost);
+    price->SetNumber(Prices::Get().BiggerHerd);
+    Tint(price, blocks >= Prices::Get().BiggerHerd);
   }
 
   RefreshAdPostponer();
   if (SpriteNumber* price = _removeAdCost.Get()) {
-    price->SetNumber(kRemoveAdsCost);
-    Tint(price, blocks >= kRemoveAdsCost);
+    price->SetNumber(Prices::Get().AdFree);
+    Tint(price, blocks >= Prices::Get().AdFree);
   }
   SetActive(_resetScore, LevelManager::CurrentLevel() != LevelManager::MostCurrentLevel() && ScoreStore::SavedScore() != 0);
 }

@@ -17,8 +17,6 @@
 
 class LoadoutMenu : public engine::Component {
  public:
-  static constexpr int kBiggerHerdCost = 200;
-  static constexpr int kRemoveAdsCost = 300;
   static constexpr engine::Color kCannotAfford{0.9f, 0.16f, 0.12f, 1};
   static constexpr engine::Color kCanAfford{1.0f, 0.85f, 0.15f, 1};
 

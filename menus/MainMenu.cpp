@@ -14,6 +14,7 @@
 #include "game/LevelManager.h"
 #include "game/Loadout.h"
 #include "game/MoneyBlocks.h"
+#include "game/Prices.h"
 #include "game/ScoreStore.h"
 #include "game/SkinLocker.h"
 #include "herd/Player.h"
@@ -188,8 +189,8 @@ void MainMenu::AddMoney() { MoneyBlocks::AddBlocks(30000); }
 
 void MainMenu::RewardedAdHandler(engine::AdResult result) {
   if (result == engine::AdResult::Finished) {
-    MoneyBlocks::AddBlocks(kRewardBlocks);
-    CoinCatcher::ThrowCoins(kRewardCoins, {});
+    MoneyBlocks::AddBlocks(Prices::Get().RewardBlocks);
+    CoinCatcher::ThrowCoins(Prices::Get().RewardCoins, {});
   }
   _adDone = true;
 }
@@ -368,6 +369,8 @@ void MainMenu::UpdateShowingAd() {
   _adDone = false;
   _cell = _back = _reward = _showGoldOffer = false;  // presses made while the ad covered the grid
   SetView(VIEW::SKIN);
+  // The reward button comes back only when the skin grid is opened again.
+  if (Touch* button = _rewardButton.Get()) button->Object().SetActive(false);
   _state = STATE::SHOWING_CELL_MENU;
 }
 
@@ -400,15 +403,15 @@ void MainMenu::UpdateLoadoutMenu() {
     refresh();
   } else if (_biggerHerd) {
     _biggerHerd = false;
-    if (Loadout::HerdStartSize() <= 2 && MoneyBlocks::SpendBlocks(LoadoutMenu::kBiggerHerdCost)) {
+    if (Loadout::HerdStartSize() <= 2 && MoneyBlocks::SpendBlocks(Prices::Get().BiggerHerd)) {
       engine::Analytics::CustomEvent("bigger.herd", {{"", 0}});
       Loadout::SetHerdStartSize(kBiggerHerdSize);
       refresh();
     }
   } else if (_removeAds) {
     _removeAds = false;
-    if (AdPostponer::Postponed().count() <= 0 && MoneyBlocks::SpendBlocks(LoadoutMenu::kRemoveAdsCost)) {
-      AdPostponer::Postpone(kAdFreeHours);  // records "postpone.ads"
+    if (AdPostponer::Postponed().count() <= 0 && MoneyBlocks::SpendBlocks(Prices::Get().AdFree)) {
+      AdPostponer::Postpone(Prices::Get().AdFreeHours);  // records "postpone.ads"
       engine::Settings::SaveSoon();
       refresh();
     }

@@ -36,9 +36,6 @@ class MainMenu : public engine::Component {
   enum class CELL_TYPE { STANDARD = 0, FAST = 1, DOUBLE_MASS = 2, SPIKED = 3 };
 
   static constexpr int kBiggerHerdSize = 3;
-  static constexpr int kAdFreeHours = 12;
-  static constexpr int kRewardBlocks = 500;
-  static constexpr int kRewardCoins = 10;
   static constexpr int kClipBought = 1;
   static inline const std::string kPlayScene = "piratebay";
   // The settings key of the "more games" address (http or https only).

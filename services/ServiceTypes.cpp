@@ -11,6 +11,7 @@
 #include "engine/ServiceCompletions.h"
 #include "engine/render/Font.h"
 #include "language/Texts.h"
+#include "game/Prices.h"
 #include "services/Authenticate.h"
 #include "services/Leaderboards.h"
 
@@ -32,6 +33,7 @@ engine::HouseAdsSettings HouseAds() {
   engine::HouseAdsSettings settings;
   settings.font = kFont;
   settings.backing = kBacking;
+  settings.rewardedPerDay = Prices::Get().RewardedVideosPerDay;
   // The captions come from the text table when a card opens, in the language in effect.
   settings.ads = {{"Sprites/Shapes/Zombie1_3", ""}, {"Sprites/Shapes/Zombie1_7", ""}, {"Sprites/Shapes/Pirate5Sword", ""}};
   settings.words = [] {

@@ -44,10 +44,12 @@ void AnimatorSetter::Done() {
   OnDone.Raise(this);
 }
 
+// The grave marker leaves the scene, which is hidden when play starts, for the tile that
+// carries it, so that it stays on the beach and scrolls with it.
 void AnimatorSetter::EndAnimation() {
   engine::SceneObject* graphic = _zombieStartGraphic.Get();
-  engine::SceneObject* parent = Object().Parent();
-  if (graphic && parent) graphic->SetParent(parent->Parent());
+  engine::SceneObject* tile = Object().Parent();
+  if (graphic && tile) graphic->SetParent(tile);
 }
 
 void AnimatorSetter::SetActive(bool activate) { Object().SetActive(activate); }

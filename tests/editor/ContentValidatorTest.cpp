@@ -36,8 +36,11 @@ TEST(ContentValidatorTest, ShippedCatalogueIsPlayableAndUsesEveryHazard) {
   Catalogue c;
   EXPECT_EQ(c.Check(), std::vector<std::string>{});
   ASSERT_GE(c.levels.levels.size(), 5u);
+  // Later levels are harder by who comes (their difficulty steps) more than by size: the target
+  // never falls, and the last level asks for the most.
   for (std::size_t i = 1; i < c.levels.levels.size(); ++i)
-    EXPECT_GT(c.levels.levels[i].TargetHerdSize, c.levels.levels[i - 1].TargetHerdSize) << "level " << i;
+    EXPECT_GE(c.levels.levels[i].TargetHerdSize, c.levels.levels[i - 1].TargetHerdSize) << "level " << i;
+  EXPECT_GT(c.levels.levels.back().TargetHerdSize, c.levels.levels.front().TargetHerdSize);
   // The obstacles come from the hazard sets, the animation tiles from the fixed sequences.
   std::set<int> used;
   for (const auto& set : c.sets.hazardSets)
@@ -65,26 +68,26 @@ TEST(ContentValidatorTest, EachBrokenRuleIsNamedAtItsRecord) {
        "levels at /levels/0/Sequences/1/_randomParts: a RANDOM sequence that can run has no candidates"},
       {"weights that stop short of the ramp",
        [](Catalogue& c) {
-         auto& s = c.levels.levels[3].Sequences[2];
+         auto& s = c.levels.levels[3].Sequences[1];
          auto parts = s.RandomParts();
          parts[1].SpawnChance.resize(2);
          s = LevelSequence(s.Mode, {}, parts, s.Duration);
        },
-       "levels at /levels/3/Sequences/2/_randomParts/1/SpawnChance: has 2 weights (difficulties 0 to 1), but the ramp "
-       "of this level reaches difficulty 3"},
+       "levels at /levels/3/Sequences/1/_randomParts/1/SpawnChance: has 2 weights (difficulties 0 to 1), but the ramp "
+       "of this level reaches difficulty 2"},
       {"a hazard set that does not exist", [](Catalogue& c) { c.sets.hazardSets.resize(4); },
-       "levels at /levels/4/Sequences/2/_randomParts/2/HazardSet: names hazard set 4, but there are 4 (0 to 3)"},
+       "levels at /levels/4/Sequences/1/_randomParts/4/HazardSet: names hazard set 4, but there are 4 (0 to 3)"},
       {"hazard weights that stop short of the levels drawing from them",
        [](Catalogue& c) { c.sets.hazardSets[0].Hazard[2].SpawnChance.resize(1); },
        "hazardsets at /sets/0/Hazard/2/SpawnChance: has 1 weight (difficulty 0), but the set is drawn from up to "
-       "difficulty 4 (levels at /levels/5/Sequences/1/_randomParts/0)"},
+       "difficulty 4 (levels at /levels/9/Sequences/1/_randomParts/0)"},
       {"a ramp that starts beyond the table", [](Catalogue& c) { c.difficulty.durations.resize(3); },
-       "levels at /levels/7/DifficultyLevelStart: is 4, beyond the 3 difficulty levels of the table"},
+       "levels at /levels/8/DifficultyLevelStart: is 4, beyond the 3 difficulty levels of the table"},
       {"an unknown hazard number",
        [](Catalogue& c) { c.sets.hazardSets[1].Hazard[0].Hazard = static_cast<Hazards::HAZARD>(19); },
        "hazardsets at /sets/1/Hazard/0/Hazard: hazard 19 is unknown; expected HAZARD_NONE (-1) to HAZARD_15 (18)"},
-      {"a negative weight", [](Catalogue& c) { c.sets.hazardSets[2].Hazard[1].SpawnChance[3] = -0.5f; },
-       "hazardsets at /sets/2/Hazard/1/SpawnChance/3: the weight is -0.5; expected a number of 0 or more"},
+      {"a negative weight", [](Catalogue& c) { c.sets.hazardSets[0].Hazard[1].SpawnChance[3] = -0.5f; },
+       "hazardsets at /sets/0/Hazard/1/SpawnChance/3: the weight is -0.5; expected a number of 0 or more"},
   };
   for (const auto& c : cases) {
     Catalogue catalogue;

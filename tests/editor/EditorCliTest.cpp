@@ -75,17 +75,17 @@ TEST_F(EditorCliTest, ShippedFilesRoundTripThroughJsonByteForByte) {
 
 TEST_F(EditorCliTest, ValidateNamesTheProblemOfABrokenCatalogue) {
   ASSERT_EQ(Run("validate"), 0) << err;  // the shipped files
-  EXPECT_NE(out.find("valid: 10 levels, 5 hazard sets, 6 difficulty levels"), std::string::npos) << out;
+  EXPECT_NE(out.find("valid: 10 levels, 10 hazard sets, 6 difficulty levels"), std::string::npos) << out;
 
   auto levels = nlohmann::json::parse(ReadText(kSources / "levels.json"));
-  levels["levels"][2]["Sequences"][2]["_randomParts"][0]["HazardSet"] = 9;
+  levels["levels"][2]["Sequences"][1]["_randomParts"][0]["HazardSet"] = 12;
   std::ofstream(folder / "levels.json") << levels.dump();
   EXPECT_EQ(Run("validate --levels " + (folder / "levels.json").string() + " --hazardsets " +
                 (kSources / "hazardsets.json").string()),
             1);
   EXPECT_NE(
       err.find(
-          "levels at /levels/2/Sequences/2/_randomParts/0/HazardSet: names hazard set 9, but there are 5 (0 to 4)"),
+          "levels at /levels/2/Sequences/1/_randomParts/0/HazardSet: names hazard set 12, but there are 10 (0 to 9)"),
       std::string::npos)
       << err;
   EXPECT_NE(err.find("1 problem found"), std::string::npos) << err;

@@ -259,6 +259,14 @@ TEST_F(GameController, ALostGameSubmitsTheScoreResetsTheStartSizeAndWaitsForTheI
   EXPECT_EQ(game->State(), STATE::LOADING_MAIN_MENU);
 }
 
+TEST_F(GameController, AHerdLostWhileASteeringKeyIsHeldEndsTheGameAtOnce) {
+  StartPlaying();
+  Press(engine::Key::Up);
+  Frame();
+  LoseTheHerd();  // the key stays down throughout
+  EXPECT_EQ(game->State(), STATE::LOADING_AD);
+}
+
 struct RewardCase {
   const char* name;
   engine::AdResult result;

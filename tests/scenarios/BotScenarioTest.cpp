@@ -120,8 +120,9 @@ TEST(BotScenario, PlaysLevelOneFromLimboThroughLevelCompleteIntoLevelTwoAndItsKe
   if (states.size() > expected.size() && states[expected.size()] == "IDLE") states.resize(expected.size());
   EXPECT_EQ(states, expected) << run.log;
 
-  int complete = -1, next = -1;
+  int storming = -1, complete = -1, next = -1;
   for (const auto& [f, seen] : run.at) {
+    if (seen.state == "STORMING_BEACH" && storming < 0) storming = f;
     if (seen.state == "SHOWING_LEVEL_COMPLETE" && complete < 0) complete = f;
     if (complete > 0 && seen.state == "SHOWING_HINTS" && next < 0) next = f;
   }
@@ -129,7 +130,8 @@ TEST(BotScenario, PlaysLevelOneFromLimboThroughLevelCompleteIntoLevelTwoAndItsKe
   ASSERT_GT(next, complete);
   const Seen& won = run.at.at(complete);
   EXPECT_EQ(won.level, "1");
-  EXPECT_GE(won.herd, 5);  // level 1's target
+  ASSERT_GT(storming, 0);
+  EXPECT_GE(run.at.at(storming).herd, 5);  // level 1's target; the storm may cost a zombie
   EXPECT_EQ(run.at.at(next).level, "2");
   EXPECT_GE(run.at.at(next).score, won.score);  // carried into level 2
   // The score of the won level is in the high-score file: board 0, one entry.
@@ -207,15 +209,15 @@ TEST(BotScenario, TheIdleProfilePlaysWithoutInputAndAnUnknownOneIsRefused) {
       << ReadFile(dir / "log2");
 }
 
-// Without the bot, the single zombie of level 2 steered down into the quicksand (a deadly zone)
-// loses the level, though it walked through a campfire on the way and burns: the summary says
-// the level was lost and names the quicksand's kind as the killer; the run stops at the loss,
-// with the score already in the high scores.
+// Without the bot, the single zombie of level 4 that does not steer walks into the quicksand (a
+// deadly zone) on its resting lane and loses the level: the summary says the level was lost and
+// names the quicksand's kind as the killer; the run stops at the loss, with the score already in
+// the high scores.
 TEST(BotScenario, ARunSummaryOfALostLevelNamesWhatKilledTheHerd) {
   const fs::path dir = TempFolder("bot-lost");
   fs::create_directories(dir / "data");
-  std::ofstream(dir / "data" / "settings.json") << R"({"ints": {"BTD_CURRENT_LEVEL": 1, "BTD_HIGHEST_LEVEL": 1}})";
-  std::ofstream(dir / "script.txt") << "600 key_down Down\n710 key_up Down\n";
+  std::ofstream(dir / "data" / "settings.json") << R"({"ints": {"BTD_CURRENT_LEVEL": 3, "BTD_HIGHEST_LEVEL": 3}})";
+  std::ofstream(dir / "script.txt") << "";
   EXPECT_EQ(RunGame("--headless --scene piratebay --seed 7 --frames 5000 --script " + (dir / "script.txt").string() +
                         " --data-dir " + (dir / "data").string() + " --run-summary " + (dir / "run.json").string(),
                     dir / "log"),
@@ -226,9 +228,9 @@ TEST(BotScenario, ARunSummaryOfALostLevelNamesWhatKilledTheHerd) {
   EXPECT_GT(s["deaths"].value("deadly zone", 0), 0) << s.dump();
   EXPECT_EQ(s["deaths"].size(), 1u) << s.dump();
   EXPECT_EQ(s["herdAtEnd"], 0);
-  EXPECT_EQ(s["level"], 1);
-  EXPECT_GE(s["frames"], 750);
-  EXPECT_LT(s["frames"], 900);
+  EXPECT_EQ(s["level"], 3);
+  EXPECT_GE(s["frames"], 1100);
+  EXPECT_LT(s["frames"], 1200);
   EXPECT_EQ(ReadFile(dir / "data" / "hs.dat").rfind("1\n1\n1\n", 0), 0u);
 }
 

@@ -493,15 +493,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, MoreGames,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A finished video on the skin grid pays 500 blocks and throws coins to the blocks display; the
-// Escape that may skip it does not leave the grid behind it.
+// Escape that may skip it does not leave the grid behind it. The reward button stays hidden
+// until the grid is opened again.
 TEST(MainMenuScene, TheRewardVideoPaysAndShowersCoins) {
-  const std::string script = kStart + MenuTap(40, -5.0f, -2.2f) + MenuTap(60, 7.3f, 1.3f) + "100 key_press Escape\n";
+  const std::string script = kStart + MenuTap(40, -5.0f, -2.2f) + MenuTap(60, 7.3f, 1.3f) + "100 key_press Escape\n" +
+                             "350 key_press Escape\n" + MenuTap(380, -5.0f, -2.2f);
   const MenuRun run = RunMenu(TempFolder("menu-reward"), R"({"ints": {"SW_LANG_SET": 1, "MONEY_BLOCKS": 25}})", script,
-                              360, {80, 340, 360}, "MainMenu");
+                              420, {80, 340, 360, 420}, "MainMenu");
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(Fields(run.Dump(80), "Menu", "MainMenu")["_state"], "SHOWING_AD");
   const json after = run.Dump(340);
   EXPECT_EQ(Fields(after, "Menu", "MainMenu")["_view"], "SKIN");
+  EXPECT_FALSE(ObjectsByPath(after)["SkinView/Reward"]["activeSelf"].get<bool>());
+  const json reopened = run.Dump(420);
+  EXPECT_EQ(Fields(reopened, "Menu", "MainMenu")["_view"], "SKIN");
+  EXPECT_TRUE(ObjectsByPath(reopened)["SkinView/Reward"]["activeSelf"].get<bool>());
   int coins = 0;
   for (const auto& o : after["objects"])
     if (o["path"].get<std::string>().find("Coin") != std::string::npos && o["path"] != "Coins") ++coins;

@@ -121,17 +121,16 @@ void Merge(PlayRun& run, const PlayRun& again) {
   }
 }
 
-// Seed 7 with no input: level 1 is won well before frame 6190 (the real pirates' fights make the
-// exact frame vary with every change to who draws from the generator); N there reloads.
+// Seed 7: the single zombie that steers down once, out of the campfire's lane, wins level 1 well
+// before frame 6190 (the real pirates' fights make the exact frame vary with every change to who
+// draws from the generator); N there reloads.
 constexpr int kDecision = 6190;
+const std::string kDodgeCampfire = "1100 key_down Down\n1160 key_up Down\n";
 constexpr const char* kIntro = "Environment/IntroAnimation1/Scene";
 
-// Level 2 opens with a quicksand tile; steering the single zombie down into its lane before the
-// tile arrives loses the game at about frame 785.
-const std::string kLevel2 = R"({"ints": {"BTD_CURRENT_LEVEL": 1, "BTD_HIGHEST_LEVEL": 1}})";
-std::string SteerIntoQuicksand(int from) {
-  return std::to_string(from + 600) + " key_down Down\n" + std::to_string(from + 710) + " key_up Down\n";
-}
+// Level 4 opens, after its quiet tiles, with quicksand on the lane where the herd rests: the
+// single zombie that does not steer walks into it and the game is lost at about frame 1140.
+const std::string kLevel4 = R"({"ints": {"BTD_CURRENT_LEVEL": 3, "BTD_HIGHEST_LEVEL": 3}})";
 TEST(PlayScene, ALevelRunsFromLimboToLevelCompleteAndOnIntoTheNextLevel) {
   // Dumps every 50 frames through the opening and every 200 through the play. The next-level
   // button acts on its release, a frame or two after the tap; the one frame of
@@ -140,7 +139,7 @@ TEST(PlayScene, ALevelRunsFromLimboToLevelCompleteAndOnIntoTheNextLevel) {
   frames.merge(Every(200, 800, kDecision - 1));
   frames.merge(Every(1, kDecision, kDecision + 5));
   frames.insert({2, kDecision + 110});
-  const std::string script = TapAt(kDecision, kNextLevel);
+  const std::string script = kDodgeCampfire + TapAt(kDecision, kNextLevel);
   PlayRun run = PlayScene("win", script, frames);
   // The checks below see short states and time the hints, the intro and the level's end to 10
   // frames: a second run of the same seed and input is dumped every 10 frames between the dumps
@@ -229,36 +228,35 @@ TEST(PlayScene, ALevelRunsFromLimboToLevelCompleteAndOnIntoTheNextLevel) {
   EXPECT_EQ(next.Fields("PowerUps", "PowerUpManager")["_powerUps"], json::array());  // a new bar
 }
 
-// The zombie steered into the quicksand dies and the loss is seen at once. Three seconds later
+// The zombie that walks into the quicksand dies and the loss is seen at once. Three seconds later
 // the house ad plays for five seconds, then the buttons show.
 TEST(PlayScene, ALostGameWaitsForTheInterstitialThenShowsGameOverWithItsButtons) {
-  const PlayRun run = PlayScene("lose", SteerIntoQuicksand(0) + TapAt(1260, kGameOverRestart),
-                                {770, 800, 900, 1100, 1250, 1270}, kLevel2);
-  const Frame& held = run.at.at(770);
+  const PlayRun run = PlayScene("lose", TapAt(1610, kGameOverRestart), {1120, 1150, 1250, 1450, 1600, 1620}, kLevel4);
+  const Frame& held = run.at.at(1120);
   EXPECT_EQ(held.Fields("Game", "Game")["_lastHerdSize"], 1);
   EXPECT_EQ(held.GameState(), "IDLE");
 
-  const Frame& lost = run.at.at(800);
+  const Frame& lost = run.at.at(1150);
   EXPECT_EQ(lost.GameState(), "LOADING_AD");
   EXPECT_EQ(lost.Fields("Game", "Game")["_lastHerdSize"], 0);
   EXPECT_TRUE(lost.Active("UICamera/GameOverMenu/UI"));
   EXPECT_FALSE(lost.Active("UICamera/GameOverMenu/UI/Restart"));
   EXPECT_FALSE(lost.Active("Music"));
-  EXPECT_EQ(run.at.at(900).GameState(), "LOADING_AD");  // three seconds of scene time
+  EXPECT_EQ(run.at.at(1250).GameState(), "LOADING_AD");  // three seconds of scene time
 
-  const Frame& ad = run.at.at(1100);
+  const Frame& ad = run.at.at(1450);
   EXPECT_EQ(ad.GameState(), "SHOWING_AD");
   EXPECT_EQ(ad.Fields("HouseAd", "HouseAdCard")["_placement"], "video");
   EXPECT_FALSE(ad.Active("UICamera/GameOverMenu/UI/Restart"));
 
-  const Frame& over = run.at.at(1250);
+  const Frame& over = run.at.at(1600);
   EXPECT_EQ(over.GameState(), "SHOWING_GAME_OVER");
   EXPECT_EQ(over.objects.count("HouseAd"), 0u);
   EXPECT_TRUE(over.Active("UICamera/GameOverMenu/UI/Restart"));
   EXPECT_EQ(run.HighScores(), "1\n1\n1\n0\nFalse\n");
 
   // Restart: the main menu opens on its loadout view, ready for another game of the same level.
-  const Frame& again = run.at.at(1270);
+  const Frame& again = run.at.at(1620);
   EXPECT_EQ(again.meta["scene"], "MainMenu");
   EXPECT_EQ(again.Fields("Menu", "MainMenu")["_view"], "LOADOUT");
   EXPECT_EQ(again.Fields("Menu", "MainMenu")["_state"], "SHOWING_LOADOUT_MENU");
@@ -268,13 +266,12 @@ TEST(PlayScene, ALostGameWaitsForTheInterstitialThenShowsGameOverWithItsButtons)
 TEST(PlayScene, ALossAfterAWonLevelKeepsTheRunsScoreInTheHighScores) {
   const int n = kDecision;
   const PlayRun run = PlayScene("carried",
-                                TapAt(n, kNextLevel) + SteerIntoQuicksand(n + 3),
-                                {n - 5, n + 915});
+                                kDodgeCampfire + TapAt(n, kNextLevel), {n - 5, n + 3150});
   const int score = run.at.at(n - 5).Fields("Scoring", "ScoreCatcher")["Score"];
   ASSERT_GT(score, 0);
-  EXPECT_EQ(run.at.at(n + 915).GameState(), "LOADING_AD");
+  EXPECT_EQ(run.at.at(n + 3150).GameState(), "LOADING_AD");
   // Pirates killed in the second level add to the carried score before the herd is lost.
-  const int final = run.at.at(n + 915).Fields("Scoring", "ScoreCatcher")["Score"];
+  const int final = run.at.at(n + 3150).Fields("Scoring", "ScoreCatcher")["Score"];
   EXPECT_GE(final, score);
   // Two submissions, the level's end and the loss; the run's score at the loss is the best.
   const std::string best = "1\n1\n2\n" + std::to_string(final) + "\nFalse\n";
@@ -293,7 +290,7 @@ class RewardedVideoInPlay : public ::testing::TestWithParam<RewardCase> {};
 // The reward button of the level-complete screen plays the rewarded house ad; only one watched to its end pays.
 TEST_P(RewardedVideoInPlay, PaysOnlyWhenWatchedToTheEnd) {
   const int v = kDecision;
-  std::string script = TapAt(v, kReward);
+  std::string script = kDodgeCampfire + TapAt(v, kReward);
   if (GetParam().tapAfter > 0) script += std::to_string(v + GetParam().tapAfter) + " tap 0.9 0.1\n";
   const PlayRun run = PlayScene(std::string("reward-") + GetParam().name, script, {v - 5, v + 10, v + 310});
   const Frame& offered = run.at.at(v - 5);
@@ -318,7 +315,8 @@ INSTANTIATE_TEST_SUITE_P(Endings, RewardedVideoInPlay,
 // ends the level-complete screen is back, waiting.
 TEST(PlayScene, ATapOnTheRewardedVideoDoesNotReachTheScreenBeneath) {
   const int v = kDecision;
-  const PlayRun run = PlayScene("reward-tap", TapAt(v, kReward) + TapAt(v + 60, kNextLevel), {v + 61, v + 310});
+  const PlayRun run =
+      PlayScene("reward-tap", kDodgeCampfire + TapAt(v, kReward) + TapAt(v + 60, kNextLevel), {v + 61, v + 310});
   EXPECT_EQ(run.at.at(v + 61).GameState(), "SHOWING_REWARDED_AD");
   EXPECT_EQ(run.at.at(v + 61).Fields("Game", "Game")["_nextLevel"], false);
   const Frame& back = run.at.at(v + 310);
@@ -341,7 +339,7 @@ class BoardOverScreens : public ::testing::TestWithParam<BoardCase> {};
 TEST_P(BoardOverScreens, TakesTheInputThatClosesIt) {
   const BoardCase& c = GetParam();
   const PlayRun run = PlayScene(std::string("board-") + c.name, c.script, {c.open, c.close + 20},
-                                c.beneath == std::string("PAUSED") ? "" : kLevel2);
+                                c.beneath == std::string("PAUSED") ? "" : kLevel4);
   const Frame& open = run.at.at(c.open);
   EXPECT_EQ(open.GameState(), c.beneath);
   ASSERT_EQ(open.objects.count("LeaderboardScreen"), 1u);
@@ -362,15 +360,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BoardCase{"PauseTapOnResume", TapAt(800, kPauseButton) + TapAt(830, kPauseHighScore) + TapAt(860, kResume),
                                 850, 860, "PAUSED"},
                       BoardCase{"GameOverTapOnMainMenu",
-                                SteerIntoQuicksand(0) + TapAt(1260, kGameOverHighScore) + TapAt(1290, kGameOverMainMenu),
-                                1280, 1290, "SHOWING_GAME_OVER"}),
+                                TapAt(1610, kGameOverHighScore) + TapAt(1640, kGameOverMainMenu), 1630, 1640,
+                                "SHOWING_GAME_OVER"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlayScene, WhileAdsArePostponedAGameOverShowsItsButtonsAtOnce) {
   const std::string settings = R"({"strings": {"AD_POSTPONE_TIMESTAMP": "2199-01-01 00:00:00"},
-                                   "ints": {"BTD_CURRENT_LEVEL": 1, "BTD_HIGHEST_LEVEL": 1}})";
-  const PlayRun run = PlayScene("postponed", SteerIntoQuicksand(0), {800}, settings);
-  const Frame& over = run.at.at(800);
+                                   "ints": {"BTD_CURRENT_LEVEL": 3, "BTD_HIGHEST_LEVEL": 3}})";
+  const PlayRun run = PlayScene("postponed", "", {1150}, settings);
+  const Frame& over = run.at.at(1150);
   EXPECT_EQ(over.GameState(), "SHOWING_GAME_OVER");
   EXPECT_TRUE(over.Active("UICamera/GameOverMenu/UI/Restart"));
 }
@@ -534,14 +532,13 @@ TEST(PlayScene, TheRestartButtonOfThePauseScreenLeavesThePlay) {
 }
 
 TEST(PlayScene, TheGameOverMainMenuButtonLeavesThePlay) {
-  const PlayRun run = PlayScene("over-main-menu", SteerIntoQuicksand(0) + TapAt(1260, kGameOverMainMenu),
-                                {1250, 1270}, kLevel2);
-  ASSERT_EQ(run.at.at(1250).GameState(), "SHOWING_GAME_OVER");
-  EXPECT_TRUE(run.at.at(1250).Active("UICamera/GameOverMenu/UI/MainMenu"));
-  EXPECT_TRUE(run.at.at(1250).Active("UICamera/GameOverMenu/UI/Skull"));
-  EXPECT_EQ(run.at.at(1270).meta["scene"], "MainMenu");
+  const PlayRun run = PlayScene("over-main-menu", TapAt(1760, kGameOverMainMenu), {1750, 1770}, kLevel4);
+  ASSERT_EQ(run.at.at(1750).GameState(), "SHOWING_GAME_OVER");
+  EXPECT_TRUE(run.at.at(1750).Active("UICamera/GameOverMenu/UI/MainMenu"));
+  EXPECT_TRUE(run.at.at(1750).Active("UICamera/GameOverMenu/UI/Skull"));
+  EXPECT_EQ(run.at.at(1770).meta["scene"], "MainMenu");
   // Not the loadout: this profile never chose a language, so the menu asks for it first.
-  EXPECT_EQ(run.at.at(1270).Fields("Menu", "MainMenu")["_view"], "LANGUAGE_FIRST_TIME");
+  EXPECT_EQ(run.at.at(1770).Fields("Menu", "MainMenu")["_view"], "LANGUAGE_FIRST_TIME");
 }
 
 }  // namespace

@@ -25,15 +25,15 @@ constexpr int kMaxFrames = 16000;  // the slowest level takes the bot about 1410
 // meant to be lost sometimes, and later ones more often) or takes longer than kMaxFrames to win.
 int SeedFor(int level) {
   switch (level + 1) {
-    case 4: return 4;
-    case 6: return 5;
-    case 7: return 13;
-    case 8: return 12;
-    case 9: return 2;
-    case 10: return 12;
+    case 4: return 1;
+    case 6: return 9;
+    case 7: return 1;
+    case 8: return 1;
+    case 10: return 9;
     default: return 7;
   }
 }
+
 constexpr int kDumpEvery = 500;
 // The first dump comes early, while the level's opening tiles are still in view.
 constexpr int kFirstDump = 250;
@@ -160,6 +160,14 @@ TEST_P(EveryLevel, IsWonOnTheBeachOfItsHazardTilesWithSpawnedPiratesAndEffects) 
     }
   }
   for (const auto& tile : tiles) EXPECT_TRUE(known.count(tile)) << tile;
+  // The level ends with its outro on screen: the pirate who flees it is in view before the
+  // level-complete screen.
+  bool outroInView = false;
+  for (const json& dump : dumps)
+    for (const auto& o : dump["objects"])
+      if (o["path"] == "Environment/OutroAnimation1/Scene/Pirate" && std::abs(o["position"][0].get<double>()) < 8.9)
+        outroInView = true;
+  EXPECT_TRUE(outroInView) << "the level ended before its outro came into view";
   EXPECT_GT(pirates, 0);
   EXPECT_GT(bubbles, 0);
   EXPECT_FALSE(effects.empty());

@@ -14,6 +14,8 @@
 #include "engine/LocalGameServices.h"
 #include "engine/Log.h"
 #include "engine/ServiceCompletions.h"
+#include "engine/SettingsStore.h"
+#include "engine/Time.h"
 #include "engine/render/Camera.h"
 #include "services/Authenticate.h"
 #include "tests/support/GameWorldTest.h"
@@ -131,6 +133,40 @@ TEST_F(HouseAdsTest, AnAdRemovedWithItsSceneFails) {
   world.Destroy(world.FindObject("HouseAd"));
   Frames(1);
   EXPECT_EQ(results, (std::vector<engine::AdResult>{engine::AdResult::Failed}));
+}
+
+// Two rewarded videos a day: a skipped one does not count, the third finished one is refused
+// until the UTC day changes; other placements are never capped.
+TEST_F(HouseAdsTest, RewardedVideosAreCappedPerDay) {
+  AddCamera();
+  engine::Settings::Store().DeleteAll();
+  auto day = std::chrono::system_clock::time_point(std::chrono::hours(24 * 20000 + 23));
+  engine::Time::SetUtcClock([&day] { return day; });
+  settings.rewardedPerDay = 2;
+  engine::HouseAdsClient client(settings);
+  auto watch = [&](bool skip) {
+    Show(client);
+    Frames(30);  // the skip button shows after 0.4 s
+    if (skip) Frames(1, engine::InputEvent{engine::InputEvent::Kind::PointerDown, {0.9f, 0.1f}, engine::Key::Unknown});
+    Frames(50);
+  };
+  watch(false);
+  watch(true);
+  EXPECT_TRUE(client.IsReady("rewardedVideo"));
+  watch(false);
+  EXPECT_EQ(results, (std::vector<engine::AdResult>{engine::AdResult::Finished, engine::AdResult::Skipped,
+                                                    engine::AdResult::Finished}));
+  EXPECT_FALSE(client.IsReady("rewardedVideo"));
+  EXPECT_TRUE(client.IsReady("video"));
+  results.clear();
+  Show(client);
+  Frames(1);
+  EXPECT_EQ(results, (std::vector<engine::AdResult>{engine::AdResult::Failed}));
+  EXPECT_FALSE(engine::HouseAdsClient(settings).IsReady("rewardedVideo"));  // kept in the settings store
+  day += std::chrono::hours(1);
+  EXPECT_TRUE(client.IsReady("rewardedVideo"));
+  engine::Time::SetUtcClock({});
+  engine::Settings::Store().DeleteAll();
 }
 
 class LocalProfile : public GameWorldTest {

@@ -74,7 +74,7 @@ TEST_F(LevelAnimationTest, TheSelfRunningIntroTellsTheGameOnlyAtItsSecondTrigger
   EXPECT_EQ(done, 1);
 }
 
-TEST_F(LevelAnimationTest, SkippingHandsTheStartGraphicToTheLevelWithoutRaisingDone) {
+TEST_F(LevelAnimationTest, SkippingHandsTheStartGraphicToItsTileWithoutRaisingDone) {
   engine::SceneObject* level = world.CreateObject("Environment");
   engine::SceneObject* tile = Tile("IntroAnimation2");
   tile->SetParent(level);
@@ -85,6 +85,13 @@ TEST_F(LevelAnimationTest, SkippingHandsTheStartGraphicToTheLevelWithoutRaisingD
   ASSERT_NE(tile->FindChild("Scene/Zombie/Zombie1_1"), nullptr);
   setter->Skip();
   EXPECT_EQ(done, 0);
-  EXPECT_EQ(level->FindChild("StartGraphic") != nullptr, true);
   EXPECT_EQ(tile->FindChild("Scene/StartGraphic"), nullptr);
+  engine::SceneObject* marker = tile->FindChild("StartGraphic");
+  ASSERT_NE(marker, nullptr);
+  tile->FindChild("Scene")->SetActive(false);  // as when play starts
+  // The marker scrolls with its tile, not with the level's still container.
+  const float x = marker->Position().x;
+  tile->SetPosition(tile->Position() + engine::Vec3(2, 0, 0));
+  EXPECT_FLOAT_EQ(marker->Position().x, x + 2);
+  EXPECT_TRUE(marker->ActiveInHierarchy());
 }
