@@ -84,6 +84,12 @@ const std::array<ExtraText, kExtraTextCount> kExtraTexts = {{
       "NUOVO RECORD!", "新纪录！", "NOVO RECORDE!"},
      {0.08f, 0.08f, 0.08f, 0.08f, 0.08f, 0.08f, 0.08f, 0.08f, 0.08f},
      {0, 1, 1, 0, 0, 0, 0, 1, 0}},
+    // Under the loading screen's hints, which a tap or a key skips.
+    {"TAP_TO_SKIP",
+     {"TAP TO SKIP", "НАЖМИ, ЧТОБЫ ПРОПУСТИТЬ", "TOCA PARA SALTAR", "TOUCHE POUR PASSER", "TIPPEN ZUM ÜBERSPRINGEN",
+      "TIK OM OVER TE SLAAN", "TOCCA PER SALTARE", "点击跳过", "TOQUE PARA PULAR"},
+     {0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f},
+     {0, 1, 0, 0, 1, 0, 0, 1, 0}},
 }};
 
 }  // namespace Orvane::Language

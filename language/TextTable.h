@@ -23,7 +23,7 @@ struct ExtraText {
   SizeRow sizes;
   FontRow fonts;
 };
-constexpr int kExtraTextCount = 15;
+constexpr int kExtraTextCount = 16;
 extern const std::array<ExtraText, kExtraTextCount> kExtraTexts;
 
 }  // namespace Orvane::Language

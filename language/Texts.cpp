@@ -10,7 +10,7 @@
 
 namespace Orvane::Language {
 static_assert(Texts::kExtraTextCount == kExtraTextCount);
-static_assert(static_cast<int>(Texts::TEXTS::NEW_BEST) == Texts::kAllTextCount - 1);
+static_assert(static_cast<int>(Texts::TEXTS::TAP_TO_SKIP) == Texts::kAllTextCount - 1);
 namespace {
 
 constexpr float kOffsetY[Texts::kLanguageCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0};

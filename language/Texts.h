@@ -142,14 +142,15 @@ class Texts : public engine::Component {
     RESULT_SCORE,
     RESULT_BEST,
     RESULT_LEVEL,
-    NEW_BEST
+    NEW_BEST,
+    TAP_TO_SKIP
   };
   using FontRef = std::shared_ptr<const engine::Font>;
 
   static constexpr int kLanguageCount = 9;
   // The fixed table's rows, then the rows added after it; every id below kAllTextCount has a text.
   static constexpr int kTextCount = 107;
-  static constexpr int kExtraTextCount = 15;
+  static constexpr int kExtraTextCount = 16;
   static constexpr int kAllTextCount = kTextCount + kExtraTextCount;
   static inline const std::string LANGUAGE_KEY = "SW_LANG";
   static inline const std::string LANGUAGE_SET_KEY = "SW_LANG_SET";
