@@ -96,6 +96,7 @@ const TextFrame& TextFrames::For(Texts::TEXTS text) {
     case T::TARGET_REACHED:
     case T::STEER_HINT:
     case T::GAME_OVER_TITLE:
+    case T::TAP_TO_SKIP:
       return kBanner;
     case T::RESULT_SCORE:
     case T::RESULT_BEST:

@@ -141,6 +141,7 @@ const std::array<const char*, Texts::kAllTextCount> kTextNames = {
     "RESULT_LEVEL",
     "NEW_BEST",
     "PROGRESS_NOT_SAVED",
+    "TAP_TO_SKIP",
 };
 
 }  // namespace Orvane::Language

@@ -10,7 +10,7 @@
 #include "language/TextTable.h"
 
 namespace Orvane::Language {
-static_assert(static_cast<int>(Texts::TEXTS::PROGRESS_NOT_SAVED) == Texts::kAllTextCount - 1);
+static_assert(static_cast<int>(Texts::TEXTS::TAP_TO_SKIP) == Texts::kAllTextCount - 1);
 namespace {
 
 constexpr float kOffsetY[Texts::kLanguageCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0};

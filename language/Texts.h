@@ -160,14 +160,16 @@ class Texts : public engine::Component {
     RESULT_LEVEL,
     NEW_BEST,
     // Shown while the game plays without saving (no data folder, or another instance holds it).
-    PROGRESS_NOT_SAVED
+    PROGRESS_NOT_SAVED,
+    // Under the loading screen's hints, which a tap or a key skips.
+    TAP_TO_SKIP
   };
   using FontRef = std::shared_ptr<const engine::Font>;
 
   static constexpr int kLanguageCount = 9;
   // The fixed table's rows, then the rows added after it; every id below kAllTextCount has a text.
   static constexpr int kTextCount = 107;
-  static constexpr int kExtraTextCount = 29;
+  static constexpr int kExtraTextCount = 30;
   static constexpr int kAllTextCount = kTextCount + kExtraTextCount;
   static inline const std::string LANGUAGE_KEY = "SW_LANG";
   static inline const std::string LANGUAGE_SET_KEY = "SW_LANG_SET";

@@ -10,6 +10,8 @@
 #include "engine/render/Sprite.h"
 
 // Moves every child along +x at a speed, putting one that passes the right end back at the left.
+// The loop must be longer than the widest view plus one tile on each side, so that a tile
+// half past the right end never leaves a gap on the left.
 class TitleBeach : public engine::Component {
  public:
   static void Describe(engine::FieldBuilder<TitleBeach>& f);
@@ -20,7 +22,7 @@ class TitleBeach : public engine::Component {
 
  private:
   float _speed = 0.8f;   // world units per second
-  float _span = 20.48f;  // length of the loop of tiles, world units
+  float _span = 35.84f;  // length of the loop of tiles, world units
 };
 
 // Cycles its sprite renderer through walk frames and lurches from side to side.

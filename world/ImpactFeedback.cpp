@@ -33,6 +33,7 @@ void ImpactFeedback::OnFrame() {
 
 void ImpactFeedback::OnDestroyed() {
   PowerUpManager::PowerUpUsed.Unsubscribe(_powerUpToken);
+  if (Herd* herd = _herd.Get()) herd->OnSizeChance.Unsubscribe(_sizeToken);
   for (Watched& w : _watched)
     if (Cell* cell = w.cell.Get()) {
       cell->OnHerd.Unsubscribe(w.herd);
@@ -42,12 +43,25 @@ void ImpactFeedback::OnDestroyed() {
   EndFlashes(true);
 }
 
-// Subscribes to every herd zombie not yet watched and forgets the ones gone.
+// Subscribes to every herd zombie not yet watched and forgets the ones gone; it looks again
+// only when the herd says its size changed or the player's objects did.
 void ImpactFeedback::WatchHerd() {
-  std::erase_if(_watched, [](const Watched& w) { return !w.cell.Get(); });
   const Player* player = _player.Get();
   if (!player) return;
   const engine::Ref<ImpactFeedback> self(this);
+  if (!_herd.Get()) {
+    if (Herd* herd = player->Object().GetComponent<Herd>()) {
+      _herd = herd;
+      _sizeToken = herd->OnSizeChance.Subscribe([self] {
+        if (ImpactFeedback* me = self.Get()) me->_rescan = true;
+      });
+    }
+  }
+  const std::size_t children = player->Object().Children().size();
+  if (!_rescan && children == _childrenSeen) return;
+  _rescan = false;
+  _childrenSeen = children;
+  std::erase_if(_watched, [](const Watched& w) { return !w.cell.Get(); });
   for (Cell* cell : player->Object().GetComponentsInChildren<Cell>()) {
     if (cell->Group != 1) continue;
     if (std::any_of(_watched.begin(), _watched.end(), [cell](const Watched& w) { return w.cell.Get() == cell; }))

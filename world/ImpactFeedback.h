@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/PowerUpManager.h"
 #include "herd/Cell.h"
+#include "herd/Herd.h"
 #include "herd/Player.h"
 
 class ImpactFeedback : public engine::Component {
@@ -58,6 +59,10 @@ class ImpactFeedback : public engine::Component {
   std::vector<Watched> _watched;
   std::vector<Flash> _flashes;
   engine::Event<PowerUpManager::POWER_UP>::Token _powerUpToken = 0;
+  engine::Ref<Herd> _herd;              // whose size changes call for a new look at the zombies
+  engine::Event<>::Token _sizeToken = 0;
+  bool _rescan = true;                  // the herd changed since the last look
+  std::size_t _childrenSeen = 0;        // the player's children at the last look
   int _kills = 0;
   int _losses = 0;
 };

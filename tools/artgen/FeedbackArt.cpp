@@ -1,6 +1,7 @@
 #include "tools/artgen/FeedbackArt.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "tools/artgen/Palette.h"
 
@@ -13,16 +14,23 @@ constexpr Colour kFlashWhite = Colour::hex(0xFFFBE8);
 constexpr Paint kLossRed = Paint::hex(0xE8412F, 0xA82A1E);
 constexpr Paint kBadgeNavy = Paint::hex(0x2E4A6B, 0x1D3149);
 
+// A soft disc of light fading from the centre out to radius r: colour stops as
+// {offset, red, green, blue, alpha}.
+struct GlowStop {
+  double offset, r, g, b, a;
+};
+void glow(cairo_t* cr, double inner, double r, std::initializer_list<GlowStop> stops) {
+  cairo_pattern_t* pattern = cairo_pattern_create_radial(0, 0, inner, 0, 0, r);
+  for (const GlowStop& s : stops) cairo_pattern_add_color_stop_rgba(pattern, s.offset, s.r, s.g, s.b, s.a);
+  cairo_set_source(cr, pattern);
+  path::circle(cr, 0, 0, r);
+  cairo_fill(cr);
+  cairo_pattern_destroy(pattern);
+}
+
 // A bright star with a soft halo: the instant a claw lands.
 void killFlash(const Canvas& canvas) {
-  cairo_t* cr = canvas.cr();
-  cairo_pattern_t* halo = cairo_pattern_create_radial(0, 0, 4, 0, 0, 60);
-  cairo_pattern_add_color_stop_rgba(halo, 0, 1, 0.98, 0.85, 0.9);
-  cairo_pattern_add_color_stop_rgba(halo, 1, 1, 0.85, 0.3, 0);
-  cairo_set_source(cr, halo);
-  path::circle(cr, 0, 0, 60);
-  cairo_fill(cr);
-  cairo_pattern_destroy(halo);
+  glow(canvas.cr(), 4, 60, {{0, 1, 0.98, 0.85, 0.9}, {1, 1, 0.85, 0.3, 0}});
   canvas.flat([](cairo_t* c) { path::star(c, 0, 0, 8, 52, 14, 0.2); }, kFlashWhite, 0);
   canvas.flat([](cairo_t* c) { path::star(c, 0, 0, 4, 30, 9, 0.6); }, kFlameInner.base.lighter(0.4), 0);
 }
@@ -45,17 +53,9 @@ void lossMark(const Canvas& canvas) {
 
 // The warm light a campfire throws on the sand around it.
 void fireGlow(const Canvas& canvas) {
-  cairo_t* cr = canvas.cr();
   Canvas::Saved saved(canvas);
-  cairo_scale(cr, 1, 0.45);
-  cairo_pattern_t* glow = cairo_pattern_create_radial(0, 0, 10, 0, 0, 124);
-  cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.78, 0.2, 0.85);
-  cairo_pattern_add_color_stop_rgba(glow, 0.55, 1, 0.45, 0.1, 0.45);
-  cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.35, 0.05, 0);
-  cairo_set_source(cr, glow);
-  path::circle(cr, 0, 0, 124);
-  cairo_fill(cr);
-  cairo_pattern_destroy(glow);
+  cairo_scale(canvas.cr(), 1, 0.45);
+  glow(canvas.cr(), 10, 124, {{0, 1, 0.78, 0.2, 0.85}, {0.55, 1, 0.45, 0.1, 0.45}, {1, 1, 0.35, 0.05, 0}});
 }
 
 // A grey puff of smoke, drawn light so that two of them overlap softly.
