@@ -203,7 +203,8 @@ TEST_F(CrossPromoPanel, TheFirstItemFadesInFromTheCurtainAndLaterOnesFadeOutSwap
   EXPECT_FALSE(panel->InTransition());
 
   Settle();  // the next item is ready, however slow the network is today
-  Run(static_cast<float>(duration));  // the refresh-wait ends: the curtain falls over the old item
+  // The refresh-wait ends (a frame more for the rounding of frame times): the curtain falls.
+  Run(static_cast<float>(duration) + 0.02f);
   EXPECT_TRUE(panel->InTransition());
   EXPECT_EQ(panel->imgBack->GetSprite()->GetPicture(), firstPicture);
   Run(0.12f);
