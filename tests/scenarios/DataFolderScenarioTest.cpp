@@ -58,9 +58,12 @@ TEST(DataFolder, ASecondInstanceOnALockedFolderPlaysWithoutSavingAndSaysSo) {
       Wait(pid);
     }
   } stopFirst{first};
-  for (int i = 0; i < 600 && !fs::exists(folder / "first.json"); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  ASSERT_TRUE(fs::exists(folder / "first.json")) << ReadFile(folder / "first.log");
+  // The first instance holds the folder once its dump is written whole.
+  auto dumped = [&] {
+    return !nlohmann::json::parse(ReadFile(folder / "first.json"), nullptr, false).is_discarded();
+  };
+  for (int i = 0; i < 600 && !dumped(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_TRUE(dumped()) << ReadFile(folder / "first.log");
   EXPECT_FALSE(NoticeShown(folder / "first.json"));
   const std::string settingsBefore = ReadFile(data / "settings.json");
 
