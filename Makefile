@@ -1,7 +1,7 @@
 # On a fresh Debian machine:
 #   make play   installs what is missing, builds and starts the game
 #   make test   installs what is missing, builds and runs every test
-#   make lab    a short balance study of every level with the bot (a report with plots)
+#   make lab    a short balance study of every level with the bot's profiles (a report with plots)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
@@ -28,9 +28,10 @@ package: build
 bench: build
 	@$(BUILD)/tests/bench/bonetide-bench $(BENCH_ARGS)
 
-# A short balance study: every level three times with the bot; the report is in $(BUILD)/lab-report.
+# A short balance study: every level three times with each of the bot's profiles; the report is
+# in $(BUILD)/lab-report.
 lab: build
-	@$(BUILD)/tools/lab/bonetide-lab --runs 3 --jobs $(JOBS) --out $(BUILD)/lab-report
+	@$(BUILD)/tools/lab/bonetide-lab --runs 3 --profiles idle,weak,strong,strong-nocards --jobs $(JOBS) --out $(BUILD)/lab-report
 
 clean:
 	rm -rf $(BUILD)

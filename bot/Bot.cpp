@@ -11,11 +11,11 @@ namespace {
 using Interval = std::pair<float, float>;
 
 // The heights the leader must not take because a deadly place is about to pass it, merged.
-std::vector<Interval> Forbidden(const BotView& view) {
+std::vector<Interval> Forbidden(const BotView& view, float clearance) {
   std::vector<Interval> out;
   const float ahead = view.leader.x - Bot::kDangerAhead, behind = view.leader.x + Bot::kDangerBehind;
   for (const BotView::Danger& d : view.dangers)
-    if (d.maxX >= ahead && d.minX <= behind) out.push_back({d.minY - Bot::kClearance, d.maxY + Bot::kClearance});
+    if (d.maxX >= ahead && d.minX <= behind) out.push_back({d.minY - clearance, d.maxY + clearance});
   std::sort(out.begin(), out.end());
   std::vector<Interval> merged;
   for (const Interval& i : out)
@@ -57,10 +57,10 @@ float ChaseY(const BotView& view) {
 
 }  // namespace
 
-float Bot::TargetY(const BotView& view) {
+float Bot::TargetY(const BotView& view, float clearance) {
   const float low = std::min(view.bottomY, view.topY), high = std::max(view.bottomY, view.topY);
   const float wanted = std::clamp(ChaseY(view), low, high);
-  const std::vector<Interval> free = Free(low, high, Forbidden(view));
+  const std::vector<Interval> free = Free(low, high, Forbidden(view, clearance));
   if (free.empty()) return wanted;
   // Stay in the free stretch the leader is in: crossing a deadly place to reach a pirate kills
   // the herd on the way. Outside every free stretch, head for the nearest one.
@@ -86,17 +86,43 @@ bool Bot::WantsCard(const BotView& view, const BotView::Slot& slot) {
   });
 }
 
-BotControls Bot::Decide(const BotView& view) {
-  BotControls c;
-  if (_slotWait > 0) --_slotWait;
-  _completeFrames = view.state == Game::STATE::SHOWING_LEVEL_COMPLETE ? _completeFrames + 1 : 0;
-  if (_completeFrames > 0 && _completeFrames % kLevelCompleteLook == 0) c.tap = view.nextLevelButton;
-  if (!view.Playing() || !view.hasLeader) return c;
+const BotView& Bot::Perceived(const BotView& now) {
+  if (_profile.reactionFrames <= 0) return now;
+  _seen.push_back(now);
+  while (static_cast<int>(_seen.size()) > _profile.reactionFrames + 1) _seen.pop_front();
+  const BotView& late = _seen.front();
+  _perceived = now;
+  _perceived.enemies = late.enemies;
+  _perceived.dangers = late.dangers;
+  return _perceived;
+}
 
-  const float target = TargetY(view);
+BotControls Bot::Decide(const BotView& now) {
+  if (_slotWait > 0) --_slotWait;
+  _completeFrames = now.state == Game::STATE::SHOWING_LEVEL_COMPLETE ? _completeFrames + 1 : 0;
+  BotControls c;
+  if (_completeFrames > 0 && _completeFrames % kLevelCompleteLook == 0) c.tap = now.nextLevelButton;
+  const BotView& view = Perceived(now);
+  if (!view.Playing() || !view.hasLeader || !_profile.steers) {
+    _held = {};
+    _sinceDecision = 0;
+    return c;
+  }
+  if (_sinceDecision == 0) _held = Play(view);
+  _sinceDecision = (_sinceDecision + 1) % std::max(1, _profile.decideEvery);
+  c.up = _held.up;
+  c.down = _held.down;
+  c.slot = _held.slot;
+  _held.slot = -1;  // a card is pressed once, not held
+  return c;
+}
+
+BotControls Bot::Play(const BotView& view) {
+  BotControls c;
+  const float target = TargetY(view, _profile.clearance);
   c.up = target > view.leader.y + kDeadBand;
   c.down = target < view.leader.y - kDeadBand;
-  if (_slotWait == 0)
+  if (_slotWait == 0 && _profile.usesCards)
     for (std::size_t i = 0; i < view.slots.size(); ++i)
       if (WantsCard(view, view.slots[i])) {
         c.slot = static_cast<int>(i);

@@ -5,9 +5,14 @@
 // uses a power-up card as soon as the blocks pay for it (the flame, which burns a zombie of its
 // own, only when the herd can spare one and a pirate is close enough to catch the fire); on the level-complete screen it asks
 // for the next level after a short look. Other screens it leaves alone. It draws no random
-// numbers, so a run stays as deterministic as the game's seed makes it.
+// numbers, so a run stays as deterministic as the game's seed makes it. Its profile says how
+// well it plays: how late it sees the beach, how often it decides, how much room it keeps,
+// whether it steers and uses cards at all.
+#include <deque>
 #include <optional>
+#include <utility>
 
+#include "bot/BotProfile.h"
 #include "bot/BotView.h"
 
 struct BotControls {
@@ -23,7 +28,6 @@ class Bot {
   static constexpr float kBehindReach = 0.8f;  // units behind the leader a pirate still counts
   static constexpr float kDangerAhead = 3.5f;  // units ahead in which a deadly place is avoided
   static constexpr float kDangerBehind = 1.2f; // units behind, where the followers still walk
-  static constexpr float kClearance = 0.75f;   // kept between the leader's centre and a deadly place
   static constexpr float kDeadBand = 0.15f;    // units of height within which the leader is on target
   static constexpr float kBonusPull = 1.5f;    // how much nearer a bonus pirate seems
   static constexpr float kHeightCost = 1.2f;   // a unit of height costs this many units of distance
@@ -32,14 +36,29 @@ class Bot {
   static constexpr float kFlameReach = 1.2f;   // and a pirate this close to the leader to catch it
   static constexpr int kLevelCompleteLook = 50;  // frames the level-complete screen shows first
 
-  BotControls Decide(const BotView& view);
+  explicit Bot(BotProfile profile = BotProfile::Strong()) : _profile(std::move(profile)) {}
 
-  // The height the leader heads for; its own height when it has nowhere better to go.
-  static float TargetY(const BotView& view);
+  // Called once a frame with what the screen shows now.
+  BotControls Decide(const BotView& view);
+  const BotProfile& Profile() const { return _profile; }
+
+  // The height the leader heads for, keeping `clearance` from deadly places; its own height
+  // when it has nowhere better to go.
+  static float TargetY(const BotView& view, float clearance = BotProfile().clearance);
   // Whether the bot uses this card now.
   static bool WantsCard(const BotView& view, const BotView::Slot& slot);
 
  private:
+  // What the bot takes in this frame: its own herd and the screen as they are now, the pirates
+  // and deadly places as they were its reaction time ago.
+  const BotView& Perceived(const BotView& now);
+  BotControls Play(const BotView& view);
+
+  BotProfile _profile;
+  std::deque<BotView> _seen;  // the last reactionFrames + 1 views, oldest first
+  BotView _perceived;
+  BotControls _held;          // the steering last decided
+  int _sinceDecision = 0;     // frames of play since the last decision
   int _slotWait = 0;
   int _completeFrames = 0;
 };

@@ -1,5 +1,7 @@
 #include "bot/BotDriver.h"
 
+#include <utility>
+
 #include "engine/DurableFile.h"
 #include "engine/Log.h"
 
@@ -16,8 +18,8 @@ InputEvent KeyEvent(Key key, bool down) {
 constexpr Key kSlotKeys[] = {Key::Num1, Key::Num2, Key::Num3};
 }  // namespace
 
-BotDriver::BotDriver(const engine::AppOptions& options)
-    : _steer(options.bot), _summaryFile(options.runSummaryFile), _seed(options.seed) {}
+BotDriver::BotDriver(const engine::AppOptions& options, BotProfile profile)
+    : _steer(options.bot), _summaryFile(options.runSummaryFile), _seed(options.seed), _bot(std::move(profile)) {}
 
 void BotDriver::Hold(Key key, bool down, bool& held, std::vector<InputEvent>& events) {
   if (down == held) return;
@@ -52,8 +54,9 @@ void BotDriver::Press(const BotControls& controls, std::vector<InputEvent>& even
 }
 
 bool BotDriver::Drive(engine::World& world, long frame, std::vector<InputEvent>& events) {
-  const BotView view = BotView::Read(world);
-  _recorder.Observe(world, view, frame);
+  const BotView view = _eyes.Read(world, _bot.Profile().beyondView);
+  // The recorder watches the herd for the summary alone: a plain --bot run has no use for it.
+  if (!_summaryFile.empty()) _recorder.Observe(world, view, frame);
   if (_steer) Press(_bot.Decide(view), events);
   if (_summaryFile.empty() || !_recorder.Ended()) return true;
   Finish(world);
@@ -63,13 +66,19 @@ bool BotDriver::Drive(engine::World& world, long frame, std::vector<InputEvent>&
 void BotDriver::Finish(engine::World& /*world*/) {
   if (_summaryFile.empty() || _written) return;
   _written = true;
-  if (!engine::WriteFileDurably(_summaryFile, _recorder.Summary(_seed).dump(1) + "\n", false))
+  if (!engine::WriteFileDurably(_summaryFile, _recorder.Summary(_seed, _steer ? _bot.Profile().name : std::string()).dump(1) + "\n", false))
     engine::Log("Run summary: cannot write \"" + _summaryFile + "\"");
 }
 
 void InstallBot() {
   engine::SetInputDriverFactory(
       [](const engine::AppOptions& options) -> std::unique_ptr<engine::InputDriver> {
-        return std::make_unique<BotDriver>(options);
+        const std::optional<BotProfile> profile =
+            options.botProfile.empty() ? BotProfile::Strong() : BotProfile::Named(options.botProfile);
+        if (!profile) {
+          engine::Log("Bot: no profile \"" + options.botProfile + "\" (there are " + BotProfile::Names() + ")");
+          return nullptr;
+        }
+        return std::make_unique<BotDriver>(options, *profile);
       });
 }

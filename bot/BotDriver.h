@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "bot/Bot.h"
+#include "bot/BotEyes.h"
 #include "bot/RunRecorder.h"
 #include "engine/InputDriver.h"
 
 class BotDriver : public engine::InputDriver {
  public:
-  explicit BotDriver(const engine::AppOptions& options);
+  // Plays with the given profile (the strong one when the options name none).
+  explicit BotDriver(const engine::AppOptions& options, BotProfile profile = BotProfile::Strong());
 
   bool Drive(engine::World& world, long frame, std::vector<engine::InputEvent>& events) override;
   void Finish(engine::World& world) override;
@@ -30,6 +32,7 @@ class BotDriver : public engine::InputDriver {
   unsigned _seed = 0;
   bool _written = false;
   Bot _bot;
+  BotEyes _eyes;
   RunRecorder _recorder;
   bool _up = false, _down = false;
   std::vector<engine::Key> _letGo;  // keys pressed last frame, released this one

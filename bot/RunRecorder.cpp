@@ -59,14 +59,20 @@ void RunRecorder::Count(const std::string& cause) {
 }
 
 // Subscribes to every herd zombie not yet watched; the recorder outlives the world's objects.
-void RunRecorder::Watch(engine::World& world) {
-  _watched.erase(std::remove_if(_watched.begin(), _watched.end(), [](const auto& c) { return !c.Get(); }),
-                 _watched.end());
-  const Player* player = FindInWorld<Player>(world);
-  if (!player) return;
-  for (Cell* cell : player->Object().GetComponentsInChildren<Cell>()) {
-    if (cell->Group != 1) continue;
-    if (std::any_of(_watched.begin(), _watched.end(), [cell](const auto& c) { return c.Get() == cell; })) continue;
+void RunRecorder::Watch(const BotView& view) {
+  for (auto it = _watched.begin(); it != _watched.end();)
+    if (!it->Get()) {
+      it = _watched.erase(it);
+    } else {
+      ++it;
+    }
+  if (_watchedCells.size() != _watched.size()) {  // some are gone: their addresses may come back
+    _watchedCells.clear();
+    for (const auto& c : _watched) _watchedCells.insert(c.Get());
+  }
+  if (!view.player) return;
+  for (Cell* cell : view.herdCells) {
+    if (cell->Group != 1 || !_watchedCells.insert(cell).second) continue;
     _watched.emplace_back(cell);
     cell->OnDie.Subscribe([this](Cell* dying) { Count(DeathCause(*dying)); });
     cell->OnRemoved.Subscribe([this](Cell*) { Count("removed"); });
@@ -101,21 +107,23 @@ void RunRecorder::Observe(engine::World& world, const BotView& view, long frame)
     if (const ScoreCatcher* score = FindInWorld<ScoreCatcher>(world)) _score = score->Score;
     return;
   }
-  Watch(world);
+  Watch(view);
 }
 
-nlohmann::json RunRecorder::Summary(unsigned seed) const {
+nlohmann::json RunRecorder::Summary(unsigned seed, const std::string& profile) const {
   constexpr double kFrameSeconds = 0.02;
   auto seconds = [&](long from, long to) -> nlohmann::json {
     if (from < 0 || to < 0) return nullptr;
     return static_cast<double>(to - from) * kFrameSeconds;
   };
   return {{"seed", seed},
+          {"profile", profile.empty() ? nlohmann::json(nullptr) : nlohmann::json(profile)},
           {"level", _level},
           {"levelCount", _levelCount},
           {"target", _target},
           {"result", _result.empty() ? "unfinished" : _result},
           {"frames", _frame},
+          {"introSeconds", seconds(0, _playFrom)},
           {"playSeconds", seconds(_playFrom, _endAt >= 0 ? _endAt : _frame)},
           {"timeToTarget", seconds(_playFrom, _targetAt)},
           {"herdEverySecond", _herd},

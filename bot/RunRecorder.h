@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "bot/BotView.h"
@@ -25,14 +26,15 @@ class RunRecorder {
   void Observe(engine::World& world, const BotView& view, long frame);
   // The level was won or lost.
   bool Ended() const { return !_result.empty(); }
-  nlohmann::json Summary(unsigned seed) const;
+  // The run as JSON; profile names the bot's profile that played (empty: no bot at the keys).
+  nlohmann::json Summary(unsigned seed, const std::string& profile = "strong") const;
 
   // What killed a herd zombie that is starting to die: "sword", "bullet", "bomb", "fire" or
   // "deadly zone".
   static std::string DeathCause(const Cell& cell);
 
  private:
-  void Watch(engine::World& world);
+  void Watch(const BotView& view);
   void Count(const std::string& cause);
 
   long _frame = 0;
@@ -49,4 +51,5 @@ class RunRecorder {
   int _score = 0;
   bool _playing = false;
   std::vector<engine::Ref<Cell>> _watched;
+  std::unordered_set<const Cell*> _watchedCells;  // the same, to look up
 };

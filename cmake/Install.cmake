@@ -39,12 +39,11 @@ endforeach()
 # The menu entry starts the game by its full installed path, known only when installing.
 install(CODE "
   set(BT_INSTALLED_GAME \"\${CMAKE_INSTALL_PREFIX}/${BT_INSTALL_BINDIR}/bonetide\")
-  configure_file(\"${CMAKE_SOURCE_DIR}/apps/bonetide/desktop/com.orvane.Bonetide.desktop.in\"
+  configure_file(\"${BT_DESKTOP_IN}\"
                  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/com.orvane.Bonetide.desktop\" @ONLY)
   message(STATUS \"Installing: \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/com.orvane.Bonetide.desktop\")"
   COMPONENT game)
-install(FILES ${CMAKE_SOURCE_DIR}/apps/bonetide/desktop/com.orvane.Bonetide.metainfo.xml
-        DESTINATION share/metainfo COMPONENT game)
+install(FILES ${BT_METAINFO} DESTINATION share/metainfo COMPONENT game)
 install(DIRECTORY ${BT_GENERATED_ICONS}/ DESTINATION share/icons/hicolor COMPONENT game)
 
 # Manual pages and the changelog compressed as Debian wants them: gzip -9, without a name or

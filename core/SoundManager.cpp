@@ -1,5 +1,7 @@
 #include "core/SoundManager.h"
 
+#include <algorithm>
+
 #include "engine/AudioBackend.h"
 #include "engine/SceneObject.h"
 #include "engine/SettingsStore.h"
@@ -8,6 +10,7 @@ namespace Orvane::Core {
 
 void SoundManager::Describe(engine::FieldBuilder<SoundManager>& f) {
   f.Field("_clips", &SoundManager::_clips)  // sound clips by number
+      .Field("_duckingClips", &SoundManager::_duckingClips)  // clip numbers that turn the music down
       .State("_currentSource", &SoundManager::_currentSource);
 }
 
@@ -35,6 +38,7 @@ void SoundManager::Play(int clip, bool skipIfStillPlaying) {
   }
   if (engine::AudioSource* source = _source[static_cast<std::size_t>(_currentSource)].Get()) {
     source->SetClip(_clips[static_cast<std::size_t>(clip)]);
+    source->SetDucksMusic(std::find(_duckingClips.begin(), _duckingClips.end(), clip) != _duckingClips.end());
     source->Play();
   }
   _currentSource = _currentSource + 1 >= sources ? 0 : _currentSource + 1;

@@ -33,7 +33,8 @@ class SoundManager : public engine::Component {
   static SoundManager* Instance() { return _instance.Get(); }
 
   // Plays clip on the next source of the pool; out-of-range clips are ignored. With
-  // skipIfStillPlaying, a clip still playing from the previous play is not restarted.
+  // skipIfStillPlaying, a clip still playing from the previous play is not restarted. The
+  // big moments (the ducking clips) turn the music down while they play.
   void Play(int clip, bool skipIfStillPlaying);
   int SourceCount() const { return static_cast<int>(_source.size()); }
 
@@ -43,6 +44,7 @@ class SoundManager : public engine::Component {
  private:
   static inline engine::Ref<SoundManager> _instance;
   std::vector<engine::ResourceRef<engine::AudioClip>> _clips;  // the clip number is the index
+  std::vector<int> _duckingClips;  // clips that turn the music down while they play
   std::vector<engine::Ref<engine::AudioSource>> _source;       // one per clip, on this object
   int _currentSource = 0;                                      // source of the next play
 };

@@ -1,11 +1,11 @@
 #include "engine/Analytics.h"
 
 #include <ctime>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/RegularFile.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -35,9 +35,10 @@ void Analytics::CustomEvent(const std::string& name, const std::map<std::string,
     return;
   }
   const nlohmann::json line = {{"time", UtcIsoTime()}, {"event", name}, {"values", fields}};
-  std::ofstream out(Folder() / "analytics.jsonl", std::ios::app);
-  out << line.dump() << '\n';
-  if (!out) LogOnce("Analytics: cannot write \"" + (Folder() / "analytics.jsonl").string() + "\"");
+  const std::filesystem::path file = Folder() / "analytics.jsonl";
+  std::string error;
+  if (!AppendToRegularFile(file, line.dump() + "\n", error))
+    LogOnce("Analytics: cannot write \"" + file.string() + "\": " + error);
 }
 
 }  // namespace engine

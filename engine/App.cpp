@@ -18,6 +18,7 @@
 #include "engine/InputDriver.h"
 #include "engine/Log.h"
 #include "engine/QuitRequest.h"
+#include "engine/DataFolderLock.h"
 #include "engine/QuitSignal.h"
 #include "engine/WindowOptions.h"
 #include "engine/Random.h"
@@ -66,7 +67,26 @@ std::string App::DataFolder(const AppOptions& options) {
     SDL_free(pref);
     return folder;
   }
-  return ".";
+  return "";  // no data folder: the game plays without saving, never into the current folder
+}
+
+// The settings store and analytics on the data folder, or in memory when the folder cannot be
+// made or another instance holds it: then the game says so and plays without saving.
+void App::OpenDataFolder(const std::filesystem::path& folder, DataFolderLock& lock) {
+  std::string why;
+  std::error_code ec, isFolder;
+  if (folder.empty()) {
+    why = "there is none (no home folder?)";
+  } else if (std::filesystem::create_directories(folder, ec); !std::filesystem::is_directory(folder, isFolder)) {
+    why = "it cannot be created" + (ec ? ": " + ec.message() : std::string());
+  } else if (lock.Take(folder, why)) {
+    Settings::Open(folder / "settings.json");
+    Analytics::SetFolder(folder);
+    return;
+  }
+  Log("Data folder \"" + folder.string() + "\": " + why + "; playing without saving");
+  Settings::OpenWithoutSaving(folder.empty() ? folder : folder / "settings.json");
+  Analytics::SetFolder({});
 }
 
 int App::Run(const AppOptions& optionsIn) {
@@ -102,10 +122,8 @@ int App::Run(const AppOptions& optionsIn) {
   }
 
   const std::filesystem::path dataFolder = DataFolder(options);
-  std::error_code ec;
-  std::filesystem::create_directories(dataFolder, ec);
-  Settings::Open(dataFolder / "settings.json");
-  Analytics::SetFolder(dataFolder);
+  DataFolderLock folderLock;  // held until the run ends
+  OpenDataFolder(dataFolder, folderLock);
   SystemLocale::SetOverride(options.language);
 
   if (!options.seedGiven) options.seed = static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -135,7 +153,7 @@ int App::Run(const AppOptions& optionsIn) {
   if (options.bot || !options.runSummaryFile.empty()) {
     if (GetInputDriverFactory()) driver = GetInputDriverFactory()(options);
     if (!driver) {
-      LogError("Bot: this program has no input driver");
+      LogError("Bot: no input driver for these options");
       SetAudioBackend(nullptr);
       Settings::Close();
       return 1;
@@ -162,6 +180,7 @@ int App::Run(const AppOptions& optionsIn) {
   auto last = nextFrame;
   bool paused = false;
   int status = 0;
+  int stoppedBy = 0;  // the signal that ended the run
   for (long frame = 1; options.frames < 0 || frame <= options.frames; ++frame) {
     Input::BeginFrame();
     frameEvents.clear();
@@ -179,6 +198,7 @@ int App::Run(const AppOptions& optionsIn) {
     if (signals.quit) break;
     if (const int signal = QuitSignal::Received()) {
       LogDebug(std::string("Stopping on ") + QuitSignal::Name(signal) + " at frame " + std::to_string(frame));
+      stoppedBy = signal;
       break;
     }
     if (signals.focusLost != signals.focusGained && signals.focusLost != paused) {
@@ -194,6 +214,7 @@ int App::Run(const AppOptions& optionsIn) {
       if (paused) delta = 0;
     }
     world.RunFrame(delta);
+    Settings::Store().FlushIfDue(Time::UnscaledTime());
     if (backends.render) backends.render->Render(world);
     Audio().Update();
 
@@ -240,7 +261,8 @@ int App::Run(const AppOptions& optionsIn) {
   SetAudioBackend(nullptr);
   World::SetCurrent(nullptr);
   Settings::Close();
-  return status;
+  // Saved and closed as a finished run is, but told apart from one, as shells expect.
+  return stoppedBy ? 128 + stoppedBy : status;
 }
 
 int Main(int argc, char** argv) {

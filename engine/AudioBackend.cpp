@@ -8,10 +8,10 @@ namespace engine {
 int RecordingAudio::OpenChannel() {
   for (std::size_t i = 0; i < _channels.size(); ++i)
     if (!_channels[i].open) {
-      _channels[i] = Channel{true, false, -1, 1};
+      _channels[i] = Channel{true, false, -1, 1, AudioRole::EFFECT};
       return static_cast<int>(i);
     }
-  _channels.push_back(Channel{true, false, -1, 1});
+  _channels.push_back(Channel{true, false, -1, 1, AudioRole::EFFECT});
   return static_cast<int>(_channels.size() - 1);
 }
 
@@ -24,11 +24,17 @@ void RecordingAudio::Play(int channel, const AudioClip& clip, bool loop) {
   auto& c = _channels[static_cast<std::size_t>(channel)];
   c.loop = loop;
   c.endsAt = Time::UnscaledTime() + clip.Length();
-  _history.push_back({Time::FrameCount(), channel, clip.Path(), _volume * c.volume});
+  _history.push_back({Time::FrameCount(), channel, clip.Path(), _volume * c.volume, c.role});
+  if (_history.size() > kKeptPlays) _history.pop_front();
+  ++_playCount;
 }
 
 void RecordingAudio::SetChannelVolume(int channel, float volume) {
   if (channel >= 0 && channel < static_cast<int>(_channels.size())) _channels[static_cast<std::size_t>(channel)].volume = volume;
+}
+
+void RecordingAudio::SetChannelRole(int channel, AudioRole role) {
+  if (channel >= 0 && channel < static_cast<int>(_channels.size())) _channels[static_cast<std::size_t>(channel)].role = role;
 }
 
 float RecordingAudio::ChannelVolume(int channel) const {

@@ -1,8 +1,13 @@
 #pragma once
 // Where sounds go: a mixer with numbered channels (one per audio source) and a global
-// volume. The recording backend plays nothing and keeps a log of what played, for tests.
+// volume. The recording backend plays nothing and keeps a log of what played, for tests: the
+// last kKeptPlays plays, so a long run without an audio device does not grow without end.
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
+
+#include "engine/AudioRole.h"
 
 namespace engine {
 
@@ -20,6 +25,10 @@ class AudioBackend {
   virtual float Volume() const = 0;
   // One channel's own level under the global volume, 0 to 1 (music and effects levels).
   virtual void SetChannelVolume(int /*channel*/, float /*volume*/) {}
+  // How the channel's next sounds are mixed (an effect until told).
+  virtual void SetChannelRole(int /*channel*/, AudioRole /*role*/) {}
+  // Ends the channel's sound with a fade of about `seconds`; backends without fades stop it.
+  virtual void FadeOut(int channel, float /*seconds*/) { Stop(channel); }
   virtual void Update() {}  // once a frame
 };
 
@@ -30,6 +39,7 @@ class RecordingAudio : public AudioBackend {
     int channel;
     std::string clip;
     float volume;  // global x the channel's own
+    AudioRole role;
   };
   int OpenChannel() override;
   void CloseChannel(int channel) override;
@@ -40,7 +50,11 @@ class RecordingAudio : public AudioBackend {
   float Volume() const override { return _volume; }
   void SetChannelVolume(int channel, float volume) override;
   float ChannelVolume(int channel) const;
-  const std::vector<Played>& History() const { return _history; }
+  void SetChannelRole(int channel, AudioRole role) override;
+  // The most recent plays, oldest first; PlayCount() counts every play since the start.
+  static constexpr std::size_t kKeptPlays = 4096;
+  const std::deque<Played>& History() const { return _history; }
+  std::size_t PlayCount() const { return _playCount; }
 
  private:
   struct Channel {
@@ -48,9 +62,11 @@ class RecordingAudio : public AudioBackend {
     bool loop = false;
     float endsAt = -1;
     float volume = 1;
+    AudioRole role = AudioRole::EFFECT;
   };
   std::vector<Channel> _channels;
-  std::vector<Played> _history;
+  std::deque<Played> _history;
+  std::size_t _playCount = 0;
   float _volume = 1;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
-// A sound clip resource: a WAV file at "<path>.wav". The clip knows its length; the audio
-// backend decodes the samples when it first plays it.
+// A sound clip resource: an Ogg Vorbis file at "<path>.ogg" (the music) or a WAV file at
+// "<path>.wav" (the effects). The clip knows its length; the audio backend decodes the samples
+// when it first plays it.
 #include <memory>
 #include <string>
 
@@ -9,7 +10,9 @@ namespace engine {
 class AudioClip {
  public:
   static constexpr const char* kExtension = ".wav";
+  static constexpr const char* kCompressedExtension = ".ogg";
   static std::shared_ptr<const AudioClip> LoadResource(const std::string& path);
+  static bool Exists(const std::string& path);  // in either kind of file
 
   AudioClip(std::string path, std::string file, float lengthSeconds)
       : _path(std::move(path)), _file(std::move(file)), _length(lengthSeconds) {}

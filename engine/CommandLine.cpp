@@ -1,5 +1,7 @@
 #include "engine/CommandLine.h"
 
+#include <filesystem>
+
 #include <cctype>
 #include <charconv>
 
@@ -48,7 +50,7 @@ std::string CommandLine::Usage() {
          "      --headless          run without window or sound, 0.02 s a frame, as fast as possible\n"
          "      --frames N          stop after N frames\n"
          "      --seed S            seed the random values with S (0 to 4294967295)\n"
-         "      --bot               let the built-in bot play\n"
+         "      --bot PROFILE       let the built-in bot play: strong (also with no name), weak, strong-nocards, idle\n"
          "      --script FILE       feed the input written in FILE, by frame number\n"
          "      --record FILE       write the run's seed, versions and input to FILE\n"
          "      --replay FILE       play back a run written by --record\n"
@@ -80,7 +82,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     }
     else if (a == "--headless") o.headless = true;
     else if (a == "--verbose") cl.verbose = true;
-    else if (a == "--bot") o.bot = true;
+    else if (a == "--bot") {
+      o.bot = true;
+      // An optional profile name follows; anything starting with '-' is the next option.
+      if (i + 1 < args.size() && !args[i + 1].empty() && args[i + 1][0] != '-') o.botProfile = args[++i];
+    }
     else if (a == "--run-summary") value(o.runSummaryFile);
     else if (a == "--frames") {
       if (!value(v)) break;
@@ -128,6 +134,16 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         if (frame > o.frames && cl.error.empty())
           cl.error = std::string(list == &o.dumps ? "--dump" : "--screenshot") + " at frame " + std::to_string(frame) +
                      " is after the last frame (--frames " + std::to_string(o.frames) + ")";
+  // Files go only into folders that exist: the game makes none the player did not ask for.
+  if (cl.error.empty())
+    for (const auto* list : {&o.dumps, &o.screenshots})
+      for (const auto& [frame, file] : *list) {
+        const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+        std::error_code ec;
+        if (cl.error.empty() && !folder.empty() && !std::filesystem::is_directory(folder, ec))
+          cl.error = std::string(list == &o.dumps ? "--dump" : "--screenshot") + " into \"" + folder.string() +
+                     "\": no such folder";
+      }
   return cl;
 }
 

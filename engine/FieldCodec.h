@@ -284,7 +284,8 @@ struct FieldCodec<Ref<T>> {
 };
 
 // A resource by path: {"resource": "Prefabs/Fire"}. T provides kExtension and
-// LoadResource(path); the resource is loaded when first used, its existence checked at once.
+// LoadResource(path); the resource is loaded when first used, its existence checked at once
+// (by T::Exists(path) when T's files come in more than one kind).
 template <class T>
 class ResourceRef {
  public:
@@ -325,7 +326,12 @@ struct FieldCodec<ResourceRef<T>> {
       v = ResourceRef<T>();
       return;
     }
-    if (!Resources::Exists(path, T::kExtension)) ctx.Error("missing resource \"" + path + T::kExtension + "\"");
+    bool exists = false;
+    if constexpr (requires { T::Exists(path); })
+      exists = T::Exists(path);
+    else
+      exists = Resources::Exists(path, T::kExtension);
+    if (!exists) ctx.Error("missing resource \"" + path + T::kExtension + "\"");
     v = ResourceRef<T>(path);
   }
   static void Write(const ResourceRef<T>& v, Json& out) {

@@ -4,6 +4,7 @@
 
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Overlay.h"
 #include "engine/Resources.h"
 #include "engine/ServiceCompletions.h"
 #include "engine/Time.h"
@@ -58,41 +59,47 @@ void HouseAdsClient::Show(const std::string& placement, Completion onResult) {
     });
   };
   World* world = World::Current();
-  Camera* camera = world ? FirstCamera(*world) : nullptr;
-  if (!camera || _settings.ads.empty()) return fail();
-  const HouseAd& ad = _settings.ads[_next++ % _settings.ads.size()];
+  if (!world || !FirstCamera(*world) || _settings.ads.empty()) return fail();
+  const std::size_t index = _next++ % _settings.ads.size();
+  const HouseAd& ad = _settings.ads[index];
+  const HouseAdWords words = _settings.words ? _settings.words() : HouseAdWords{};
+  const std::string caption = index < words.captions.size() && !words.captions[index].empty() ? words.captions[index] : ad.caption;
+  const std::string font = words.font.empty() ? _settings.font : words.font;
   auto picture = Resources::Load<Sprite>(ad.picture);
   if (!picture) return fail();
 
-  // The card sits 10 units in front of the camera, filling its view.
-  const float depth = 10;
-  const float halfH = camera->HalfHeightAt(depth), halfW = halfH * camera->Aspect();
-  SceneObject* card = CreateObject("HouseAd");
-  card->SetPosition(camera->Object().Position() + Vec3(0, 0, depth));
+  // The card fills the view of an overlay of its own, above every screen of the scene.
+  Overlay* overlay = Overlay::Open("HouseAd");
+  if (!overlay) return fail();
+  SceneObject* card = &overlay->Object();
+  const float depth = Overlay::kDepth;
+  const float halfH = Overlay::kHalfHeight, halfW = overlay->HalfWidth();
   SceneObject* backing = CreateObject("Backing", card);
+  backing->SetLocalPosition({0, 0, depth});
   backing->SetLocalScale({4 * halfW, 4 * halfH, 1});
   auto* back = backing->AddComponent<SpriteRenderer>();
   if (!_settings.backing.empty()) back->SetSprite(Resources::Load<Sprite>(_settings.backing));
   back->SetColor({0.08f, 0.1f, 0.16f, 0.96f});
   back->SetSortingOrder(kOrder);
   SceneObject* art = CreateObject("Picture", card);
-  art->SetLocalPosition({0, 0.12f * halfH, 0});
+  art->SetLocalPosition({0, 0.12f * halfH, depth});
   const float artScale = 0.55f * halfH / std::max(0.01f, picture->PixelHeight() / picture->PixelsPerUnit() / 2);
   art->SetLocalScale({artScale, artScale, 1});
   auto* artRenderer = art->AddComponent<SpriteRenderer>();
   artRenderer->SetSprite(picture);
   artRenderer->SetSortingOrder(kOrder + 1);
   const Color white{1, 1, 1, 1};
-  AddLabel(*card, "Caption", {0, -0.7f * halfH, 0}, ad.caption, 0.45f, _settings.font, {1, 0.92f, 0.02f, 1},
+  AddLabel(*card, "Caption", {0, -0.7f * halfH, depth}, caption, 0.45f, font, {1, 0.92f, 0.02f, 1},
            TextLabel::Anchor::MiddleCenter);
-  TextLabel* countdown = AddLabel(*card, "Countdown", {-halfW + 0.6f, halfH - 0.4f, 0}, "", 0.35f, _settings.font,
-                                  white, TextLabel::Anchor::UpperLeft);
-  TextLabel* skip = AddLabel(*card, "Skip", {halfW - 0.5f, -halfH + 0.5f, 0}, "Skip >", 0.4f, _settings.font, white,
-                             TextLabel::Anchor::LowerRight);
+  TextLabel* countdown = AddLabel(*card, "Countdown", {-halfW + 0.6f, halfH - 0.4f, depth}, "", 0.35f, font, white,
+                                  TextLabel::Anchor::UpperLeft);
+  TextLabel* skip = AddLabel(*card, "Skip", {halfW - 0.5f, -halfH + 0.5f, depth},
+                             words.skip.empty() ? "Skip >" : words.skip, 0.4f, font, white, TextLabel::Anchor::LowerRight);
   skip->Object().SetActive(false);
+  overlay->Adopt();
   auto* component = card->AddComponent<HouseAdCard>();
   component->Begin(placement, _settings.seconds, _settings.skippableAfter, std::move(onResult), countdown,
-                   &skip->Object());
+                   &skip->Object(), words.countdown.empty() ? "Ad ends in %d" : words.countdown);
 }
 
 void HouseAdCard::Describe(FieldBuilder<HouseAdCard>& f) {
@@ -103,8 +110,9 @@ void HouseAdCard::Describe(FieldBuilder<HouseAdCard>& f) {
 }
 
 void HouseAdCard::Begin(std::string placement, float seconds, float skippableAfter, AdsClient::Completion onResult,
-                        Ref<TextLabel> countdown, Ref<SceneObject> skipButton) {
+                        Ref<TextLabel> countdown, Ref<SceneObject> skipButton, std::string countdownText) {
   _placement = std::move(placement);
+  _countdownText = std::move(countdownText);
   const float now = Time::UnscaledTime();
   _timeToFinish = now + seconds;
   _timeToSkippable = now + skippableAfter;
@@ -116,12 +124,22 @@ void HouseAdCard::Begin(std::string placement, float seconds, float skippableAft
 void HouseAdCard::OnFrame() {
   if (_state != STATE::PLAYING) return;
   const float now = Time::UnscaledTime();
-  if (TextLabel* label = _countdown.Get())
-    label->SetText("Ad ends in " + std::to_string(static_cast<int>(std::ceil(std::max(0.0f, _timeToFinish - now)))));
+  if (TextLabel* label = _countdown.Get()) {
+    const std::string seconds = std::to_string(static_cast<int>(std::ceil(std::max(0.0f, _timeToFinish - now))));
+    std::string text = _countdownText;
+    const std::size_t at = text.find("%d");
+    if (at == std::string::npos)
+      text += " " + seconds;
+    else
+      text.replace(at, 2, seconds);
+    label->SetText(text);
+  }
   const bool skippable = now >= _timeToSkippable;
   if (SceneObject* skip = _skipButton.Get()) skip->SetActive(skippable);
-  const bool skipPressed = Input::KeyPressed(Key::Escape) || (Input::PointerDown() && Input::PointerPosition().x > 0.75f &&
-                                                               Input::PointerPosition().y < 0.25f);
+  // The card holds the input: it reads its own skip, and nothing beneath it sees one.
+  const Vec2 pointer = Input::Unfiltered::PointerPosition();
+  const bool skipPressed =
+      Overlay::BackPressed() || (Input::Unfiltered::PointerDown() && pointer.x > 0.75f && pointer.y < 0.25f);
   if (now >= _timeToFinish)
     Answer(AdResult::Finished);
   else if (skippable && skipPressed)
@@ -138,7 +156,10 @@ void HouseAdCard::Answer(AdResult result) {
     if (onResult) onResult(result);
   });
   _onResult = nullptr;
-  if (!Object().IsDestroyed()) Destroy(&Object());
+  if (Overlay* overlay = Object().GetComponent<Overlay>())
+    overlay->Close();
+  else if (!Object().IsDestroyed())
+    Destroy(&Object());
 }
 
 }  // namespace engine

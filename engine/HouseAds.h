@@ -1,9 +1,11 @@
 #pragma once
-// The desktop ads provider: "house ads" of the game's own art. Showing a placement puts a
-// full-screen card in front of the first camera: a picture, a caption, a countdown and, after
-// a moment, a skip button (the lower-right corner of the screen, or Escape). The countdown's
+// The desktop ads provider: "house ads" of the game's own art. Showing a placement opens a
+// full-screen card as an overlay, above every screen of the scene and holding the input: a
+// picture, a caption, a countdown and, after a moment, a skip button (the lower-right corner of
+// the screen, Escape or the gamepad's B). The countdown's
 // end answers Finished, a skip Skipped, a card that cannot be shown or is removed with its
 // scene before the end Failed. The answer arrives between frames.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,8 +22,18 @@ struct HouseAd {
   std::string caption;
 };
 
+// The words of a card in the language in effect, asked for each time a card opens; an empty one
+// keeps the English of the settings. "%d" in the countdown stands for the seconds left.
+struct HouseAdWords {
+  std::vector<std::string> captions;  // by ad, as the settings list them
+  std::string countdown = "Ad ends in %d";
+  std::string skip = "Skip >";
+  std::string font;  // font resource that has the language's letters
+};
+
 struct HouseAdsSettings {
   std::vector<HouseAd> ads;
+  std::function<HouseAdWords()> words;  // may be empty
   std::string font;           // font resource of the texts
   std::string backing;        // sprite resource stretched over the screen, tinted dark
   float seconds = 5;          // length of an ad
@@ -48,7 +60,7 @@ class HouseAdCard : public Component {
   static void Describe(FieldBuilder<HouseAdCard>& f);
 
   void Begin(std::string placement, float seconds, float skippableAfter, AdsClient::Completion onResult,
-             Ref<TextLabel> countdown, Ref<SceneObject> skipButton);
+             Ref<TextLabel> countdown, Ref<SceneObject> skipButton, std::string countdownText = "Ad ends in %d");
   void OnFrame() override;
   void OnDestroyed() override;
 
@@ -56,6 +68,7 @@ class HouseAdCard : public Component {
   void Answer(AdResult result);
 
   std::string _placement;
+  std::string _countdownText;  // "%d" stands for the seconds left
   float _timeToFinish = 0;  // unscaled time
   float _timeToSkippable = 0;
   STATE _state = STATE::PLAYING;

@@ -1,5 +1,7 @@
 #include "engine/Input.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
@@ -12,6 +14,13 @@ struct InputState {
   std::array<bool, kButtons> padHeld{}, padPressed{}, padReleased{};
   std::array<float, kAxes> axis{};
   std::array<bool, kAxes> axisPushedUp{}, axisPushedDown{};
+  std::array<bool, kAxes> axisLatchedUp{}, axisLatchedDown{};  // pushed, not yet back inside
+  // Presses that began while an overlay held the input, unseen until they end.
+  bool pointerSwallowed = false, pointerUpSwallowed = false;
+  std::array<bool, kKeys> swallowed{}, releaseSwallowed{};
+  std::array<bool, kButtons> padSwallowed{}, padReleaseSwallowed{};
+  std::vector<const void*> captors;
+  bool releasedThisFrame = false;  // the last captor let go during this frame
 };
 InputState& State() {
   static InputState state;
@@ -55,21 +64,55 @@ Key KeyFromName(const std::string& name) {
   return Key::Unknown;
 }
 
-bool Input::PointerDown() { return State().pointerDown; }
-bool Input::PointerUp() { return State().pointerUp; }
-bool Input::PointerHeld() { return State().pointerHeld; }
+namespace {
+bool Blocked() {
+  const InputState& s = State();
+  return !s.captors.empty() || s.releasedThisFrame;
+}
+}  // namespace
+
+bool Input::PointerDown() { return !Blocked() && State().pointerDown; }
+bool Input::PointerUp() { return !Blocked() && State().pointerUp && !State().pointerUpSwallowed; }
+bool Input::PointerHeld() { return !Blocked() && State().pointerHeld && !State().pointerSwallowed; }
 Vec2 Input::PointerPosition() { return State().pointer; }
-bool Input::KeyHeld(Key key) { return Index(key) < kKeys && State().held[Index(key)]; }
-bool Input::KeyPressed(Key key) { return Index(key) < kKeys && State().pressed[Index(key)]; }
-bool Input::KeyReleased(Key key) { return Index(key) < kKeys && State().released[Index(key)]; }
-bool Input::PadHeld(PadButton b) { return Index(b) < kButtons && State().padHeld[Index(b)]; }
-bool Input::PadPressed(PadButton b) { return Index(b) < kButtons && State().padPressed[Index(b)]; }
-bool Input::PadReleased(PadButton b) { return Index(b) < kButtons && State().padReleased[Index(b)]; }
-float Input::PadAxisValue(PadAxis a) { return Index(a) < kAxes ? State().axis[Index(a)] : 0; }
+bool Input::KeyHeld(Key key) {
+  return Index(key) < kKeys && !Blocked() && State().held[Index(key)] && !State().swallowed[Index(key)];
+}
+bool Input::KeyPressed(Key key) { return Index(key) < kKeys && !Blocked() && State().pressed[Index(key)]; }
+bool Input::KeyReleased(Key key) {
+  return Index(key) < kKeys && !Blocked() && State().released[Index(key)] && !State().releaseSwallowed[Index(key)];
+}
+bool Input::PadHeld(PadButton b) {
+  return Index(b) < kButtons && !Blocked() && State().padHeld[Index(b)] && !State().padSwallowed[Index(b)];
+}
+bool Input::PadPressed(PadButton b) { return Index(b) < kButtons && !Blocked() && State().padPressed[Index(b)]; }
+bool Input::PadReleased(PadButton b) {
+  return Index(b) < kButtons && !Blocked() && State().padReleased[Index(b)] && !State().padReleaseSwallowed[Index(b)];
+}
+float Input::PadAxisValue(PadAxis a) { return Index(a) < kAxes && !Blocked() ? State().axis[Index(a)] : 0; }
 bool Input::PadAxisPushed(PadAxis a, int sign) {
-  if (Index(a) >= kAxes || sign == 0) return false;
+  if (Index(a) >= kAxes || sign == 0 || Blocked()) return false;
   return sign > 0 ? State().axisPushedUp[Index(a)] : State().axisPushedDown[Index(a)];
 }
+
+void Input::Capture(const void* owner) {
+  auto& captors = State().captors;
+  if (owner && std::find(captors.begin(), captors.end(), owner) == captors.end()) captors.push_back(owner);
+}
+
+void Input::Release(const void* owner) {
+  InputState& s = State();
+  const auto before = s.captors.size();
+  std::erase(s.captors, owner);
+  if (before > 0 && s.captors.empty()) s.releasedThisFrame = true;
+}
+
+bool Input::Captured() { return !State().captors.empty(); }
+
+bool Input::Unfiltered::PointerDown() { return State().pointerDown; }
+Vec2 Input::Unfiltered::PointerPosition() { return State().pointer; }
+bool Input::Unfiltered::KeyPressed(Key key) { return Index(key) < kKeys && State().pressed[Index(key)]; }
+bool Input::Unfiltered::PadPressed(PadButton b) { return Index(b) < kButtons && State().padPressed[Index(b)]; }
 
 void Input::BeginFrame() {
   InputState& s = State();
@@ -80,52 +123,77 @@ void Input::BeginFrame() {
   s.padReleased.fill(false);
   s.axisPushedUp.fill(false);
   s.axisPushedDown.fill(false);
+  s.pointerUpSwallowed = false;
+  s.releaseSwallowed.fill(false);
+  s.padReleaseSwallowed.fill(false);
+  s.releasedThisFrame = false;
 }
 
 void Input::Apply(const InputEvent& e) {
   InputState& s = State();
+  const bool captured = !s.captors.empty();
   switch (e.kind) {
     case InputEvent::Kind::PointerDown:
       s.pointer = e.position;
-      if (!s.pointerHeld) s.pointerDown = true;
+      if (!s.pointerHeld) {
+        s.pointerDown = true;
+        s.pointerSwallowed = captured;
+      }
       s.pointerHeld = true;
       break;
     case InputEvent::Kind::PointerUp:
       s.pointer = e.position;
-      if (s.pointerHeld) s.pointerUp = true;
-      s.pointerHeld = false;
+      if (s.pointerHeld) {
+        s.pointerUp = true;
+        s.pointerUpSwallowed = s.pointerSwallowed;
+      }
+      s.pointerHeld = s.pointerSwallowed = false;
       break;
     case InputEvent::Kind::PointerMove:
       s.pointer = e.position;
       break;
     case InputEvent::Kind::KeyDown:
       if (Index(e.key) >= kKeys || e.key == Key::Unknown) break;
-      if (!s.held[Index(e.key)]) s.pressed[Index(e.key)] = true;
+      if (!s.held[Index(e.key)]) {
+        s.pressed[Index(e.key)] = true;
+        s.swallowed[Index(e.key)] = captured;
+      }
       s.held[Index(e.key)] = true;
       break;
     case InputEvent::Kind::KeyUp:
       if (Index(e.key) >= kKeys || e.key == Key::Unknown) break;
-      if (s.held[Index(e.key)]) s.released[Index(e.key)] = true;
-      s.held[Index(e.key)] = false;
+      if (s.held[Index(e.key)]) {
+        s.released[Index(e.key)] = true;
+        s.releaseSwallowed[Index(e.key)] = s.swallowed[Index(e.key)];
+      }
+      s.held[Index(e.key)] = s.swallowed[Index(e.key)] = false;
       break;
     case InputEvent::Kind::PadDown:
       if (Index(e.button) >= kButtons || e.button == PadButton::Unknown) break;
-      if (!s.padHeld[Index(e.button)]) s.padPressed[Index(e.button)] = true;
+      if (!s.padHeld[Index(e.button)]) {
+        s.padPressed[Index(e.button)] = true;
+        s.padSwallowed[Index(e.button)] = captured;
+      }
       s.padHeld[Index(e.button)] = true;
       break;
     case InputEvent::Kind::PadUp:
       if (Index(e.button) >= kButtons || e.button == PadButton::Unknown) break;
-      if (s.padHeld[Index(e.button)]) s.padReleased[Index(e.button)] = true;
-      s.padHeld[Index(e.button)] = false;
+      if (s.padHeld[Index(e.button)]) {
+        s.padReleased[Index(e.button)] = true;
+        s.padReleaseSwallowed[Index(e.button)] = s.padSwallowed[Index(e.button)];
+      }
+      s.padHeld[Index(e.button)] = s.padSwallowed[Index(e.button)] = false;
       break;
     case InputEvent::Kind::PadMove: {
       if (Index(e.axis) >= kAxes || e.axis == PadAxis::Unknown) break;
       // NaN from a broken source reads as the stick at rest.
       const float value = e.value >= -1 && e.value <= 1 ? e.value : (e.value > 1 ? 1.0f : (e.value < -1 ? -1.0f : 0.0f));
-      float& was = s.axis[Index(e.axis)];
-      if (value >= Input::kStickPush && was < Input::kStickPush) s.axisPushedUp[Index(e.axis)] = true;
-      if (value <= -Input::kStickPush && was > -Input::kStickPush) s.axisPushedDown[Index(e.axis)] = true;
-      was = value;
+      const std::size_t i = Index(e.axis);
+      if (value >= Input::kStickPush && !s.axisLatchedUp[i]) s.axisPushedUp[i] = s.axisLatchedUp[i] = true;
+      if (value < Input::kStickRelease) s.axisLatchedUp[i] = false;
+      if (value <= -Input::kStickPush && !s.axisLatchedDown[i]) s.axisPushedDown[i] = s.axisLatchedDown[i] = true;
+      if (value > -Input::kStickRelease) s.axisLatchedDown[i] = false;
+      s.axis[i] = value;
       break;
     }
   }

@@ -59,6 +59,23 @@ class Input {
   // The axis passed kStickPush in the direction of sign (+1 or -1) this frame: a stick flick.
   static bool PadAxisPushed(PadAxis axis, int sign);
   static constexpr float kStickPush = 0.5f;
+  // A stick pushed past kStickPush counts as pushed until it comes back inside kStickRelease,
+  // so a stick resting near the threshold does not flick again and again.
+  static constexpr float kStickRelease = 0.35f;
+
+  // A full-screen overlay takes the input while it is shown: the queries above then answer as
+  // if nothing happened, and a key, button or pointer press that began while it was taken stays
+  // unseen until it ends. Handing it back takes effect at the next frame, so the key that closes
+  // an overlay does nothing beneath it. The overlay itself reads through Unfiltered.
+  static void Capture(const void* owner);
+  static void Release(const void* owner);
+  static bool Captured();
+  struct Unfiltered {
+    static bool PointerDown();
+    static Vec2 PointerPosition();
+    static bool KeyPressed(Key key);
+    static bool PadPressed(PadButton button);
+  };
 
   // Driven by the main loop: clears the per-frame flags, then applies this frame's events.
   static void BeginFrame();

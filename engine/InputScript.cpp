@@ -32,6 +32,10 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
     }
     std::string verb;
     words >> verb;
+    // A press is a down and, a frame later, an up: both must fall within the script's frames.
+    if ((verb == "key_press" || verb == "tap" || verb == "pad_press") && frame == kMaxFrame)
+      return fail("\"" + verb + "\" at the last frame leaves no frame for its release (0 to " +
+                  std::to_string(kMaxFrame - 1) + ")");
     InputEvent e;
     if (verb == "key_down" || verb == "key_up" || verb == "key_press") {
       std::string name;

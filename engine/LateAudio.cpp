@@ -72,6 +72,21 @@ void LateAudio::SetChannelVolume(int channel, float volume) {
   if (_real) _real->SetChannelVolume(c->real, volume);
 }
 
+void LateAudio::SetChannelRole(int channel, AudioRole role) {
+  Channel* c = Find(channel);
+  if (!c) return;
+  c->role = role;
+  if (_real) _real->SetChannelRole(c->real, role);
+}
+
+void LateAudio::FadeOut(int channel, float seconds) {
+  Channel* c = Find(channel);
+  if (!c) return;
+  if (_real) _real->FadeOut(c->real, seconds);
+  c->clip.reset();
+  c->loop = false;
+}
+
 void LateAudio::Update() {
   if (!_tried && _ready()) OpenReal();
   if (_real) _real->Update();
@@ -88,6 +103,7 @@ void LateAudio::OpenReal() {
     if (!c.open || !_real) continue;  // without a real backend the channels stay, silent
     c.real = _real->OpenChannel();
     _real->SetChannelVolume(c.real, c.volume);
+    _real->SetChannelRole(c.real, c.role);
     if (clip && (c.loop || now < c.endsAt)) _real->Play(c.real, *clip, c.loop);
   }
 }

@@ -28,6 +28,8 @@ class LateAudio : public AudioBackend {
   void SetVolume(float volume) override;
   float Volume() const override { return _volume; }
   void SetChannelVolume(int channel, float volume) override;
+  void SetChannelRole(int channel, AudioRole role) override;
+  void FadeOut(int channel, float seconds) override;
   void Update() override;
 
   bool Opened() const { return _tried; }  // the real backend was asked for (it may be none)
@@ -37,6 +39,7 @@ class LateAudio : public AudioBackend {
     bool open = false;
     int real = -1;  // the real backend's channel
     float volume = 1;
+    AudioRole role = AudioRole::EFFECT;
     std::optional<AudioClip> clip;  // asked for before the real backend opened
     bool loop = false;
     float endsAt = -1;  // unscaled time

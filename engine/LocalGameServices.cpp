@@ -1,12 +1,16 @@
 #include "engine/LocalGameServices.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/DurableFile.h"
+#include "engine/JsonParse.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Overlay.h"
 #include "engine/Resources.h"
 #include "engine/ServiceCompletions.h"
 #include "engine/SettingsStore.h"
@@ -36,34 +40,67 @@ std::filesystem::path LocalGameServices::File() const {
   return folder.empty() ? folder : folder / "profile.json";
 }
 
-void LocalGameServices::Load() const {
-  if (_loaded) return;
-  _loaded = true;
-  const std::filesystem::path file = File();
-  std::error_code ec;
-  if (file.empty() || !std::filesystem::exists(file, ec)) return;
-  auto text = ReadWholeFile(file);
-  nlohmann::json json = text && text->size() <= kMaxProfileBytes ? nlohmann::json::parse(*text, nullptr, false)
-                                                                 : nlohmann::json(nlohmann::json::value_t::discarded);
+namespace {
+
+struct Profile {
+  bool signedIn = false;
+  std::map<std::string, std::vector<std::int64_t>> boards;
+};
+
+// A profile from a file's text, through the depth-capped parser; none when it is not one.
+std::optional<Profile> ReadProfile(const std::optional<std::string>& text) {
+  if (!text || text->size() > kMaxProfileBytes) return std::nullopt;
+  std::string error;
+  const std::optional<nlohmann::json> parsed = ParseJson(*text, error);
+  if (!parsed) return std::nullopt;
+  const nlohmann::json& json = *parsed;
   bool good = json.is_object() && (!json.contains("signedIn") || json["signedIn"].is_boolean()) &&
               (!json.contains("boards") || json["boards"].is_object());
-  std::map<std::string, std::vector<std::int64_t>> boards;
+  Profile profile;
   if (good && json.contains("boards"))
     for (auto it = json["boards"].begin(); it != json["boards"].end() && good; ++it) {
       if (!it.value().is_array()) good = false;
       for (const auto& score : it.value())
         if (score.is_number_integer())
-          boards[it.key()].push_back(score.get<std::int64_t>());
+          profile.boards[it.key()].push_back(score.get<std::int64_t>());
         else
           good = false;
     }
-  if (!good) {
-    const auto aside = SetAside(file);
-    Log("GameServices: " + file.string() + " is not a profile; set aside as " + aside.string() + ", a new one is used");
+  if (!good) return std::nullopt;
+  profile.signedIn = json.value("signedIn", false);
+  return profile;
+}
+
+}  // namespace
+
+void LocalGameServices::Load() const {
+  if (_loaded) return;
+  _loaded = true;
+  const std::filesystem::path file = File();
+  if (file.empty()) return;
+  const std::filesystem::path backup = BackupPathOf(file);
+  std::error_code ec;
+  const bool present = std::filesystem::exists(file, ec);
+  std::optional<Profile> profile = present ? ReadProfile(ReadWholeFile(file)) : std::nullopt;
+  if (!profile) {
+    // A bad or missing profile falls back on its last good copy, which is written back at once.
+    std::optional<Profile> kept = std::filesystem::exists(backup, ec) ? ReadProfile(ReadWholeFile(backup)) : std::nullopt;
+    if (present) {
+      const auto aside = SetAside(file);
+      Log("GameServices: " + file.string() + " is not a profile; set aside as " + aside.string() +
+          (kept ? ", restored from " + backup.string() : ", a new one is used"));
+    } else if (kept) {
+      Log("GameServices: " + file.string() + " is missing; restored from " + backup.string());
+    }
+    if (!kept) return;
+    profile = std::move(kept);
+    _signedIn = profile->signedIn;
+    _boards = std::move(profile->boards);
+    Save();
     return;
   }
-  _signedIn = json.value("signedIn", false);
-  _boards = std::move(boards);
+  _signedIn = profile->signedIn;
+  _boards = std::move(profile->boards);
 }
 
 void LocalGameServices::Save() const {
@@ -109,37 +146,54 @@ void LocalGameServices::ShowLeaderboard() {
   Load();
   World* world = World::Current();
   if (!world) return;
-  Camera* camera = nullptr;
+  bool hasCamera = false;
   for (SceneObject* root : world->Roots())
-    if (!camera && !root->IsDestroyed()) camera = root->GetComponentInChildren<Camera>();
-  if (!camera) return;
-  std::string text = "Best scores\n\n";
+    if (!hasCamera && !root->IsDestroyed()) hasCamera = root->GetComponentInChildren<Camera>() != nullptr;
+  if (!hasCamera) return;
+  LeaderboardWords words = _words ? _words() : LeaderboardWords{};
+  const LeaderboardWords english;
+  if (words.title.empty()) words.title = english.title;
+  if (words.empty.empty()) words.empty = english.empty;
+  if (words.close.empty()) words.close = english.close;
+  std::string text = words.title + "\n\n";
   const std::string board = _lastBoard.empty() && !_boards.empty() ? _boards.begin()->first : _lastBoard;
   const auto& scores = Board(board);
   for (std::size_t i = 0; i < scores.size(); ++i) text += std::to_string(i + 1) + ".  " + std::to_string(scores[i]) + "\n";
-  if (scores.empty()) text += "No scores yet\n";
-  text += "\nEsc or tap: close";
-  SceneObject* screen = CreateObject("LeaderboardScreen");
-  screen->SetPosition(camera->Object().Position() + Vec3(0, 0, 10));
-  auto* label = screen->AddComponent<TextLabel>();
+  if (scores.empty()) text += words.empty + "\n";
+  text += "\n" + words.close;
+  // The board is an overlay: above every screen of the scene, holding the input while shown.
+  Overlay* overlay = Overlay::Open("LeaderboardScreen");
+  if (!overlay) return;
+  SceneObject* screen = &overlay->Object();
+  SceneObject* list = CreateObject("List", screen);
+  list->SetLocalPosition({0, 0, Overlay::kDepth});
+  auto* label = list->AddComponent<TextLabel>();
   label->SetText(text);
   label->SetCharacterSize(0.4f);
   label->SetAnchor(TextLabel::Anchor::MiddleCenter);
   label->SetAlignment(TextLabel::Alignment::Center);
   label->SetSortingOrder(210);
-  if (!_font.empty()) label->SetFont(Resources::Load<Font>(_font));
+  if (const std::string& font = words.font.empty() ? _font : words.font; !font.empty())
+    label->SetFont(Resources::Load<Font>(font));
   SceneObject* backing = CreateObject("Backing", screen);
-  const float halfH = camera->HalfHeightAt(10);
-  backing->SetLocalScale({4 * halfH * camera->Aspect(), 4 * halfH, 1});
+  backing->SetLocalPosition({0, 0, Overlay::kDepth});
+  backing->SetLocalScale({4 * overlay->HalfWidth(), 4 * Overlay::kHalfHeight, 1});
   auto* back = backing->AddComponent<SpriteRenderer>();
   if (!_backing.empty()) back->SetSprite(Resources::Load<Sprite>(_backing));
   back->SetColor({0.08f, 0.1f, 0.16f, 0.94f});
   back->SetSortingOrder(209);
+  overlay->Adopt();
   screen->AddComponent<LeaderboardScreen>();
 }
 
 void LeaderboardScreen::OnFrame() {
-  if (Input::KeyPressed(Key::Escape) || Input::PointerDown()) Destroy(&Object());
+  Overlay* overlay = Object().GetComponent<Overlay>();
+  if (overlay && !overlay->ReadsInput()) return;
+  if (!Overlay::BackPressed() && !Input::Unfiltered::PointerDown()) return;
+  if (overlay)
+    overlay->Close();
+  else
+    Destroy(&Object());
 }
 
 }  // namespace engine

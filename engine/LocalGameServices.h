@@ -1,11 +1,12 @@
 #pragma once
 // The desktop game-services provider: a local profile in "profile.json" in the data folder.
 // Signing in always succeeds and is remembered; a reported score goes into the profile's board
-// of that id (the ten best kept); showing the board puts a screen listing the best scores in
-// front of the first camera, closed by Escape or a tap. A profile that cannot be read is set
+// of that id (the ten best kept); showing the board opens an overlay listing the best scores,
+// above every screen of the scene and holding the input, closed by Escape, B or a tap. A profile that cannot be read is set
 // aside with one log line and a fresh one is used.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +16,15 @@
 #include "engine/Reflection.h"
 
 namespace engine {
+
+// The board's words in the language in effect, asked for each time it opens; an empty one keeps
+// the English.
+struct LeaderboardWords {
+  std::string title = "Best scores";
+  std::string empty = "No scores yet";
+  std::string close = "Esc, B or tap: close";
+  std::string font;  // font resource that has the language's letters
+};
 
 class LocalGameServices : public GameServicesClient {
  public:
@@ -30,6 +40,7 @@ class LocalGameServices : public GameServicesClient {
   void ShowLeaderboard() override;
 
   const std::vector<std::int64_t>& Board(const std::string& boardId) const;
+  void SetWords(std::function<LeaderboardWords()> words) { _words = std::move(words); }
 
  private:
   std::filesystem::path File() const;
@@ -38,6 +49,7 @@ class LocalGameServices : public GameServicesClient {
 
   std::string _font;
   std::string _backing;
+  std::function<LeaderboardWords()> _words;
   std::filesystem::path _folder;
   mutable bool _loaded = false;
   mutable bool _signedIn = false;
@@ -45,7 +57,7 @@ class LocalGameServices : public GameServicesClient {
   std::string _lastBoard;
 };
 
-// The leaderboard screen; Escape or a tap closes it.
+// The leaderboard screen; Escape, the gamepad's B or a tap closes it.
 class LeaderboardScreen : public Component {
  public:
   void OnFrame() override;

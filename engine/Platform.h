@@ -31,6 +31,7 @@ struct AppOptions {
   std::string dataDir;
   std::string language;  // --lang: a language code that wins over the stored choice for this run
   bool bot = false;      // --bot: the game's input driver plays
+  std::string botProfile;  // --bot NAME: how well it plays; empty: the driver's default
   std::string runSummaryFile;  // --run-summary: play one level, write what happened, stop
 };
 

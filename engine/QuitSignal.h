@@ -1,7 +1,9 @@
 #pragma once
-// SIGTERM and SIGINT while the game runs: the handler only notes the signal; the main loop sees
-// it at the next frame and leaves the way it does on a quit, so the record and the settings
-// store are written in every mode (windowed, headless, with or without screenshots).
+// SIGTERM, SIGINT and SIGHUP while the game runs: the handler only notes the signal; the main
+// loop sees it at the next frame and leaves the way it does on a quit, so the record and the
+// settings store are written in every mode (windowed, headless, with or without screenshots),
+// and the run exits with 128 + the signal. SIGPIPE is ignored: a write to a closed pipe fails
+// instead of ending the game unsaved.
 namespace engine {
 
 class QuitSignal {
@@ -15,7 +17,7 @@ class QuitSignal {
 
   // The signal number received since the handlers were installed, or 0.
   static int Received();
-  // The signal's name for the log, "SIGTERM" or "SIGINT".
+  // The signal's name for the log, "SIGTERM", "SIGINT" or "SIGHUP".
   static const char* Name(int signal);
 };
 

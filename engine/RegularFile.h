@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -15,5 +16,9 @@ inline constexpr std::size_t kMaxReadFileBytes = std::size_t{64} << 20;
 // The whole file, or none with the reason in error ("not a regular file", "larger than ...").
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& file, std::string& error,
                                            std::size_t maxBytes = kMaxReadFileBytes);
+
+// Appends text to a regular file, creating it when absent; a pipe, a device or a link in its
+// place is refused (false, with the reason in error) without ever blocking.
+bool AppendToRegularFile(const std::filesystem::path& file, std::string_view text, std::string& error);
 
 }  // namespace engine

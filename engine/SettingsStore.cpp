@@ -50,6 +50,19 @@ SettingsStore::SettingsStore(std::filesystem::path file) : _file(std::move(file)
 
 SettingsStore::~SettingsStore() { Flush(); }
 
+SettingsStore SettingsStore::ReadOnlyCopy(const std::filesystem::path& file) {
+  SettingsStore store;
+  std::string why;
+  std::error_code ec;
+  if (file.empty() || !std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return store;
+  auto text = ReadRegularFile(file, why, kMaxSettingsBytes);
+  if (!text || !store.LoadFrom(*text, file.string()))
+    Log("Settings: \"" + file.string() + "\" cannot be read (" + (text ? "not a settings file" : why) +
+        "); using defaults");
+  store._dirty = false;
+  return store;
+}
+
 void SettingsStore::Load() {
   std::error_code ec;
   const bool exists = std::filesystem::exists(std::filesystem::symlink_status(_file, ec));
@@ -180,15 +193,41 @@ bool SettingsStore::Flush() {
   return true;
 }
 
+bool SettingsStore::FlushIfDue(double now) {
+  if (!_saveRequested || (_savedOnce && now - _lastSave < kSaveInterval)) return false;
+  _saveRequested = false;
+  _savedOnce = true;
+  _lastSave = now;
+  if (!_dirty) return false;
+  Flush();  // a failed write is logged and stays dirty for the next request or the close
+  return true;
+}
+
 namespace {
 std::unique_ptr<SettingsStore>& Current() {
   static std::unique_ptr<SettingsStore> store = std::make_unique<SettingsStore>();
   return store;
 }
+bool& SavingFlag() {
+  static bool saving = true;
+  return saving;
+}
 }  // namespace
 
 SettingsStore& Settings::Store() { return *Current(); }
-void Settings::Open(const std::filesystem::path& file) { Current() = std::make_unique<SettingsStore>(file); }
-void Settings::Close() { Current() = std::make_unique<SettingsStore>(); }
+
+void Settings::Open(const std::filesystem::path& file) {
+  Current() = std::make_unique<SettingsStore>(file);
+  SavingFlag() = true;
+}
+void Settings::Close() {
+  Current() = std::make_unique<SettingsStore>();
+  SavingFlag() = true;
+}
+void Settings::OpenWithoutSaving(const std::filesystem::path& file) {
+  Current() = std::make_unique<SettingsStore>(SettingsStore::ReadOnlyCopy(file));
+  SavingFlag() = false;
+}
+bool Settings::Saving() { return SavingFlag(); }
 
 }  // namespace engine

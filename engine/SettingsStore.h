@@ -14,7 +14,11 @@ class SettingsStore {
  public:
   SettingsStore() = default;  // in memory only, never written
   explicit SettingsStore(std::filesystem::path file);
+  // The values of file, kept in memory only: the file is read, never set aside or written.
+  static SettingsStore ReadOnlyCopy(const std::filesystem::path& file);
   ~SettingsStore();
+  SettingsStore(SettingsStore&&) = default;
+  SettingsStore& operator=(SettingsStore&&) = default;
 
   int GetInt(const std::string& key, int defaultValue = 0) const;
   float GetFloat(const std::string& key, float defaultValue = 0) const;
@@ -27,6 +31,14 @@ class SettingsStore {
   void DeleteAll();
   // Writes the file when anything changed; false when the write failed.
   bool Flush();
+  // Asks for a write soon: progress (blocks, purchases, a completed level, an option) calls it
+  // when it changes, so that a crash or a kill loses at most a moment of it.
+  void SaveSoon() { _saveRequested = true; }
+  // Once a frame: writes when a write was asked for and the last one made here is at least
+  // kSaveInterval seconds old (now on the real-time clock), so changes are batched to at most a
+  // few writes a second. True when it wrote.
+  bool FlushIfDue(double now);
+  static constexpr double kSaveInterval = 0.25;
 
   const std::filesystem::path& File() const { return _file; }
   // The text written to the file; also the format LoadFrom reads.
@@ -41,6 +53,9 @@ class SettingsStore {
   std::filesystem::path _file;
   std::map<std::string, Value> _values;
   bool _dirty = false;
+  bool _saveRequested = false;
+  bool _savedOnce = false;
+  double _lastSave = 0;
 };
 
 // The store the game uses, opened by the application on the data folder.
@@ -49,6 +64,10 @@ class Settings {
   static SettingsStore& Store();
   static void Open(const std::filesystem::path& file);
   static void Close();  // flushes and goes back to an in-memory store
+  // Plays without saving: the values of file (when given and readable) in memory, nothing written.
+  static void OpenWithoutSaving(const std::filesystem::path& file);
+  // False when nothing the player does is kept: no data folder, or another instance holds it.
+  static bool Saving();
 
   static int GetInt(const std::string& key, int defaultValue = 0) { return Store().GetInt(key, defaultValue); }
   static float GetFloat(const std::string& key, float defaultValue = 0) { return Store().GetFloat(key, defaultValue); }
@@ -61,6 +80,7 @@ class Settings {
   static bool HasKey(const std::string& key) { return Store().HasKey(key); }
   static void DeleteKey(const std::string& key) { Store().DeleteKey(key); }
   static bool Flush() { return Store().Flush(); }
+  static void SaveSoon() { Store().SaveSoon(); }
 };
 
 }  // namespace engine

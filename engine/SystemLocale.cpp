@@ -21,4 +21,24 @@ std::string SystemLocale::Get() {
   return locale;
 }
 
+std::vector<std::string> SystemLocale::Preferred() {
+  std::vector<std::string> out;
+  const std::string locale = Get();
+  const char* list = std::getenv("LANGUAGE");
+  if (list && locale != "C" && locale != "POSIX") {
+    std::string entry;
+    for (const char* c = list;; ++c) {
+      if (*c == ':' || *c == '\0') {
+        if (!entry.empty()) out.push_back(entry);
+        entry.clear();
+        if (*c == '\0') break;
+      } else {
+        entry += *c;
+      }
+    }
+  }
+  if (!locale.empty()) out.push_back(locale);
+  return out;
+}
+
 }  // namespace engine

@@ -59,6 +59,11 @@ SceneObject* Template::InstantiateIn(World& world, SceneObject* parent, const Ve
   BuiltTrees built = BuildTrees(*_json, _file);
   for (const auto& e : built.errors) Log("Template " + e);
   if (built.roots.empty()) return nullptr;
+  if (world.ObjectCount() + built.owned.size() > kMaxSceneObjects) {
+    LogOnce("Template \"" + _file + "\" not made: the scene would hold more than " +
+            std::to_string(kMaxSceneObjects) + " objects");
+    return nullptr;
+  }
   World::Pose pose{position ? *position : Vec3{}, rotation};
   return world.Adopt(std::move(built.owned), {built.roots.front()}, parent, position ? &pose : nullptr);
 }

@@ -9,6 +9,7 @@
 //     "components": [ { "type": "Mover", "_speed": 2, "_target": { "ref": "Child:Marker" } } ],
 //     "children": [ { "name": "Child", "components": [ { "type": "Marker" } ] },
 //                   { "template": "Prefabs/Fire", "name": "Fire", "position": [1, 0] } ] }
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ class World;
 class Template {
  public:
   static constexpr const char* kExtension = ".json";
+  // Objects a scene may hold: an instantiation that would pass it is refused with one line.
+  static constexpr std::size_t kMaxSceneObjects = 100000;
 
   // Loads (cached) "path.json" under the resources root; none, with the reasons logged, when it
   // is missing or invalid.

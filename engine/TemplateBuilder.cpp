@@ -28,6 +28,11 @@ class TreeBuilder {
       _ctx.Error("expected an object node");
       return nullptr;
     }
+    if (_out.tooMany) return nullptr;
+    if (_out.owned.size() >= kMaxObjectsPerTemplate) {
+      _out.tooMany = true;
+      return nullptr;
+    }
     if (level >= kMaxObjectDepth) {
       _ctx.Error("objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
       return nullptr;
@@ -91,6 +96,7 @@ class TreeBuilder {
     ReadContext nestedCtx(nested->File());
     TreeBuilder builder(nestedCtx, _out, _depth + 1);
     SceneObject* root = builder.BuildNode(nested->Source(), parent);
+    if (_out.tooMany) return nullptr;  // reported once, by BuildTrees
     if (root) ResolveRefs(nestedCtx, {}, root);
     for (const auto& e : nestedCtx.Errors()) _ctx.Error(e);
     return root;
@@ -222,6 +228,12 @@ BuiltTrees BuildTrees(const Json& json, const std::string& file) {
     }
   }
   out.errors = ctx.Errors();
+  if (out.tooMany) {
+    out.roots.clear();
+    out.owned.clear();
+    out.errors = {"\"" + file + "\": makes more than " + std::to_string(kMaxObjectsPerTemplate) +
+                  " objects (nested templates included); refused"};
+  }
   return out;
 }
 

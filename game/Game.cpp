@@ -6,6 +6,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/SettingsStore.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "game/Difficulty.h"
@@ -15,11 +16,13 @@
 #include "herd/CellAI.h"
 #include "herd/PirateList.h"
 #include "herd/Player.h"
+#include "ui/ControlInput.h"
 #include "world/EnvironmentSettings.h"
 
 using engine::Input;
 using engine::Key;
 using engine::Time;
+using Orvane::UI::ControlInput;
 using Orvane::Core::SoundManager;
 
 namespace {
@@ -146,9 +149,15 @@ void Game::UpdateLimbo() {
   _state = STATE::LOADING_SPRITES;
 }
 
+// The hints stay their time only on the first levels and until the player once skips them;
+// afterwards the loading screen shows only while the templates are cached.
+bool Game::HintsWanted() {
+  return LevelManager::MostCurrentLevel() < kHintedLevels && engine::Settings::GetInt(HINTS_SKIPPED_KEY, 0) == 0;
+}
+
 void Game::UpdateLoadingSprites() {
   if (!Orvane::Animation::SpriteAnimationManager::IsReady()) return;
-  _timeToContinue = Time::UnscaledTime() + _loadDelay;
+  _timeToContinue = Time::UnscaledTime() + (HintsWanted() ? _loadDelay : 0);
   EnvironmentSettings::Speed = 0;
   if (engine::SceneObject* hints = _hints.Get()) hints->SetActive(true);
   PirateList::Go();
@@ -156,6 +165,12 @@ void Game::UpdateLoadingSprites() {
 }
 
 void Game::UpdateShowingHints() {
+  const bool skip = Input::KeyPressed(Key::Space) || Input::KeyPressed(Key::Return) || Input::PointerDown() ||
+                    Input::PadPressed(engine::PadButton::A);
+  if (skip && Time::UnscaledTime() < _timeToContinue) {
+    engine::Settings::SetInt(HINTS_SKIPPED_KEY, 1);
+    _timeToContinue = 0;
+  }
   if (Time::UnscaledTime() < _timeToContinue || !PirateList::IsReady()) return;
   if (ILevelScroller* scroller = _backgroundScroller.Get()) {
     engine::Ref<Game> self(this);
@@ -308,7 +323,7 @@ void Game::UpdateStormingBeach() {
 
 void Game::UpdateIdle() {
   if (_invincible && Time::SceneTime() >= _timeToBeMortal) _invincible = false;
-  if ((_pause || Input::KeyPressed(Key::Escape)) && (_state == STATE::IDLE || _state == STATE::STORMING_BEACH)) {
+  if ((_pause || ControlInput::BackPressed()) && (_state == STATE::IDLE || _state == STATE::STORMING_BEACH)) {
     _pause = _resume = false;
     Time::SetTimeScale(0);
     if (IGameMenus* menus = _menuManager.Get()) {
@@ -326,15 +341,16 @@ void Game::UpdateIdle() {
     player->Stop();
 }
 
-// A steering area is held; a button in front of an area takes the press instead.
+// A steering area is held, or Up on the keyboard, the d-pad or the left stick; a button in front
+// of an area takes the press instead.
 bool Game::UpHeld() const {
-  if (Input::KeyHeld(Key::Up)) return true;
+  if (ControlInput::SteerUpHeld()) return true;
   if (const Orvane::UI::Touch* area = _tapAreaUp.Get()) return area->IsDown();
   return !_tapAreaDown.Get() && Input::PointerHeld() && Input::PointerPosition().y >= 0.5f;
 }
 
 bool Game::DownHeld() const {
-  if (Input::KeyHeld(Key::Down)) return true;
+  if (ControlInput::SteerDownHeld()) return true;
   if (const Orvane::UI::Touch* area = _tapAreaDown.Get()) return area->IsDown();
   return !_tapAreaUp.Get() && Input::PointerHeld() && Input::PointerPosition().y < 0.5f;
 }
@@ -393,7 +409,7 @@ bool Game::IsGameOver() {
 // ---- Pause ------------------------------------------------------------------------------------
 
 void Game::UpdatePaused() {
-  if (_resume || Input::KeyPressed(Key::Escape)) {
+  if (_resume || ControlInput::BackPressed()) {
     _pause = _resume = false;
     Time::SetTimeScale(1);
     if (IGameMenus* menus = _menuManager.Get()) {
@@ -415,7 +431,7 @@ void Game::UpdatePaused() {
 }
 
 void Game::UpdateLanguageMenu() {
-  if (!_back && !Input::KeyPressed(Key::Escape)) return;
+  if (!_back && !ControlInput::BackPressed()) return;
   _back = false;
   if (IGameMenus* menus = _menuManager.Get()) menus->ShowPauseMenu();
   _state = STATE::PAUSED;

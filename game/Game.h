@@ -39,6 +39,9 @@ class Game : public engine::Component {
   };
   // clang-format on
   static constexpr int kRewardBlocks = 500;
+  static constexpr int kHintedLevels = 3;  // levels whose loading screen holds the hints
+  static inline const std::string HINTS_SKIPPED_KEY = "BTD_HINTS_SKIPPED";
+  static bool HintsWanted();
   static constexpr int kRewardCoins = 10;
   static inline const std::string kMainMenuScene = "MainMenu";
 
@@ -75,6 +78,10 @@ class Game : public engine::Component {
 
   bool IsGameOver();
   STATE State() const { return _state; }
+  // A steering area or key is held now.
+  bool UpHeld() const;
+  bool DownHeld() const;
+  // A steering area or key is held now.
 
   void OnCreate() override;
   void OnFrame() override;
@@ -122,8 +129,6 @@ class Game : public engine::Component {
   void OnBoost();
   void OnRevert();
   void ShowLevelNumber();
-  bool UpHeld() const;
-  bool DownHeld() const;
   void Unsubscribe();
 
   STATE _state = STATE::LIMBO;

@@ -42,6 +42,8 @@ void Game::CompleteLevel() {
   Leaderboards::SubmitScore(0, ScoreStore::SavedScore(), true, true);
   LevelManager::UnlockNextLevel();
   if (engine::SceneObject* button = _rewardButton.Get()) button->SetActive(engine::Ads::Client().IsReady(_rewardedAdID));
+  // The level's music fades out under the fanfare, as it does under the game-over stinger.
+  if (engine::SceneObject* music = _musicLoop.Get()) music->SetActive(false);
   SoundManager::PlaySound(kClipLevelComplete, false);
 }
 
@@ -53,8 +55,7 @@ void Game::UpdateLevelComplete() {
     _state = STATE::LOADING_REWARDED_AD;
   } else if (_nextLevel) {
     _nextLevel = false;
-    // Enemies left on the beach still fall while the screen shows: the next level starts with them.
-    ScoreCatcher::SaveScore();
+    // The score was stored when the level completed; the next level starts from it.
     if (menus) {
       menus->ShowEndLevelMenu(false);
       menus->ShowLoading(true);

@@ -93,6 +93,7 @@ void LevelManager::UnlockNextLevel() {
   const int next = std::min(_currentLevel, kMaxLevel - 1) + 1;
   Settings::SetInt(KEY_CURRENT_LEVEL, next);
   if (next >= Settings::GetInt(KEY_HIGHEST_LEVEL, next)) Settings::SetInt(KEY_HIGHEST_LEVEL, next);
+  Settings::SaveSoon();  // a completed level stays completed whatever happens next
   engine::Analytics::CustomEvent("unlock.level", {{"level", next}});
 }
 

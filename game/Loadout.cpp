@@ -10,8 +10,12 @@ int Loadout::Skin() {
 void Loadout::SetSkin(int skin) {
   _skin = skin;
   engine::Settings::SetInt(SELECTED_SKIN, skin);
+  engine::Settings::SaveSoon();
 }
 
 int Loadout::HerdStartSize() { return engine::Settings::GetInt(HERD_START_SIZE, 1); }
 
-void Loadout::SetHerdStartSize(int size) { engine::Settings::SetInt(HERD_START_SIZE, size); }
+void Loadout::SetHerdStartSize(int size) {
+  engine::Settings::SetInt(HERD_START_SIZE, size);
+  engine::Settings::SaveSoon();
+}

@@ -1,5 +1,7 @@
 #include "game/ScoreCatcher.h"
 
+#include "game/Saturating.h"
+
 #include <string>
 
 #include "engine/World.h"
@@ -51,20 +53,21 @@ void ScoreCatcher::Show(Orvane::UI::SpriteNumber* display, int value) {
   if (display) display->SetNumber(value);
 }
 
-void ScoreCatcher::Award(int points, engine::Vec3 position) {
+// The score stops at the largest int rather than wrapping round.
+void ScoreCatcher::Award(std::int64_t points, engine::Vec3 position) {
   ScoreCatcher* catcher = _instance.Get();
   if (!catcher) return;
-  catcher->Score += points;
+  catcher->Score = SaturatingAdd(catcher->Score, points);
   if (!catcher->PointsPrefab) return;
   engine::SceneObject* label = catcher->PointsPrefab->Instantiate(position);
   if (!label) return;
-  if (Points* points_ = label->GetComponent<Points>()) points_->SetScore(points);
+  if (Points* points_ = label->GetComponent<Points>()) points_->SetScore(SaturatingAdd(0, points));
   engine::Destroy(label, 1);
 }
 
-void ScoreCatcher::AddPirateScore(int pirates, engine::Vec3 position) { Award(pirates * PIRATE_SCORE, position); }
-void ScoreCatcher::AddCoinScore(int coins, engine::Vec3 position) { Award(coins * COIN_SCORE, position); }
-void ScoreCatcher::AddZombieScore(int zombies, engine::Vec3 position) { Award(zombies * ZOMBIE_SCORE, position); }
+void ScoreCatcher::AddPirateScore(int pirates, engine::Vec3 position) { Award(std::int64_t{pirates} * PIRATE_SCORE, position); }
+void ScoreCatcher::AddCoinScore(int coins, engine::Vec3 position) { Award(std::int64_t{coins} * COIN_SCORE, position); }
+void ScoreCatcher::AddZombieScore(int zombies, engine::Vec3 position) { Award(std::int64_t{zombies} * ZOMBIE_SCORE, position); }
 
 void ScoreCatcher::SaveScore() {
   if (ScoreCatcher* catcher = _instance.Get()) ScoreStore::SetSavedScore(catcher->Score);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // The running score of the run: taken from ScoreStore.SavedScore when the play scene starts,
 // raised by kills, collected blocks and the surviving herd at the end of a level, and shown
 // counting up one point per frame. Every award shows a "+points" label where it was earned.
@@ -36,7 +37,7 @@ class ScoreCatcher : public engine::Component {
   void OnDestroyed() override;
 
  private:
-  static void Award(int points, engine::Vec3 position);
+  static void Award(std::int64_t points, engine::Vec3 position);
   static void Show(Orvane::UI::SpriteNumber* display, int value);
 
   static inline engine::Ref<ScoreCatcher> _instance;

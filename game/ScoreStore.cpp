@@ -14,7 +14,10 @@ const std::string kSurvival = ScoreStore::SCORE_KEY + "SURVIVAL";
 }  // namespace
 
 int ScoreStore::SavedScore() { return Settings::GetInt(SAVED_SCORE_KEY, 0); }
-void ScoreStore::SetSavedScore(int score) { Settings::SetInt(SAVED_SCORE_KEY, score); }
+void ScoreStore::SetSavedScore(int score) {
+  Settings::SetInt(SAVED_SCORE_KEY, score);
+  Settings::SaveSoon();
+}
 
 int ScoreStore::MassScore() { return Settings::GetInt(kEat, 0); }
 void ScoreStore::SetMassScore(int score) {

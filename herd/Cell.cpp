@@ -35,6 +35,7 @@ constexpr int kHerdDeathSound = 14;
 constexpr int kEnemyDeathSound = 13;
 constexpr int kBonusDeathSound = 15;
 constexpr int kMoneySound = 17;
+constexpr int kRiseSound = 24;  // a new zombie gets up and joins the herd
 
 // A corpse without a death animation lies this long, then fades out over kCorpseFade.
 constexpr float kCorpseRest = 1.0f;
@@ -44,6 +45,9 @@ constexpr float kCorpseLongest = 6.0f;
 // Drifting this far from where it fell takes a corpse out of the play area (the view is
 // under 20 units wide).
 constexpr float kCorpseDriftLimit = 25.0f;
+// A new zombie waits on its victim's corpse at most this long: a death animation that is never
+// reported done (replaced by another, or looping) must not hold the recruit for ever.
+constexpr float kRecruitWaitLongest = kCorpseLongest + 1.0f;
 
 float Now() { return engine::Time::SceneTime(); }
 }  // namespace
@@ -100,6 +104,7 @@ void Cell::Describe(engine::FieldBuilder<Cell>& f) {
       .State("_splitCell", &Cell::_splitCell)
       .Field("_snoozeTime", &Cell::_snoozeTime)                  // seconds
       .State("_timeToStopSnoozing", &Cell::_timeToStopSnoozing)  // scene time
+      .State("_timeToStopWaiting", &Cell::_timeToStopWaiting)    // scene time
       .State("_hitBySword", &Cell::_hitBySword)
       .State("_hitByProjectile", &Cell::_hitByProjectile)
       .State("_hitByClaw", &Cell::_hitByClaw)
@@ -153,6 +158,7 @@ void Cell::Sleep() {
 void Cell::WakeOnDone(Cell* other) {
   _wakeOnDone = true;
   _victimCell = other;
+  _timeToStopWaiting = Now() + kRecruitWaitLongest;
   if (other) other->_awaited = true;
 }
 
@@ -264,7 +270,7 @@ void Cell::UpdateInert() {
     if (!victim) {
       _wakeOnDone = false;
       WakeUp();
-    } else if (victim->DieAnmationDone) {
+    } else if (victim->DieAnmationDone || Now() >= _timeToStopWaiting) {
       _wakeOnDone = false;
       _timeToStopSnoozing = Now() + _snoozeTime;
       _cellState = STATE::SNOOZING;
@@ -344,10 +350,11 @@ void Cell::Steer() {
   if (const AttackDrive* drive = _attackDrive.Get()) Offset += drive->Offset;
 }
 
-// The corpse drifts with the world until it is told that dying is over, or until it ends by
-// itself when no new zombie waits on it.
+// The corpse drifts with the world until it is told that dying is over, until the world carries
+// it out of the play area (whoever waits on it: the recruit then rises where it stands), or until
+// it ends by itself when no new zombie waits on it.
 void Cell::UpdateDying() {
-  if (_doneDying || (!_awaited && CorpseOver())) {
+  if (_doneDying || OutOfPlayArea() || (!_awaited && CorpseOver())) {
     _doneDying = false;
     _cellState = STATE::DEAD;
   } else {
@@ -372,6 +379,7 @@ void Cell::UpdateSnoozing() {
     Object().SetPosition(victim->Object().Position());
     victim->_doneDying = true;
   }
+  Orvane::Core::SoundManager::PlaySound(kRiseSound, false);
   WakeUp();
   _victimCell.Reset();
   _cellState = STATE::INERT;
@@ -384,9 +392,12 @@ void Cell::EnterDying() {
   _cellState = STATE::DYING;
 }
 
+bool Cell::OutOfPlayArea() const {
+  return engine::Vec3::Distance(Object().Position(), _deathPosition) > kCorpseDriftLimit;
+}
+
 bool Cell::CorpseOver() {
   const float since = Now() - _deathTime;
-  if (engine::Vec3::Distance(Object().Position(), _deathPosition) > kCorpseDriftLimit) return true;
   if (HasDeathAnimation()) return DieAnmationDone || since >= kCorpseLongest;
   // No death to play: the corpse falls over backwards, then fades out.
   CellLooks::ShowCorpseFall(*this, std::min(since / kCorpseRest, 1.0f));
@@ -429,7 +440,8 @@ void Cell::StartDying() {
     ForgetDeathAnimation();
     _deathAnimator = animator;
     _deathToken = animator->OnDone.Subscribe([this](Orvane::Animation::ANIMATION_ID, int index) {
-      if (index == kDeathSlot) DieAnmationDone = true;
+      if (index != kDeathSlot) return;  // another animation's end says nothing about the death
+      DieAnmationDone = true;
       ForgetDeathAnimation();
     });
     animator->Play(kDeathSlot, false);

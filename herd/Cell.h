@@ -5,9 +5,9 @@
 // frame. The cell owns its shape (through CellShape and the catalogue), applies its mass to
 // scale, drag, tint, speeds and a percentage label, blinks invincible for a while after each
 // wake-up of a herd zombie, splits into two half-mass cells, and dies leaving a corpse that
-// drifts with the world until it is told that dying is over or a new zombie rises from it. A
-// corpse nothing rises from ends by itself once its death animation is done (fading out when it
-// has none) or once it has drifted out of the play area.
+// drifts with the world until it is told that dying is over, a new zombie rises from it, or the
+// world carries it out of the play area. A corpse nothing rises from also ends by itself once its
+// death animation is done (fading out when it has none).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -89,7 +89,8 @@ class Cell : public Orvane::CellEngine::CellBase {
   void Split() { _split = true; }
   void Die() { _die = true; }
   void DoneDying() { _doneDying = true; }
-  // Waits on other's corpse until its death animation is done, snoozes, then rises from it.
+  // Waits on other's corpse until its death animation is done (or the corpse is gone, or a few
+  // seconds have passed), snoozes, then rises from it.
   void WakeOnDone(Cell* other);
   // Takes the cell out of the game at once without a death (a removal zone); OnRemoved tells
   // whoever keeps it. Nothing happens to a cell that is dying or gone.
@@ -154,6 +155,7 @@ class Cell : public Orvane::CellEngine::CellBase {
   void ForgetDeathAnimation();
   // The end of a corpse that no new zombie waits on; true when it is over.
   bool CorpseOver();
+  bool OutOfPlayArea() const;
   bool HasDeathAnimation() const;
 
   engine::Ref<Orvane::Animation::SpriteAnimator> _spriteAnimator;
@@ -199,6 +201,7 @@ class Cell : public Orvane::CellEngine::CellBase {
   std::vector<engine::Ref<Cell>> _splitCell;
   float _snoozeTime = 2;
   float _timeToStopSnoozing = 0;
+  float _timeToStopWaiting = 0;
   bool _hitBySword = false;
   bool _hitByProjectile = false;
   bool _hitByClaw = false;

@@ -187,8 +187,10 @@ void CellAI::UpdateMoving() {
     Move();
     UpdateBehaviour();
   }
+  // A dead pirate strikes no more: a stroke played now would replace the death animation.
+  if (_state != STATE::MOVING) return;
   Attack();
-  if (_state == STATE::MOVING) KeepMotionLook();
+  KeepMotionLook();
 }
 
 void CellAI::StartSwimming() {

@@ -12,12 +12,14 @@ void MultiLanguageText::Describe(engine::FieldBuilder<MultiLanguageText>& f) {
 
 void MultiLanguageText::OnCreate() {
   _languageToken = Texts::OnLanguageChanged.Subscribe([this] { SetText(); });
+  _fontsToken = Texts::OnFontsLoaded.Subscribe([this] { SetText(); });
   SetText();
 }
 
 void MultiLanguageText::OnDestroyed() {
   if (_languageToken) Texts::OnLanguageChanged.Unsubscribe(_languageToken);
-  _languageToken = 0;
+  if (_fontsToken) Texts::OnFontsLoaded.Unsubscribe(_fontsToken);
+  _languageToken = _fontsToken = 0;
 }
 
 void MultiLanguageText::SetText(Texts::TEXTS text) {

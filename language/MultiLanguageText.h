@@ -27,6 +27,7 @@ class MultiLanguageText : public engine::Component {
   Texts::TEXTS _content = Texts::TEXTS::NONE;
   std::vector<engine::Ref<engine::TextLabel>> _text;
   engine::Event<>::Token _languageToken = 0;
+  engine::Event<>::Token _fontsToken = 0;
   int _refreshes = 0;  // seen in the dump: how often the labels were refreshed
 };
 

@@ -3,7 +3,7 @@
 
 namespace Orvane::Language {
 
-const std::array<const char*, 107> kTextNames = {
+const std::array<const char*, Texts::kAllTextCount> kTextNames = {
     "SELECT_SKIN",
     "SELECT_LEVEL",
     "START_LEVEL_WITH_3_ZOMBIES",
@@ -111,6 +111,36 @@ const std::array<const char*, 107> kTextNames = {
     "HINT_6",
     "ZOMBIE_TAUNT_11",
     "ZOMBIE_TAUNT_12",
+    // The desktop menus' labels, after the fixed table.
+    "OPTIONS",
+    "HIGH_SCORES",
+    "SOUND_ON",
+    "SOUND_OFF",
+    "MUSIC",
+    "EFFECTS",
+    "FULL_SCREEN",
+    "ON",
+    "OFF",
+    "QUIT_GAME",
+    "QUIT_KEYS",
+    "CHOSEN",
+    "SCORES_TITLE",
+    "NO_SCORES",
+    "SCORES_CLOSE",
+    "AD_CAPTION_SKINS",
+    "AD_CAPTION_HERD",
+    "AD_CAPTION_PIRATES",
+    "AD_ENDS_IN",
+    "AD_SKIP",
+    "SHOUT_ZOMBIES_RUN",
+    "SHOUT_BRAINS",
+    "STEER_HINT",
+    "GAME_OVER_TITLE",
+    "RESULT_SCORE",
+    "RESULT_BEST",
+    "RESULT_LEVEL",
+    "NEW_BEST",
+    "PROGRESS_NOT_SAVED",
 };
 
 }  // namespace Orvane::Language

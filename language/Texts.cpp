@@ -6,11 +6,11 @@
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
 #include "engine/SystemLocale.h"
+#include "language/TextCatalog.h"
 #include "language/TextTable.h"
 
 namespace Orvane::Language {
-static_assert(Texts::kExtraTextCount == kExtraTextCount);
-static_assert(static_cast<int>(Texts::TEXTS::OFF) == Texts::kAllTextCount - 1);
+static_assert(static_cast<int>(Texts::TEXTS::PROGRESS_NOT_SAVED) == Texts::kAllTextCount - 1);
 namespace {
 
 constexpr float kOffsetY[Texts::kLanguageCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -19,9 +19,17 @@ constexpr float kOffsetY[Texts::kLanguageCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
 constexpr const char* kCodes[Texts::kLanguageCount] = {"en", "ru", "es", "fr", "de", "nl", "it", "zh", "pt"};
 
 int Row(Texts::TEXTS text) { return static_cast<int>(text); }
-// The row of an id past the fixed table among the extra texts; -1 for a fixed one.
-int ExtraRow(Texts::TEXTS text) { return Row(text) >= Texts::kTextCount ? Row(text) - Texts::kTextCount : -1; }
 int Column(Texts::LANGUAGE language) { return static_cast<int>(language); }
+
+// The table, read from the translation files on first use; what was wrong in them is logged once.
+const TextCatalog& Table() {
+  static const TextCatalog table = [] {
+    TextCatalog t = TextCatalog::Load(Texts::Codes(), Texts::Names());
+    for (const std::string& problem : t.Problems()) engine::LogOnce("Texts: " + problem);
+    return t;
+  }();
+  return table;
+}
 
 std::string Name(Texts::LANGUAGE language) { return engine::EnumName(language); }
 
@@ -33,11 +41,14 @@ void Texts::Describe(engine::FieldBuilder<Texts>& f) {
 }
 
 void Texts::OnCreate() {
-  engine::LogDebug("strings: " + std::to_string(kTextStrings.size()));
-  engine::LogDebug("size: " + std::to_string(TextSizes().size()));
-  engine::LogDebug("font: " + std::to_string(TextFonts().size()));
-  if (!Fonts.empty() && _fonts.empty()) _fonts = Fonts;
+  Table();
+  engine::LogDebug("strings: " + std::to_string(kTextCount));
+  engine::LogDebug("size: " + std::to_string(kTextCount));
+  engine::LogDebug("font: " + std::to_string(kTextCount));
+  const bool fontsArrive = !Fonts.empty() && _fonts.empty();
+  if (fontsArrive) _fonts = Fonts;
   if (!LineSpacing.empty() && _lineSpacing.empty()) _lineSpacing = LineSpacing;
+  if (fontsArrive) OnFontsLoaded.Raise();
 }
 
 std::string Texts::Get(TEXTS text) { return Get(text, CurrentLanguage()); }
@@ -45,20 +56,21 @@ float Texts::GetSize(TEXTS text) { return GetSize(text, CurrentLanguage()); }
 
 std::string Texts::Get(TEXTS text, LANGUAGE language) {
   if (!Valid(text) || !Valid(language)) return "";
-  if (const int extra = ExtraRow(text); extra >= 0) return kExtraTexts[extra].strings[Column(language)];
-  return kTextStrings[Row(text)][Column(language)];
+  return Table().Cell(Row(text), Column(language)).text;
 }
 
 float Texts::GetSize(TEXTS text, LANGUAGE language) {
   if (!Valid(text) || !Valid(language)) return 0;
-  if (const int extra = ExtraRow(text); extra >= 0) return kExtraTexts[extra].sizes[Column(language)];
-  return TextSizes()[Row(text)][Column(language)];
+  return Table().Cell(Row(text), Column(language)).size;
 }
 
 int Texts::GetFontIndex(TEXTS text, LANGUAGE language) {
   if (!Valid(text) || !Valid(language)) return -1;
-  if (const int extra = ExtraRow(text); extra >= 0) return kExtraTexts[extra].fonts[Column(language)];
-  return TextFonts()[Row(text)][Column(language)];
+  return Table().Cell(Row(text), Column(language)).font;
+}
+
+bool Texts::IsAsEnglish(TEXTS text, LANGUAGE language) {
+  return Valid(text) && Valid(language) && Table().Cell(Row(text), Column(language)).asEnglish;
 }
 
 Texts::FontRef Texts::GetFont(TEXTS text, FontRef defaultFont) {
@@ -114,9 +126,15 @@ void Texts::SetCurrentLanguage(LANGUAGE language) {
 
 bool Texts::LanguageNeverSet() { return engine::Settings::GetInt(LANGUAGE_SET_KEY, 0) == 0; }
 
-Texts::LANGUAGE Texts::SysLang() { return FromLocale(engine::SystemLocale::Get()); }
+Texts::LANGUAGE Texts::SysLang() {
+  // The first of the user's languages that the game has; the locale itself decides the rest.
+  const std::vector<std::string> preferred = engine::SystemLocale::Preferred();
+  for (std::size_t i = 0; i + 1 < preferred.size(); ++i)
+    if (const LANGUAGE language = Known(preferred[i]); language != LANGUAGE::NONE) return language;
+  return preferred.empty() ? LANGUAGE::ENGLISH : FromLocale(preferred.back());
+}
 
-Texts::LANGUAGE Texts::FromLocale(const std::string& locale) {
+Texts::LANGUAGE Texts::Known(const std::string& locale) {
   // The language part runs up to the first '_', '-', '.' or '@': "pt_BR", "zh-Hans", "de_DE.UTF-8".
   std::string code;
   for (char c : locale) {
@@ -125,10 +143,27 @@ Texts::LANGUAGE Texts::FromLocale(const std::string& locale) {
   }
   for (int i = 0; i < kLanguageCount; ++i)
     if (code == kCodes[i]) return static_cast<LANGUAGE>(i);
-  return LANGUAGE::ENGLISH;
+  return LANGUAGE::NONE;
+}
+
+Texts::LANGUAGE Texts::FromLocale(const std::string& locale) {
+  const LANGUAGE language = Known(locale);
+  return language == LANGUAGE::NONE ? LANGUAGE::ENGLISH : language;
 }
 
 std::string Texts::Code(LANGUAGE language) { return Valid(language) ? kCodes[Column(language)] : ""; }
+
+const std::vector<std::string>& Texts::Codes() {
+  static const std::vector<std::string> codes(std::begin(kCodes), std::end(kCodes));
+  return codes;
+}
+
+const std::vector<std::string>& Texts::Names() {
+  static const std::vector<std::string> names(kTextNames.begin(), kTextNames.end());
+  return names;
+}
+
+const std::vector<std::string>& Texts::TableProblems() { return Table().Problems(); }
 
 void Texts::Reset() {
   _currentLanguage = LANGUAGE::NONE;
@@ -143,10 +178,8 @@ engine::EnumNames<Orvane::Language::Texts::TEXTS>::Values() {
   using Orvane::Language::Texts;
   static const std::vector<std::pair<Texts::TEXTS, std::string>> names = [] {
     std::vector<std::pair<Texts::TEXTS, std::string>> out{{Texts::TEXTS::NONE, "NONE"}};
-    for (int i = 0; i < Texts::kTextCount; ++i)
+    for (int i = 0; i < Texts::kAllTextCount; ++i)
       out.emplace_back(static_cast<Texts::TEXTS>(i), Orvane::Language::kTextNames[i]);
-    for (int i = 0; i < Texts::kExtraTextCount; ++i)
-      out.emplace_back(static_cast<Texts::TEXTS>(Texts::kTextCount + i), Orvane::Language::kExtraTexts[i].name);
     return out;
   }();
   return names;

@@ -135,14 +135,39 @@ class Texts : public engine::Component {
     EFFECTS,
     FULL_SCREEN,
     ON,
-    OFF
+    OFF,
+    // The question before the game ends from the main view, and its keys.
+    QUIT_GAME,
+    QUIT_KEYS,
+    // Shown words that had no row before: the skin grid's mark of the chosen skin, the board of
+    // best scores, the house ads and the intro scenes' shouts.
+    CHOSEN,
+    SCORES_TITLE,
+    NO_SCORES,
+    SCORES_CLOSE,
+    AD_CAPTION_SKINS,
+    AD_CAPTION_HERD,
+    AD_CAPTION_PIRATES,
+    AD_ENDS_IN,
+    AD_SKIP,
+    SHOUT_ZOMBIES_RUN,
+    SHOUT_BRAINS,
+    // What the play scene shows: the steering hint and the end screens' results.
+    STEER_HINT,
+    GAME_OVER_TITLE,
+    RESULT_SCORE,
+    RESULT_BEST,
+    RESULT_LEVEL,
+    NEW_BEST,
+    // Shown while the game plays without saving (no data folder, or another instance holds it).
+    PROGRESS_NOT_SAVED
   };
   using FontRef = std::shared_ptr<const engine::Font>;
 
   static constexpr int kLanguageCount = 9;
   // The fixed table's rows, then the rows added after it; every id below kAllTextCount has a text.
   static constexpr int kTextCount = 107;
-  static constexpr int kExtraTextCount = 9;
+  static constexpr int kExtraTextCount = 29;
   static constexpr int kAllTextCount = kTextCount + kExtraTextCount;
   static inline const std::string LANGUAGE_KEY = "SW_LANG";
   static inline const std::string LANGUAGE_SET_KEY = "SW_LANG_SET";
@@ -161,8 +186,11 @@ class Texts : public engine::Component {
   static std::string Get(TEXTS text, LANGUAGE language);
   static float GetSize(TEXTS text, LANGUAGE language);
   static int GetFontIndex(TEXTS text, LANGUAGE language);
+  // True where the translation file says the language uses the English word on purpose.
+  static bool IsAsEnglish(TEXTS text, LANGUAGE language);
 
-  // The language in effect: a --lang override, else the stored choice, else the device's.
+  // The language in effect: a --lang override, else the stored choice, else the device's: the
+  // first of the LANGUAGE list the game has, else the locale's.
   static LANGUAGE CurrentLanguage();
   // Stores the player's choice and raises OnLanguageChanged; NONE and unknown values are ignored.
   static void SetCurrentLanguage(LANGUAGE language);
@@ -171,11 +199,21 @@ class Texts : public engine::Component {
   // The language of a POSIX or BCP 47 locale ("de_DE.UTF-8", "pt-BR", "zh_CN"); ENGLISH for
   // any other, for "C", "POSIX" and for an empty one.
   static LANGUAGE FromLocale(const std::string& locale);
-  // A short code ("en", "ru", ...) per language, used by --lang and the designers' scenes.
+  // The same, but NONE for a language the game does not have.
+  static LANGUAGE Known(const std::string& locale);
+  // A short code ("en", "ru", ...) per language, used by --lang, the designers' scenes and the
+  // names of the translation files ("Texts/<code>.po").
   static std::string Code(LANGUAGE language);
+  static const std::vector<std::string>& Codes();  // in column order
+  static const std::vector<std::string>& Names();  // the text ids' names, by id
+  // What was missing or malformed in the translation files when the table was read.
+  static const std::vector<std::string>& TableProblems();
 
   // Raised after every accepted language change.
   static inline engine::Event<> OnLanguageChanged;
+  // Raised when the first Texts component supplies the font list, so that labels refreshed before
+  // it existed take their fonts.
+  static inline engine::Event<> OnFontsLoaded;
 
   // Forgets the language in effect and the font list, as at the start of the program.
   static void Reset();

@@ -2,7 +2,9 @@
 
 #include "engine/Input.h"
 #include "engine/SceneObject.h"
+#include "engine/SettingsStore.h"
 #include "language/Texts.h"
+#include "ui/ControlInput.h"
 
 namespace Orvane::UI::Menu {
 
@@ -41,11 +43,12 @@ void LanguageMenu::OnButtonUp(int id) {
   }
   if (id < static_cast<int>(BUTTONS::ENGLISH) || id > static_cast<int>(BUTTONS::PORTUGUESE)) return;
   Texts::SetCurrentLanguage(static_cast<Texts::LANGUAGE>(id - 1));
+  engine::Settings::SaveSoon();
   _languageSelected = true;
 }
 
 void LanguageMenu::MenuShowingUpdate() {
-  if (_view == VIEW::DEFAULT && (_back || engine::Input::KeyPressed(engine::Key::Escape))) {
+  if (_view == VIEW::DEFAULT && (_back || ControlInput::BackPressed())) {
     _back = false;
     OnBack.Raise();
     return;

@@ -4,9 +4,9 @@
 #include "engine/Analytics.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
-#include "engine/QuitRequest.h"
 #include "engine/SceneObject.h"
 #include "engine/SettingsStore.h"
+#include "engine/SystemLocale.h"
 #include "engine/UrlOpener.h"
 #include "engine/World.h"
 #include "game/CoinCatcher.h"
@@ -18,11 +18,11 @@
 #include "game/SkinLocker.h"
 #include "herd/Player.h"
 #include "language/Texts.h"
+#include "menus/QuitConfirm.h"
 #include "services/AdPostponer.h"
 #include "services/Leaderboards.h"
+#include "ui/ControlInput.h"
 
-using engine::Input;
-using engine::Key;
 using Orvane::Advertisements::AdPostponer;
 using Orvane::UI::Touch;
 using Orvane::UI::Menu::LanguageMenu;
@@ -159,8 +159,10 @@ void MainMenu::OnSoundToggle(int) {
   if (Orvane::Core::SoundToggle* toggle = _soundToggle.Get()) toggle->Toggle();
 }
 
+std::string MainMenu::MoreGamesAddress() const { return engine::Settings::GetString(MORE_GAMES_URL, _moreGamesAddress); }
+
 void MainMenu::OnMoreGames(int) {
-  const std::string address = engine::Settings::GetString(MORE_GAMES_URL, _moreGamesAddress);
+  const std::string address = MoreGamesAddress();
   if (address.empty()) {
     engine::LogDebug("MainMenu: no \"more games\" address is configured");
     return;
@@ -217,7 +219,7 @@ void MainMenu::OnFrame() {
   }
 }
 
-bool MainMenu::BackKey() const { return Input::KeyPressed(Key::Escape); }
+bool MainMenu::BackKey() const { return Orvane::UI::ControlInput::BackPressed(); }
 
 void MainMenu::UpdateInitializing() {
   const LanguageMenu* language = _languageMenu.Get();
@@ -229,6 +231,11 @@ void MainMenu::UpdateInitializing() {
   if (Restart) {
     SetView(VIEW::LOADOUT);
     _state = STATE::SHOWING_LOADOUT_MENU;
+  } else if (language && Orvane::Language::Texts::LanguageNeverSet() && !engine::SystemLocale::Override().empty()) {
+    // A language given on the command line at the first start answers the first-start question.
+    Orvane::Language::Texts::SetCurrentLanguage(Orvane::Language::Texts::CurrentLanguage());
+    SetView(VIEW::MAIN);
+    _state = STATE::SHOWING_MAIN_MENU;
   } else if (language && Orvane::Language::Texts::LanguageNeverSet()) {
     SetView(VIEW::LANGUAGE_FIRST_TIME);
     _state = STATE::SHOWING_LANGUAGE_MENU;
@@ -263,7 +270,7 @@ void MainMenu::UpdateMainMenu() {
     SetView(VIEW::OPTIONS);
     _state = STATE::SHOWING_OPTIONS_MENU;
   } else if (BackKey()) {
-    engine::RequestQuit();
+    Orvane::UI::Menu::QuitConfirm::Open();  // the game ends only when the player says so again
   }
 }
 
@@ -330,7 +337,7 @@ void MainMenu::ClickSkin(int index) {
     SkinLocker::Unlocked[i] = true;
     SkinLocker::Save();
     if (i < _cellButtons.size())
-      if (SkinButton* button = _cellButtons[i].Get()) button->SetMode(false, entry.Cost);
+      if (SkinButton* button = _cellButtons[i].Get()) button->SetMode(false, entry.Cost, entry.Skin == Loadout::Skin());
     Orvane::Core::SoundManager::PlaySound(kClipBought, false);
     return;
   }
@@ -402,6 +409,7 @@ void MainMenu::UpdateLoadoutMenu() {
     _removeAds = false;
     if (AdPostponer::Postponed().count() <= 0 && MoneyBlocks::SpendBlocks(LoadoutMenu::kRemoveAdsCost)) {
       AdPostponer::Postpone(kAdFreeHours);  // records "postpone.ads"
+      engine::Settings::SaveSoon();
       refresh();
     }
   } else if (_startGame) {
@@ -455,6 +463,8 @@ void MainMenu::SetView(VIEW view) {
       roots(true, false, false, false);
       ShowRoot(_logo, true);
       ShowRoot(_poles, true);
+      // MORE GAMES is there only when it has somewhere to go.
+      if (Touch* button = _moreGamesButton.Get()) button->Object().SetActive(!MoreGamesAddress().empty());
       break;
     case VIEW::MODE:
       roots(false, true, false, false);
@@ -470,7 +480,8 @@ void MainMenu::SetView(VIEW view) {
       const auto& skins = SkinLocker::Skins.Skins;
       for (std::size_t i = 0; i < _cellButtons.size() && i < skins.size(); ++i)
         if (SkinButton* button = _cellButtons[i].Get())
-          button->SetMode(!(i < SkinLocker::Unlocked.size() && SkinLocker::Unlocked[i]), skins[i].Cost);
+          button->SetMode(!(i < SkinLocker::Unlocked.size() && SkinLocker::Unlocked[i]), skins[i].Cost,
+                          skins[i].Skin == Loadout::Skin());
       break;
     }
     case VIEW::LOADOUT:
@@ -489,6 +500,8 @@ void MainMenu::SetView(VIEW view) {
     case VIEW::LANGUAGE_FIRST_TIME:
       ShowRoot(_mainMenu, false);
       ShowRoot(_poles, false);
+      // One view at a time: the options view, when it opened this one, goes too.
+      if (optionsRoot) optionsRoot->SetActive(false);
       if (LanguageMenu* language = _languageMenu.Get())
         language->Show(true, view == VIEW::LANGUAGE ? LanguageMenu::VIEW::DEFAULT : LanguageMenu::VIEW::NO_BACK_BUTTON);
       break;

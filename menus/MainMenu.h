@@ -73,6 +73,7 @@ class MainMenu : public engine::Component {
   // Handlers that act at once.
   void OnSoundToggle(int = 0);
   void OnMoreGames(int = 0);
+  std::string MoreGamesAddress() const;
   void OnHighscore(int = 0);
   void OnBlocksChanged(int amount);
   void RewardedAdHandler(engine::AdResult result);

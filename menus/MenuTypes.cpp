@@ -6,6 +6,7 @@
 #include "menus/LanguageMenu.h"
 #include "menus/MenuManager.h"
 #include "menus/PauseMenu.h"
+#include "menus/QuitConfirm.h"
 #include "menus/Quitter.h"
 #include "menus/RandomHint.h"
 
@@ -20,4 +21,5 @@ void RegisterMenuTypes() {
   r.Register<GameOverMenu>("GameOverMenu");
   r.Register<RandomHint>("RandomHint");
   r.Register<Orvane::UI::Quitter>("Quitter");
+  r.Register<QuitConfirm>("QuitConfirm");
 }

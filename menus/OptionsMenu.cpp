@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/SceneObject.h"
+#include "engine/SettingsStore.h"
 #include "engine/SoundMix.h"
 #include "engine/WindowOptions.h"
 
@@ -73,14 +74,17 @@ void OptionsMenu::OnFrame() {
   if (_toggleFullscreen) {
     _toggleFullscreen = false;
     WindowOptions::SetFullscreen(!WindowOptions::Fullscreen());
+    engine::Settings::SaveSoon();
   }
   if (_musicStep != 0) {
     SoundMix::SetMusicVolume(Step(SoundMix::MusicVolume(), _musicStep > 0 ? 1 : -1));
     _musicStep = 0;
+    engine::Settings::SaveSoon();
   }
   if (_effectsStep != 0) {
     SoundMix::SetEffectsVolume(Step(SoundMix::EffectsVolume(), _effectsStep > 0 ? 1 : -1));
     _effectsStep = 0;
+    engine::Settings::SaveSoon();
   }
   Refresh();  // F11 may switch full screen while the view is open
 }

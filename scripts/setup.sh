@@ -8,7 +8,8 @@ packages=(
   fonts-wqy-microhei fonts-dejavu-core fonts-comic-neue
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  xvfb xauth desktop-file-utils appstream
+  libvorbis-dev sox
+  xvfb xauth desktop-file-utils appstream gettext
 )
 
 missing=()

@@ -153,9 +153,10 @@ void CrossPromoService::DownloadPicture(int index) {
     return;
   }
   engine::Ref<CrossPromoService> self(this);
-  auto store = [self, index](std::shared_ptr<const engine::Picture> picture) {
+  auto store = [self, index, url](std::shared_ptr<const engine::Picture> picture) {
     CrossPromoService* s = self.Get();
     if (!s || !s->_cpWorker) return;
+    if (picture) s->KeepPicture(url, picture);
     s->_textureWorker = picture;
     auto& slot = index == 0   ? s->_cpWorker->imageTexture
                  : index == 1 ? s->_cpWorker->imageEffectTexture
@@ -164,10 +165,23 @@ void CrossPromoService::DownloadPicture(int index) {
     if (slot) ++s->_downloaded;
     s->DownloadPicture(index + 1);
   };
+  if (auto kept = KeptPicture(url)) return store(std::move(kept));
   SendImageRequest(url, store, [store, url](const TmApiRequestError& error) {
     engine::Log("CrossPromo: picture \"" + url.substr(0, 120) + "\" not used: " + error.message);
     store(nullptr);
   });
+}
+
+void CrossPromoService::KeepPicture(const std::string& url, std::shared_ptr<const engine::Picture> picture) {
+  std::erase_if(_pictures, [&](const auto& kept) { return kept.first == url; });
+  _pictures.insert(_pictures.begin(), {url, std::move(picture)});
+  if (_pictures.size() > KEPT_PICTURES) _pictures.resize(KEPT_PICTURES);
+}
+
+std::shared_ptr<const engine::Picture> CrossPromoService::KeptPicture(const std::string& url) {
+  for (const auto& [keptUrl, picture] : _pictures)
+    if (keptUrl == url) return picture;
+  return nullptr;
 }
 
 void CrossPromoService::FinishCaching() {

@@ -38,6 +38,10 @@ class CrossPromoService : public TmApiClientBase {
   // A session address or a test address is set: without one the client makes no request.
   bool IsConfigured() const;
 
+  // The pictures of the last few addresses, newest first: an item shown again is neither
+  // downloaded nor decoded again, and no more than these stay in memory besides the items'.
+  static constexpr std::size_t KEPT_PICTURES = 6;
+
  private:
   enum class STATE { IDLE = 0, RESOLVING_DYNAMIC = 1, WAITING_TO_RETRY = 2, DOWNLOADING = 3 };
   void StartCaching(int tries, bool retry);
@@ -51,6 +55,9 @@ class CrossPromoService : public TmApiClientBase {
   bool _cached = false;
   bool _loading = false;
   std::shared_ptr<const engine::Picture> _textureWorker;
+  std::vector<std::pair<std::string, std::shared_ptr<const engine::Picture>>> _pictures;
+  void KeepPicture(const std::string& url, std::shared_ptr<const engine::Picture> picture);
+  std::shared_ptr<const engine::Picture> KeptPicture(const std::string& url);
   std::shared_ptr<CrossPromoItem> _cpWorker;
 
   STATE _state = STATE::IDLE;

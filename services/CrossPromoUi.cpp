@@ -153,7 +153,14 @@ void CrossPromoUi::SetImage(engine::SpriteRenderer* img, std::shared_ptr<const e
   if (!texture) return;
   const engine::Sprite* current = img->GetSprite();
   if (current && current->GetPicture() == texture) return;
-  img->SetSprite(engine::Sprite::FromPicture(std::move(texture), 1, pivot));
+  for (const auto& sprite : _sprites)
+    if (sprite->GetPicture() == texture && sprite->Pivot() == pivot) return img->SetSprite(sprite);
+  const float pixelsPerUnit = 1 / std::max(texture->scale, 1.0f);
+  auto sprite = engine::Sprite::FromPicture(std::move(texture), pixelsPerUnit, pivot);
+  if (!sprite) return;
+  _sprites.insert(_sprites.begin(), sprite);
+  if (_sprites.size() > CrossPromoService::KEPT_PICTURES) _sprites.pop_back();
+  img->SetSprite(std::move(sprite));
 }
 
 // The change routine: fade to the curtain (not for the first item), swap, fade back in.

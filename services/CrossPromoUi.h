@@ -9,6 +9,7 @@
 // panel's width, and the pictures are laid out for a panel 300 units wide.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/EnumNames.h"
@@ -40,9 +41,10 @@ class CrossPromoUi : public engine::Component {
   bool RefreshItem();
   // The panel's button was released: the client reports the click and opens the item's link.
   void OnClick();
-  // The image's object is active exactly when there is a picture; the image shows it.
-  static void SetImage(engine::SpriteRenderer* img, std::shared_ptr<const engine::Picture> texture,
-                       engine::Vec2 pivot = {0.5f, 0.5f});
+  // The image's object is active exactly when there is a picture; the image shows it, as large
+  // as the picture was sent however far it was scaled down.
+  void SetImage(engine::SpriteRenderer* img, std::shared_ptr<const engine::Picture> texture,
+                engine::Vec2 pivot = {0.5f, 0.5f});
 
   const CrossPromoItem* Item() const { return _item.get(); }
   bool InTransition() const { return _transition; }
@@ -81,6 +83,8 @@ class CrossPromoUi : public engine::Component {
 
   engine::Ref<CrossPromoService> _service;
   std::shared_ptr<const CrossPromoItem> _item;
+  // Sprites of the pictures shown lately, so a picture shown again is not made into a texture again.
+  std::vector<std::shared_ptr<const engine::Sprite>> _sprites;
   std::string _itemApp;  // the app of the item on screen, for inspection
   bool _transition = false;
   engine::Ref<engine::BoxVolume> _rtme;

@@ -148,22 +148,29 @@ void Leaderboards::MergeIntoMemory(const Boards& loaded) {
 void Leaderboards::Load() {
   const std::filesystem::path file = FilePath();
   if (file.empty()) return;
+  const std::filesystem::path backupFile = engine::BackupPathOf(file);
   std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return;
-  std::string error;
-  auto text = engine::ReadWholeFile(file);
-  std::optional<Boards> boards = text ? Parse(*text, &error) : std::nullopt;
-  if (!text) error = "cannot be read";
-  if (!boards) {
-    const std::filesystem::path aside = engine::SetAside(file);
-    std::optional<Boards> backup;
-    if (auto backupText = engine::ReadWholeFile(engine::BackupPathOf(file))) backup = Parse(*backupText, nullptr);
-    engine::Log("Leaderboards: " + file.string() + " " + error + "; set aside as " + aside.string() +
-                (backup ? ", the backup was loaded" : ", scores kept in memory"));
-    if (!backup) return;
-    boards = std::move(backup);
+  const bool present = std::filesystem::exists(file, ec);
+  if (!present && !std::filesystem::exists(backupFile, ec)) return;
+  std::string error = "is missing";
+  std::optional<Boards> boards;
+  if (present) {
+    auto text = engine::ReadWholeFile(file);
+    boards = text ? Parse(*text, &error) : std::nullopt;
+    if (!text) error = "cannot be read";
   }
-  MergeIntoMemory(*boards);
+  if (boards) return MergeIntoMemory(*boards);
+  // A bad or missing file falls back on its last good copy, which is written back at once so
+  // the scores it holds are there at the next start too.
+  std::string aside;
+  if (present) aside = "; set aside as " + engine::SetAside(file).string();
+  std::optional<Boards> backup;
+  if (auto backupText = engine::ReadWholeFile(backupFile)) backup = Parse(*backupText, nullptr);
+  engine::Log("Leaderboards: " + file.string() + " " + error + aside +
+              (backup ? ", restored from " + backupFile.string() : ", scores kept in memory"));
+  if (!backup) return;
+  MergeIntoMemory(*backup);
+  Save();
 }
 
 void Leaderboards::Save() {

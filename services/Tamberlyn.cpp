@@ -151,6 +151,12 @@ void Tamberlyn::StartSession(const std::string& apiKey, const std::string& appId
     engine::Log("Tamberlyn: the access key has no developer id before \"|\"; no session");
     return;
   }
+  const std::string accountUrl = engine::Settings::GetString(ACCOUNT_URL_KEY);
+  if (!engine::IsSecureOrLoopback(accountUrl)) {
+    engine::Log("Tamberlyn: the service address \"" + accountUrl +
+                "\" is not https (plain http only to this machine); no session");
+    return;
+  }
   _initBusy = true;
   _tm_appid = appId;
   _store = GetStoreId(storeId);
@@ -163,7 +169,7 @@ void Tamberlyn::StartSession(const std::string& apiKey, const std::string& appId
   _retryStoreId = storeId;
 
   engine::WebRequest request;
-  request.url = engine::Settings::GetString(ACCOUNT_URL_KEY) + SESSION_PATH;
+  request.url = accountUrl + SESSION_PATH;
   request.headers.emplace_back("x-functions-key", key);
   request.headers.emplace_back("new-user", engine::Settings::GetString(UID_KEY).empty() ? "true" : "false");
   Parameters stock;

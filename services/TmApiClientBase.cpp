@@ -1,6 +1,8 @@
 #include "services/TmApiClientBase.h"
 
+#include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/web/PictureJobs.h"
 #include "engine/web/Web.h"
 
 namespace Tamberlyn {
@@ -88,6 +90,15 @@ void TmApiClientBase::Send(const std::shared_ptr<Request>& request) {
   }
   engine::WebRequest web;
   web.url = request->url.rfind("http", 0) == 0 ? request->url : base + request->url;
+  // The key goes only to the service's own origin, and only over https (or to this machine).
+  if (engine::WebOrigin(web.url) != engine::WebOrigin(base) || !engine::IsSecureOrLoopback(web.url)) {
+    engine::LogOnce("Tamberlyn: " + serviceId + " is not at an https address of its own (" + engine::WebOrigin(web.url) +
+                    "); its key is not sent there");
+    request->done = true;
+    if (request->onFailed)
+      request->onFailed({0, TmApiRequestError::ERR_SERVICE_NOT_AVAILABLE, "Service not available."});
+    return;
+  }
   web.limits.maxBytes = MAX_ANSWER_BYTES;
   web.limits.connectTimeoutMs = _connectTimeoutMs;
   web.limits.totalTimeoutMs = _totalTimeoutMs;
@@ -119,14 +130,22 @@ void TmApiClientBase::SendImageRequest(const std::string& url, OnPicture onSucce
   engine::Ref<TmApiClientBase> self(this);
   engine::Web::Get(web, [self, onSucceeded, onFailed](const engine::WebResponse& response) {
     if (!self) return;
-    std::string error = response.error;
-    std::shared_ptr<const engine::Picture> picture;
-    if (response.ok) picture = engine::PictureDecoder::Decode(response.body, error);
-    if (picture) {
-      if (onSucceeded) onSucceeded(picture);
-    } else if (onFailed) {
-      onFailed({response.status, TmApiRequestError::ERR_HTTP, error});
+    if (!response.ok) {
+      if (onFailed) onFailed({response.status, TmApiRequestError::ERR_HTTP, response.error});
+      return;
     }
+    // Decoded on the worker thread; the answer comes back at a later frame.
+    const long status = response.status;
+    engine::PictureJobs::Decode(response.body, MAX_KEPT_PICTURE_SIDE,
+                                [self, onSucceeded, onFailed, status](std::shared_ptr<const engine::Picture> picture,
+                                                                      const std::string& error) {
+                                  if (!self) return;
+                                  if (picture) {
+                                    if (onSucceeded) onSucceeded(std::move(picture));
+                                  } else if (onFailed) {
+                                    onFailed({status, TmApiRequestError::ERR_HTTP, error});
+                                  }
+                                });
   });
 }
 

@@ -24,6 +24,9 @@ class TmApiClientBase : public engine::Component {
   static constexpr float SESSION_WAIT_SECONDS = 10;
   static constexpr std::size_t MAX_ANSWER_BYTES = 1024 * 1024;       // JSON answers
   static constexpr std::size_t MAX_PICTURE_BYTES = 4 * 1024 * 1024;  // downloaded pictures
+  // Pixels kept per side of a downloaded picture: the panel, made for pictures 300 units wide,
+  // never shows more; a bigger one is scaled down once, when it is decoded, and drawn as large.
+  static constexpr int MAX_KEPT_PICTURE_SIDE = 1024;
 
   static void Describe(engine::FieldBuilder<TmApiClientBase>& f);
 

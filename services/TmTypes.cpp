@@ -1,6 +1,11 @@
 #include "services/TmTypes.h"
 
+#include <optional>
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
+
+#include "engine/JsonParse.h"
 
 namespace Tamberlyn {
 namespace {
@@ -19,6 +24,12 @@ void TakeCount(const Json& j, const char* key, int& value, int low, int high) {
   if (it == j.end() || it->is_null()) return;
   const double v = it->get<double>();
   value = v != v ? low : v < low ? low : v > high ? high : static_cast<int>(v);
+}
+
+// A list from the answer, walked in place (no copy); anything else throws as a wrong type would.
+const Json& List(const Json& j) {
+  if (!j.is_array()) throw std::invalid_argument("a list was expected, not " + std::string(j.type_name()));
+  return j;
 }
 
 void Read(const Json& j, CrossPromoItem& item) {
@@ -41,8 +52,14 @@ void Read(const Json& j, CrossPromoItem& item) {
 
 template <class T, class F>
 bool Parse(const std::string& text, T& out, std::string& error, F read) {
-  const Json j = Json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
+  // Through the depth-capped parser: a service can answer anything, nested as deep as it likes.
+  std::optional<Json> parsed = engine::ParseJson(text, error);
+  if (!parsed) {
+    error = "the answer is not readable: " + error;
+    return false;
+  }
+  const Json& j = *parsed;
+  if (!j.is_object()) {
     error = "the answer is not a JSON object";
     return false;
   }
@@ -51,7 +68,7 @@ bool Parse(const std::string& text, T& out, std::string& error, F read) {
     read(j, value);
     out = std::move(value);
     return true;
-  } catch (const Json::exception& e) {
+  } catch (const std::exception& e) {
     error = e.what();
     return false;
   }
@@ -62,7 +79,7 @@ bool Parse(const std::string& text, T& out, std::string& error, F read) {
 bool ReadJson(const std::string& text, TmSessionSettings& out, std::string& error) {
   return Parse(text, out, error, [](const Json& j, TmSessionSettings& s) {
     if (auto it = j.find("services"); it != j.end() && !it->is_null())
-      for (const Json& service : it->get<std::vector<Json>>()) {
+      for (const Json& service : List(*it)) {
         TmServiceDefinition d;
         Take(service, "id", d.id);
         Take(service, "url", d.url);
@@ -78,7 +95,7 @@ bool ReadJson(const std::string& text, CrossPromoSet& out, std::string& error) {
     Take(j, "refresh", s.refresh);
     Take(j, "order", s.order);
     if (auto it = j.find("items"); it != j.end() && !it->is_null())
-      for (const Json& item : it->get<std::vector<Json>>()) {
+      for (const Json& item : List(*it)) {
         auto record = std::make_shared<CrossPromoItem>();
         Read(item, *record);
         s.items.push_back(std::move(record));

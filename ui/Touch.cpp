@@ -30,6 +30,20 @@ void Touch::SetGraphicState(enSTATES state) {
   container->SetLocalScale(down ? DownScale : UpScale);
 }
 
+namespace {
+unsigned long reports = 0;
+}  // namespace
+
+void Touch::OnTouchDown() {
+  _down = true;
+  _downReported = ++reports;
+}
+
+void Touch::OnTouchUp() {
+  _up = true;
+  _upReported = ++reports;
+}
+
 void Touch::OnCreate() { SetGraphicState(enSTATES::UP); }
 
 // Shown or hidden: a fresh start, the look left as it is.
@@ -56,8 +70,12 @@ void Touch::OnFrame() {
 
 void Touch::ClearFlags() { _up = _down = _leave = false; }
 
+// A release reported after the press stays for the next update, which raises OnUp: a press and
+// a release that arrive together are a click.
 void Touch::Press() {
+  const bool released = _up && _upReported > _downReported;
   ClearFlags();
+  _up = released;
   OnDown.Raise(ID);
   if (DownSound >= 0) Orvane::Core::SoundManager::PlaySound(DownSound, false);
   SetGraphicState(enSTATES::DOWN);

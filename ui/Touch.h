@@ -21,8 +21,8 @@ class Touch : public engine::Component {
   engine::Event<int> OnDown;  // pressed, with ID
   engine::Event<int> OnUp;    // released over the button, with ID
 
-  void OnTouchDown() { _down = true; }
-  void OnTouchUp() { _up = true; }
+  void OnTouchDown();
+  void OnTouchUp();
   void OnTouchLeave() { _leave = true; }
   bool IsDown() const { return _state == enSTATES::DOWN; }
   void SetGraphicState(enSTATES state);
@@ -59,6 +59,11 @@ class Touch : public engine::Component {
   bool _up = false;
   bool _down = false;
   bool _leave = false;
+  // When the last press and release were reported, in the order of every report to any button:
+  // a release reported after the press (a quick tap brings both in one frame) is a click; one
+  // reported before it is stale.
+  unsigned long _downReported = 0;
+  unsigned long _upReported = 0;
   bool _focusable = true;
   bool _holdsSideKeys = false;
   bool _holdsUpDownKeys = false;

@@ -68,6 +68,8 @@ std::vector<Touch*> TouchFocus::ShownButtons(const engine::Camera& camera) {
 
 bool TouchFocus::Shown(const Touch& touch, const engine::Camera& camera, engine::Vec3* at) {
   if (!touch.IsActiveAndEnabled() || !touch.Focusable() || !camera.SeesLayer(touch.Object().Layer())) return false;
+  // A button whose look is hidden (a panel waiting for its content) is not there for the player.
+  if (const engine::SceneObject* look = touch.GraphicContainer.Get(); look && !look->ActiveInHierarchy()) return false;
   const auto volumes = touch.Object().GetComponents<engine::TriggerVolume>();
   if (std::none_of(volumes.begin(), volumes.end(), [](auto* v) { return v->IsActiveAndEnabled(); })) return false;
   const engine::Vec3 v = camera.WorldToViewport(Centre(touch));
@@ -108,7 +110,7 @@ void TouchFocus::OnFrame() {
   const bool keysAct = direction != ControlInput::DIRECTION::NONE || cycle != 0 || confirm;
   if (keysAct || (_ringShown && !(focused && Shown(*focused, *camera)))) {
     const std::vector<Touch*> shown = ShownButtons(*camera);
-    KeepFocusShown(shown);
+    KeepFocusShown(shown, *camera);
     if (direction != ControlInput::DIRECTION::NONE || cycle != 0) MoveFocus(shown, *camera, direction, cycle);
     if (confirm) {
       if (_focused && _ringShown)
@@ -129,11 +131,14 @@ void TouchFocus::OnDisabled() {
 }
 
 // A focused button that is no longer shown hands the focus to the first shown one, so a
-// keyboard player always has a button in a new screen.
-void TouchFocus::KeepFocusShown(const std::vector<Touch*>& shown) {
+// keyboard player always has a button in a new screen; but not into play (a steering area is
+// shown), where a ring carried over from the screen before would sit on the pause button and
+// take the next Space.
+void TouchFocus::KeepFocusShown(const std::vector<Touch*>& shown, const engine::Camera& camera) {
   Touch* focused = _focused.Get();
   if (focused && std::find(shown.begin(), shown.end(), focused) != shown.end()) return;
   if (_pressed == focused) _pressed = nullptr;
+  if (_ringShown && UpDownHeld(camera)) _ringShown = false;
   _focused = _ringShown && !shown.empty() ? shown.front() : nullptr;
 }
 

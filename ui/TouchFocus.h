@@ -42,7 +42,7 @@ class TouchFocus : public engine::Component {
   static bool ButtonBounds(const Touch& touch, engine::Vec3& min, engine::Vec3& max);
 
  private:
-  void KeepFocusShown(const std::vector<Touch*>& shown);
+  void KeepFocusShown(const std::vector<Touch*>& shown, const engine::Camera& camera);
   void MoveFocus(const std::vector<Touch*>& shown, const engine::Camera& camera, ControlInput::DIRECTION direction,
                  int cycle);
   void FocusOn(Touch* touch);

@@ -32,10 +32,16 @@ Touch* TouchInput::TouchUnder(const engine::Camera& camera, engine::Vec2 viewpor
 void TouchInput::OnFrame() {
   const engine::Camera* camera = _camera.Get();
   if (!camera) return;
-  if (engine::Input::PointerDown())
-    PointerPressed(*camera);
-  else if (engine::Input::PointerUp())
+  // A press and a release in one frame are a click (a quick tap); a release then a new press
+  // (the pointer still held) end the last press before the new one begins.
+  const bool down = engine::Input::PointerDown(), up = engine::Input::PointerUp();
+  if (down && up && engine::Input::PointerHeld()) {
     PointerReleased(*camera);
+    PointerPressed(*camera);
+    return;
+  }
+  if (down) PointerPressed(*camera);
+  if (up) PointerReleased(*camera);
 }
 
 void TouchInput::PointerPressed(const engine::Camera& camera) {

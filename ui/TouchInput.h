@@ -2,8 +2,8 @@
 // Turns the primary pointer into button flags: a press casts a ray from the camera through the
 // pointer against the trigger volumes that camera draws, and marks the nearest hit's Touch as
 // down; a release casts again, marks the Touch under it as up and the button where the press
-// began as left when they differ (or nothing was hit). A press and a release in one frame count
-// as the press only.
+// began as left when they differ (or nothing was hit). A press and a release in one frame are
+// a click: the button is pressed, then released.
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Reflection.h"

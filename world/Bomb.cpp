@@ -10,9 +10,11 @@
 #include "engine/volumes/SphereVolume.h"
 #include "herd/Cell.h"
 #include "world/EnvironmentSettings.h"
+#include "world/ScreenShake.h"
 
 namespace {
 constexpr float kExplosionLife = 1;  // seconds the explosion effect stays
+constexpr float kBlastShake = 0.2f, kBlastShakeSeconds = 0.45f;  // world units, seconds
 
 void SetActive(engine::Component* c, bool active) {
   if (c) c->Object().SetActive(active);
@@ -97,6 +99,7 @@ void Bomb::Explode() {
     if (engine::SceneObject* blast = effect->Instantiate(Object().Position(), 0, &Object()))
       engine::Destroy(blast, kExplosionLife);
   }
+  ScreenShake::Request(kBlastShake, kBlastShakeSeconds);
   _state = STATE::EXPLODING;
 }
 

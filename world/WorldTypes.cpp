@@ -27,6 +27,9 @@
 #include "world/ScreenBoundTrigger.h"
 #include "world/SelfDestruct.h"
 #include "world/SpeechBubblePlacement.h"
+#include "world/HerdCounterPulse.h"
+#include "world/ImpactFeedback.h"
+#include "world/ScreenShake.h"
 #include "world/Taunt.h"
 #include "world/TriggerTest.h"
 #include "world/WorldTestControl.h"
@@ -34,6 +37,9 @@
 void RegisterWorldTypes() {
   auto& r = engine::TypeRegistry::Instance();
   r.Register<EffectManager>("EffectManager");
+  r.Register<ScreenShake>("ScreenShake");
+  r.Register<ImpactFeedback>("ImpactFeedback");
+  r.Register<HerdCounterPulse>("HerdCounterPulse");
   r.Register<Taunt>("Taunt");
   r.Register<RandomQuote>("RandomQuote");
   r.Register<SpeechBubblePlacement>("SpeechBubblePlacement");

@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Standing.h"
 
 namespace engine {
 
@@ -31,11 +32,25 @@ void RenderList::DrawOrder(const Camera& camera, std::vector<Drawable*>& out) co
   auto& entries = _entries;
   entries.clear();
   const float cameraZ = camera.Object().Position().z;
-  for (Drawable* d : _drawables)
-    if (camera.SeesLayer(d->Object().Layer())) entries.push_back({d, d->Object().Position().z - cameraZ});
+  for (Drawable* d : _drawables) {
+    const SceneObject& o = d->Object();
+    if (!camera.SeesLayer(o.Layer())) continue;
+    Entry e{d, o.Position().z - cameraZ, d->SortingOrder(), false, 0};
+    if (const Standing* s = Standing::Of(o)) {
+      e.order = s->SortingOrder();
+      e.standing = true;
+      e.feetY = s->FeetY();
+    }
+    entries.push_back(e);
+  }
+  // Within a layer and order, what lies on the ground comes first, then the standing things
+  // from the farthest feet (highest on screen) to the nearest.
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     if (a.drawable->SortingLayer() != b.drawable->SortingLayer())
       return a.drawable->SortingLayer() < b.drawable->SortingLayer();
+    if (a.order != b.order) return a.order < b.order;
+    if (a.standing != b.standing) return b.standing;
+    if (a.standing && a.feetY != b.feetY) return a.feetY > b.feetY;
     if (a.drawable->SortingOrder() != b.drawable->SortingOrder())
       return a.drawable->SortingOrder() < b.drawable->SortingOrder();
     return a.depth > b.depth;

@@ -25,12 +25,17 @@ class RenderList : public WorldSystem {
   std::vector<Camera*> CamerasInDrawOrder() const;
   // What a camera shows (its culling mask has the object's layer), back to front: by sorting
   // layer, then sorting order, then the farther one first; ties keep the order of enabling.
+  // Drawables of a standing thing take its sorting order and are drawn by their feet, the
+  // lower ones later (see Standing).
   void DrawOrder(const Camera& camera, std::vector<Drawable*>& out) const;
 
  private:
   struct Entry {
     Drawable* drawable;
     float depth;  // along the camera's view
+    int order;    // its own sorting order, or that of the standing thing it belongs to
+    bool standing;
+    float feetY;  // world height of the standing thing's feet
   };
   std::vector<Camera*> _cameras;
   std::vector<Drawable*> _drawables;

@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Standing.h"
 #include "engine/render/TextLabel.h"
 #include "engine/sdl/SdlBackendFactory.h"
 
@@ -21,6 +22,7 @@ void InstallRendering() {
   r.Register<SpriteRenderer, Drawable>("SpriteRenderer");
   r.Register<TextLabel, Drawable>("TextLabel");
   r.Register<MeshRenderer, Drawable>("MeshRenderer");
+  r.Register<Standing>("Standing");
   AddWorldSetup([](World& world) { world.AddSystem(std::make_unique<RenderList>()); });
   SetBackendFactory(CreateSdlBackends);
 }

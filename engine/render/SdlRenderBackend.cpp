@@ -501,9 +501,6 @@ bool SdlRenderBackend::Screenshot(const std::string& file, std::string* error) {
     if (error) *error = std::string("cannot read the frame: ") + SDL_GetError();
     return false;
   }
-  std::error_code ec;
-  if (const auto folder = std::filesystem::path(file).parent_path(); !folder.empty())
-    std::filesystem::create_directories(folder, ec);
   const bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
   if (!saved && error) *error = IMG_GetError();
   if (surface != _captured) SDL_FreeSurface(surface);

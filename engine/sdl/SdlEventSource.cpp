@@ -67,10 +67,17 @@ void SdlEventSource::HandleKey(const SDL_KeyboardEvent& key, std::vector<InputEv
   if (down && key.repeat) return;
   const SDL_Scancode s = key.keysym.scancode;
   const bool enter = s == SDL_SCANCODE_RETURN || s == SDL_SCANCODE_KP_ENTER;
-  if (down && _window && (s == SDL_SCANCODE_F11 || (enter && (key.keysym.mod & KMOD_ALT)))) {
-    _window->ToggleFullscreen();
-    WindowOptions::NoteFullscreen(_window->Fullscreen());
+  // The full-screen shortcut is the window's: its key, down and up, reaches nothing else, so
+  // Alt+Enter does not also press the button in the focus ring.
+  if (down && (s == SDL_SCANCODE_F11 || (enter && (key.keysym.mod & KMOD_ALT)))) {
+    if (_window) {
+      _window->ToggleFullscreen();
+      WindowOptions::NoteFullscreen(_window->Fullscreen());
+    }
+    _shortcutKeys.insert(s);
+    return;
   }
+  if (!down && _shortcutKeys.erase(s)) return;
   const Key k = KeyFromScancode(s);
   if (k != Key::Unknown) input.push_back({down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, {}, k});
 }

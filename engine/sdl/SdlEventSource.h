@@ -2,9 +2,10 @@
 // Turns SDL events into the game's input: the left mouse button and the first finger on the
 // screen are the primary pointer (in viewport coordinates of the logical screen), keys by
 // scancode, gamepads (SdlGamepads), quit, focus loss and gain, and window resizes (the screen
-// takes the window's new size). F11 and Alt+Enter toggle full screen.
+// takes the window's new size). F11 and Alt+Enter toggle full screen; their keys go no further.
 #include <memory>
 #include <optional>
+#include <set>
 
 #include <SDL_events.h>
 
@@ -29,6 +30,7 @@ class SdlEventSource : public EventSource {
   SdlGamepads _gamepads;
   std::optional<SDL_FingerID> _finger;  // the finger acting as the pointer
   bool _mouseHeld = false;
+  std::set<SDL_Scancode> _shortcutKeys;  // held down for the full-screen shortcut
 };
 
 }  // namespace engine

@@ -88,10 +88,12 @@ std::shared_ptr<SdlWindow> SdlWindow::Open(Mode mode, bool fullscreen, bool size
     return nullptr;
   }
   if (!offscreen) SetIcon(window);
-  // A renderer asked for by name (SDL_RENDER_DRIVER) is SDL's to choose.
+  // A renderer asked for by name (SDL_RENDER_DRIVER) is SDL's to choose; the software one is
+  // made below, the same way as when no graphics device is found.
   const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  const bool tryAccelerated = !offscreen && ((asked && *asked) || HasGraphicsDevice());
-  if (!offscreen && !tryAccelerated) LogDebug("Video: no graphics device; SDL's software renderer is used");
+  const bool askedSoftware = asked && SDL_strcasecmp(asked, "software") == 0;
+  const bool tryAccelerated = !offscreen && !askedSoftware && ((asked && *asked) || HasGraphicsDevice());
+  if (!offscreen && !askedSoftware && !tryAccelerated) LogDebug("Video: no graphics device; SDL's software renderer is used");
   SDL_Renderer* renderer = tryAccelerated ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
   if (renderer && !(asked && *asked) && DrawsWithSoftwareGl(renderer)) {
     LogDebug("Video: OpenGL draws in software here; SDL's software renderer is used instead");

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 
 #include "engine/AudioClip.h"
 #include "engine/Log.h"
@@ -12,8 +12,7 @@ namespace engine {
 namespace {
 constexpr int kFrequency = 44100;
 constexpr int kStereo = 2;
-constexpr int kChunkSize = 1024;  // samples per mixing buffer: about 23 ms
-constexpr int kChannelStep = 16;  // the mixer grows by this many channels when all are taken
+constexpr int kChunkSize = 1024;  // frames per mixing buffer: about 23 ms
 }  // namespace
 
 std::unique_ptr<MixerBackend> MixerBackend::Open() {
@@ -29,40 +28,49 @@ std::unique_ptr<MixerBackend> MixerBackend::Open() {
     Log(std::string("Audio: cannot open the audio device (") + Mix_GetError() + "); sounds are not played");
     return nullptr;
   }
-  std::unique_ptr<MixerBackend> backend(new MixerBackend(*mix));
-  backend->_open.assign(static_cast<std::size_t>(std::max(0, mix->AllocateChannels(-1))), false);
-  backend->ApplyVolume();
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  // The mixer converts every clip to the device's format; the game's mixing reads 16-bit samples.
+  if (mix->QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS || channels < 1) {
+    Log("Audio: the audio device plays no 16-bit samples; sounds are not played");
+    mix->CloseAudio();
+    return nullptr;
+  }
+  std::unique_ptr<MixerBackend> backend(new MixerBackend(*mix, rate, channels));
+  mix->HookMusic(&MixerBackend::Feed, backend.get());
   return backend;
 }
 
 MixerBackend::~MixerBackend() {
-  _mix.HaltChannel(-1);
-  _chunks.clear();  // chunks are freed only once no channel plays them
+  _mix.HookMusic(nullptr, nullptr);  // under the device's lock: no feed runs after this
+  _chunks.clear();
   _mix.CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void MixerBackend::Feed(void* backend, Uint8* stream, int bytes) {
+  auto* self = static_cast<MixerBackend*>(backend);
+  const std::size_t frames = static_cast<std::size_t>(std::max(0, bytes)) / (sizeof(std::int16_t) * static_cast<std::size_t>(self->_channels));
+  self->_bus.Render(reinterpret_cast<std::int16_t*>(stream), frames);
+}
+
 bool MixerBackend::Valid(int channel) const {
-  return channel >= 0 && channel < static_cast<int>(_open.size()) && _open[static_cast<std::size_t>(channel)];
+  return channel >= 0 && channel < static_cast<int>(_open.size()) && _open[static_cast<std::size_t>(channel)].open;
 }
 
 int MixerBackend::OpenChannel() {
-  auto free = std::find(_open.begin(), _open.end(), false);
-  if (free == _open.end()) {
-    const int count = _mix.AllocateChannels(static_cast<int>(_open.size()) + kChannelStep);
-    _open.resize(static_cast<std::size_t>(count), false);
-    ApplyVolume();  // new channels start at full volume
-    free = std::find(_open.begin(), _open.end(), false);
-    if (free == _open.end()) return -1;
-  }
-  *free = true;
+  auto free = std::find_if(_open.begin(), _open.end(), [](const Channel& c) { return !c.open; });
+  if (free == _open.end()) free = _open.insert(_open.end(), Channel{});
+  *free = Channel{};
+  free->open = true;
   return static_cast<int>(free - _open.begin());
 }
 
+// A sound whose source goes (a scene ending under a stinger or a button's click) rings out.
 void MixerBackend::CloseChannel(int channel) {
   if (!Valid(channel)) return;
-  _mix.HaltChannel(channel);
-  _open[static_cast<std::size_t>(channel)] = false;
+  _bus.Release(channel);
+  _open[static_cast<std::size_t>(channel)] = Channel{};
 }
 
 Mix_Chunk* MixerBackend::Chunk(const std::string& file) {
@@ -77,35 +85,39 @@ Mix_Chunk* MixerBackend::Chunk(const std::string& file) {
 
 void MixerBackend::Play(int channel, const AudioClip& clip, bool loop) {
   if (!Valid(channel)) return;
-  _mix.HaltChannel(channel);
+  const Channel& c = _open[static_cast<std::size_t>(channel)];
   Mix_Chunk* chunk = Chunk(clip.File());
-  if (!chunk) return;
-  if (_mix.PlayChannelTimed(channel, chunk, loop ? -1 : 0, -1) < 0)
-    LogOnce("Audio: cannot play \"" + clip.File() + "\" (" + Mix_GetError() + ")");
+  if (!chunk) {
+    _bus.Stop(channel);
+    return;
+  }
+  const std::size_t frames = chunk->alen / (sizeof(std::int16_t) * static_cast<std::size_t>(_channels));
+  _bus.Start(channel, {reinterpret_cast<const std::int16_t*>(chunk->abuf), frames}, loop, c.volume, c.role);
 }
 
 void MixerBackend::Stop(int channel) {
-  if (Valid(channel)) _mix.HaltChannel(channel);
+  if (Valid(channel)) _bus.Stop(channel);
 }
 
-bool MixerBackend::IsPlaying(int channel) const { return Valid(channel) && _mix.Playing(channel) != 0; }
+void MixerBackend::FadeOut(int channel, float seconds) {
+  if (Valid(channel)) _bus.Stop(channel, seconds);
+}
+
+bool MixerBackend::IsPlaying(int channel) const { return Valid(channel) && _bus.Playing(channel); }
 
 void MixerBackend::SetVolume(float volume) {
   _volume = std::clamp(volume, 0.0f, 1.0f);
-  ApplyVolume();
+  _bus.SetVolume(_volume);
 }
 
 void MixerBackend::SetChannelVolume(int channel, float volume) {
-  if (Valid(channel)) _mix.Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  if (!Valid(channel)) return;
+  _open[static_cast<std::size_t>(channel)].volume = std::clamp(volume, 0.0f, 1.0f);
+  _bus.SetGain(channel, volume);
 }
 
-void MixerBackend::ApplyVolume() {
-  const int level = static_cast<int>(std::lround(_volume * MIX_MAX_VOLUME));
-  // The master volume scales every channel, the ones added later too; older mixers have none.
-  if (_mix.MasterVolume)
-    _mix.MasterVolume(level);
-  else
-    _mix.Volume(-1, level);
+void MixerBackend::SetChannelRole(int channel, AudioRole role) {
+  if (Valid(channel)) _open[static_cast<std::size_t>(channel)].role = role;
 }
 
 }  // namespace engine

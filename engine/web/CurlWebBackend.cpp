@@ -15,6 +15,8 @@ struct CurlWebBackend::Transfer {
   std::size_t maxBytes = 0;
   bool tooLong = false;
   std::string body;
+  std::string origin;     // where the headers may go
+  int redirectsLeft = 0;
 
   explicit Transfer(const CurlLibrary& library) : curl(library) {}
   ~Transfer() {
@@ -79,9 +81,10 @@ int CurlWebBackend::Start(const WebRequest& request, WebCallback done) {
   curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.limits.maxRedirects > 0 ? 1L : 0L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(request.limits.maxRedirects));
+  // Redirects are followed here, not by libcurl, which would send the headers wherever they lead.
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  transfer->origin = WebOrigin(request.url);
+  transfer->redirectsLeft = request.limits.maxRedirects;
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, request.limits.connectTimeoutMs);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, request.limits.totalTimeoutMs);
   curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.limits.maxBytes));
@@ -100,6 +103,34 @@ void CurlWebBackend::Cancel(int id) {
   if (it == _transfers.end()) return;
   _curl->multi_remove_handle(static_cast<CURLM*>(_multi), it->second->easy);
   _transfers.erase(it);
+}
+
+bool CurlWebBackend::Redirect(Transfer& transfer, long status, std::string& error) {
+  if (status != 301 && status != 302 && status != 303 && status != 307 && status != 308) return false;
+  char* location = nullptr;
+  _curl->easy_getinfo(transfer.easy, CURLINFO_REDIRECT_URL, &location);
+  if (!location) return false;  // a 3xx without a target is answered as it is
+  const std::string target = location;
+  if (transfer.redirectsLeft <= 0) {
+    error = "more than the allowed redirects";
+    return false;
+  }
+  if (!IsWebAddress(target)) {
+    error = "redirect to an unsupported protocol";
+    return false;
+  }
+  --transfer.redirectsLeft;
+  const auto curl_easy_setopt = _curl->easy_setopt;
+  if (transfer.headers && WebOrigin(target) != transfer.origin) {
+    // Leaving the origin: the rest of the way goes without the request's headers.
+    curl_easy_setopt(transfer.easy, CURLOPT_HTTPHEADER, static_cast<curl_slist*>(nullptr));
+    _curl->slist_free_all(transfer.headers);
+    transfer.headers = nullptr;
+  }
+  curl_easy_setopt(transfer.easy, CURLOPT_URL, target.c_str());
+  transfer.body.clear();
+  _curl->multi_add_handle(static_cast<CURLM*>(_multi), transfer.easy);
+  return true;
 }
 
 void CurlWebBackend::Poll() {
@@ -127,14 +158,19 @@ void CurlWebBackend::Poll() {
     const int id = static_cast<int>(reinterpret_cast<std::intptr_t>(privateData));
     auto it = _transfers.find(id);
     if (it == _transfers.end()) continue;
+    Transfer& running = *it->second;
+    _curl->multi_remove_handle(multi, running.easy);
+    WebResponse response;
+    _curl->easy_getinfo(running.easy, CURLINFO_RESPONSE_CODE, &response.status);
+    const CURLcode result = message->data.result;
+    std::string redirectError;
+    if (result == CURLE_OK && !running.tooLong && Redirect(running, response.status, redirectError)) continue;
     std::unique_ptr<Transfer> transfer = std::move(it->second);
     _transfers.erase(it);
-    _curl->multi_remove_handle(multi, transfer->easy);
 
-    WebResponse response;
-    _curl->easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &response.status);
-    const CURLcode result = message->data.result;
-    if (transfer->tooLong || result == CURLE_FILESIZE_EXCEEDED) {
+    if (!redirectError.empty()) {
+      response.error = redirectError;
+    } else if (transfer->tooLong || result == CURLE_FILESIZE_EXCEEDED) {
       response.error = "answer longer than " + std::to_string(transfer->maxBytes) + " bytes";
     } else if (result != CURLE_OK) {
       response.error = _curl->easy_strerror(result);

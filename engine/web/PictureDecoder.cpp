@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace engine {
@@ -69,7 +71,7 @@ bool PictureDecoder::ReadHeader(const std::string& bytes, int& width, int& heigh
   return true;
 }
 
-std::shared_ptr<const Picture> PictureDecoder::Decode(const std::string& bytes, std::string& error) {
+std::shared_ptr<const Picture> PictureDecoder::Decode(const std::string& bytes, std::string& error, int keptSide) {
   int width = 0, height = 0;
   if (!ReadHeader(bytes, width, height, error)) return nullptr;
   SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -85,9 +87,29 @@ std::shared_ptr<const Picture> PictureDecoder::Decode(const std::string& bytes, 
     error = "the picture's pixels do not match its header";
     return nullptr;
   }
+  float scale = 1;
+  keptSide = std::max(1, keptSide);
+  if (width > keptSide || height > keptSide) {
+    // Kept at the size it can be drawn at: a big picture costs its full size only while it is scaled.
+    scale = static_cast<float>(std::max(width, height)) / static_cast<float>(keptSide);
+    const int w = std::max(1, static_cast<int>(std::lround(width / scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(height / scale)));
+    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!small || SDL_SoftStretchLinear(rgba, nullptr, small, nullptr) != 0) {
+      if (small) SDL_FreeSurface(small);
+      SDL_FreeSurface(rgba);
+      error = std::string("cannot scale the picture: ") + SDL_GetError();
+      return nullptr;
+    }
+    SDL_FreeSurface(rgba);
+    rgba = small;
+    width = w;
+    height = h;
+  }
   auto picture = std::make_shared<Picture>();
   picture->width = width;
   picture->height = height;
+  picture->scale = scale;
   picture->rgba.resize(static_cast<std::size_t>(width) * height * 4);
   for (int y = 0; y < height; ++y)
     std::memcpy(picture->rgba.data() + static_cast<std::size_t>(y) * width * 4,

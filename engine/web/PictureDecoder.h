@@ -12,6 +12,7 @@ struct Picture {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> rgba;  // width * height * 4 bytes, rows from the top
+  float scale = 1;  // pixels of the picture as sent per pixel kept: above 1 when scaled down
 };
 
 class PictureDecoder {
@@ -21,8 +22,9 @@ class PictureDecoder {
   // The picture's format and size from its header alone; false (and why) when it is not a PNG
   // or JPEG or its sides are 0 or above kMaxSide.
   static bool ReadHeader(const std::string& bytes, int& width, int& height, std::string& error);
-  // Decodes a picture whose header passes; none (and why) otherwise.
-  static std::shared_ptr<const Picture> Decode(const std::string& bytes, std::string& error);
+  // Decodes a picture whose header passes; none (and why) otherwise. A picture with a side
+  // above keptSide is scaled down to fit keptSide x keptSide (its scale says by how much).
+  static std::shared_ptr<const Picture> Decode(const std::string& bytes, std::string& error, int keptSide = kMaxSide);
 };
 
 }  // namespace engine

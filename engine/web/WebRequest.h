@@ -17,6 +17,8 @@ struct WebLimits {
 
 struct WebRequest {
   std::string url;  // only http:// and https:// are fetched
+  // Sent only to the origin (scheme, host and port) of url: a redirect that leaves it goes on
+  // without them, so an access key or a device id never reaches another server.
   std::vector<std::pair<std::string, std::string>> headers;
   WebLimits limits;
 };
@@ -32,5 +34,11 @@ using WebCallback = std::function<void(const WebResponse&)>;
 
 // True for an address the web layer will fetch: http or https with a host.
 bool IsWebAddress(const std::string& url);
+// "scheme://host:port" of an http(s) address, lower case, the port always given; empty for
+// anything else.
+std::string WebOrigin(const std::string& url);
+// True for https, and for http to this machine (127.0.0.0/8, ::1, localhost): the only
+// addresses a secret may be sent to.
+bool IsSecureOrLoopback(const std::string& url);
 
 }  // namespace engine

@@ -160,6 +160,61 @@ TEST(BotLevelComplete, TapsTheNextLevelButtonAfterALookAndAgainIfStillThere) {
   }
 }
 
+// The first frame (from 0) at which the bot holds Up, when a pirate above shows from frame 10 on.
+int FirstUp(const BotProfile& profile) {
+  Bot bot(profile);
+  for (int f = 0; f < 200; ++f)
+    if (bot.Decide(f < 10 ? InPlay() : With({{{-5, 2}}})).up) return f;
+  return -1;
+}
+
+TEST(BotProfiles, WeakReactsLateAndDecidesSeldomIdleNeverSteers) {
+  EXPECT_EQ(FirstUp(BotProfile::Strong()), 10);
+  // Seen 25 frames late (at 35), acted on at the next decision (every 15 frames: 45).
+  EXPECT_EQ(FirstUp(BotProfile::Weak()), 45);
+  EXPECT_EQ(FirstUp(BotProfile::Idle()), -1);
+  for (const BotProfile& p : BotProfile::Presets()) EXPECT_EQ(BotProfile::Named(p.name)->name, p.name);
+  EXPECT_FALSE(BotProfile::Named("expert"));
+}
+
+TEST(BotProfiles, WeakHoldsItsKeysBetweenDecisions) {
+  Bot bot(BotProfile::Weak());
+  BotView above = With({{{-5, 2}}}), below = With({{{-5, -2}}});
+  for (int f = 0; f < 15; ++f) ASSERT_TRUE(bot.Decide(above).up) << f;
+  // The pirate goes below; the bot sees it 25 frames later and acts at its next decision.
+  std::vector<int> downs;
+  for (int f = 15; f < 75; ++f)
+    if (bot.Decide(below).down) downs.push_back(f);
+  ASSERT_FALSE(downs.empty());
+  EXPECT_EQ(downs.front(), 45);
+  EXPECT_EQ(downs.size(), 30u);  // and holds it from then on
+}
+
+TEST(BotProfiles, WeakKeepsLessClearanceFromDeadlyPlaces) {
+  // A deadly strip just above the leader, a pirate between them.
+  const BotView v = With({{{-5, 0.2f}}}, {Strip(0.6f, 1.0f)}, STATE::IDLE, {0, -1});
+  EXPECT_NEAR(Bot::TargetY(v, BotProfile::Strong().clearance), -0.15f, 1e-5f);
+  EXPECT_NEAR(Bot::TargetY(v, BotProfile::Weak().clearance), 0.2f, 1e-5f);
+}
+
+TEST(BotProfiles, OnlyTheStrongProfileUsesCardsAndEveryOneGoesOnFromLevelComplete) {
+  BotView cards = InPlay();
+  cards.slots = {{POWER_UP::BOOST, true}};
+  BotView complete = InPlay();
+  complete.state = STATE::SHOWING_LEVEL_COMPLETE;
+  complete.nextLevelButton = engine::Vec2{0.4f, 0.2f};
+  for (const BotProfile& p : BotProfile::Presets()) {
+    Bot bot(p);
+    int pressed = -1;
+    for (int f = 0; f < 30 && pressed < 0; ++f) pressed = bot.Decide(cards).slot;
+    EXPECT_EQ(pressed, p.name == "strong" ? 0 : -1) << p.name;
+    Bot next(p);
+    bool tapped = false;
+    for (int f = 0; f < Bot::kLevelCompleteLook; ++f) tapped = tapped || next.Decide(complete).tap.has_value();
+    EXPECT_TRUE(tapped) << p.name;
+  }
+}
+
 // The key events a run of decisions becomes: held keys change only on edges, presses last a frame.
 TEST(BotDriverKeys, HeldKeysGoDownAndUpOnChangePressesLastOneFrame) {
   using Kind = engine::InputEvent::Kind;

@@ -19,7 +19,7 @@ using Orvane::Core::SoundManager;
 
 namespace {
 
-// The game's sound manager template (24 clips) in a fresh world, on a recording mixer and an
+// The game's sound manager template (25 clips) in a fresh world, on a recording mixer and an
 // empty in-memory settings store.
 class SoundManagerTest : public GameWorldTest {
  protected:
@@ -82,16 +82,19 @@ TEST_F(SoundManagerTest, SwitchActsOnTheVolumeAtOnceAndIsStored) {
 TEST_F(SoundManagerTest, ClipsPlayOnSourcesInRotation) {
   SoundManager* manager = Start();
   ASSERT_NE(manager, nullptr);
-  ASSERT_EQ(manager->SourceCount(), 24);
+  ASSERT_EQ(manager->SourceCount(), 25);
   SoundManager::PlaySound(9, false);
   SoundManager::PlaySound(23, false);
-  SoundManager::PlaySound(24, false);  // out of range: ignored
+  SoundManager::PlaySound(25, false);  // out of range: ignored
   SoundManager::PlaySound(-1, false);
   ASSERT_EQ(audio.History().size(), 2u);
   EXPECT_EQ(audio.History()[0].clip, "Audio/Sfx/09_squelch_hit");
   EXPECT_EQ(audio.History()[1].clip, "Audio/Sfx/23_level_complete");
   EXPECT_EQ(audio.History()[1].channel, audio.History()[0].channel + 1);
-  for (int i = 0; i < 22; ++i) SoundManager::PlaySound(1, false);  // the pool is round: back to the first source
+  // A hit leaves the music alone; the level-complete stinger turns it down.
+  EXPECT_EQ(audio.History()[0].role, engine::AudioRole::EFFECT);
+  EXPECT_EQ(audio.History()[1].role, engine::AudioRole::DUCKING_EFFECT);
+  for (int i = 0; i < 23; ++i) SoundManager::PlaySound(1, false);  // the pool is round: back to the first source
   SoundManager::PlaySound(3, false);
   EXPECT_EQ(audio.History().back().channel, audio.History()[0].channel);
 }
@@ -110,7 +113,7 @@ TEST_F(SoundManagerTest, SkipIfStillPlayingLooksOnlyAtThePreviousSource) {
       {"same clip without skip", 0, 5, 5, false, 0, 2},
       {"other clip", 0, 5, 6, true, 0, 2},
       {"first clip ended", 0, 5, 5, true, 30, 2},
-      {"first play used the last source", 23, 5, 5, true, 0, 2},
+      {"first play used the last source", 24, 5, 5, true, 0, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -111,6 +111,21 @@ TEST(ContentValidatorTest, SequencesAfterAnEndlessOneNeedNoCandidatesExceptTheFi
                 "levels at /levels/0/Sequences/2/_randomParts: a RANDOM sequence that can run has no candidates"});
 }
 
+// A level whose sequences lay no part at all never gets past its intro.
+TEST(ContentValidatorTest, ALevelThatLaysNoPartIsRefused) {
+  const std::vector<float> durations = {60};
+  const std::vector<HazardSet> sets = {HazardSet({HazardSpawnChance(Hazards::HAZARD::HAZARD_0, {1})})};
+  Level level(5);
+  level.DifficultyLevelFinal = 1;
+  const LevelSequence nothing(LevelSequence::SEQUENCE::PREDEFINED, {}, {}, -1);
+  level.Sequences = {nothing, nothing};
+  EXPECT_EQ(ContentValidator::Check({level}, sets, durations),
+            std::vector<std::string>{"levels at /levels/0/Sequences: no sequence that runs has a part to lay; the "
+                                     "level would wait at its intro for ever"});
+  level.Sequences = {nothing, LevelSequence(LevelSequence::SEQUENCE::RANDOM, {}, {LevelPart(0, 0, {1})}, 30)};
+  EXPECT_EQ(ContentValidator::Check({level}, sets, durations), std::vector<std::string>{});
+}
+
 // Difficulty levels at the ends of int (a hand-edited file) are reported, without overflowing.
 TEST(ContentValidatorTest, DifficultyLevelsAtTheEndsOfIntAreReported) {
   const std::vector<float> durations = {60, 60};

@@ -76,6 +76,22 @@ TEST(Input, GamepadButtonsAndStickFlicksLastOneFrame) {
   Input::Reset();
 }
 
+// A stick resting near half way wobbles across it: one flick, until it comes back well inside.
+TEST(Input, AStickWobblingAtHalfWayFlicksOnceUntilItComesBack) {
+  Input::Reset();
+  int flicks = 0;
+  for (float value : {0.52f, 0.48f, 0.51f, 0.4f, 0.55f, 0.3f, 0.6f, -0.2f, -0.6f}) {
+    Input::BeginFrame();
+    Input::Apply(Stick(PadAxis::LeftY, value));
+    if (Input::PadAxisPushed(PadAxis::LeftY, 1)) ++flicks;
+    if (value < -0.5f) {
+      EXPECT_TRUE(Input::PadAxisPushed(PadAxis::LeftY, -1));
+    }
+  }
+  EXPECT_EQ(flicks, 2);  // at 0.52 and, after coming back to 0.3, at 0.6
+  Input::Reset();
+}
+
 TEST(SdlGamepads, ControllerEventsBecomePadInputWithYUp) {
   SdlGamepads pads;
   std::vector<InputEvent> input;

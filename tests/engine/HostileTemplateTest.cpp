@@ -1,6 +1,9 @@
 // Templates and scenes a designer or a mod could write by hand that must fail to load with one
 // message naming the file and the JSON path, never reach a component or the physics.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,8 +15,21 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
+#include "engine/World.h"
 
 using namespace engine;
+
+// AddressSanitizer reserves terabytes of address space: the cap only applies without it.
+#if defined(__SANITIZE_ADDRESS__)
+#define kUnderAddressSanitizer 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define kUnderAddressSanitizer 1
+#endif
+#endif
+#ifndef kUnderAddressSanitizer
+#define kUnderAddressSanitizer 0
+#endif
 
 namespace {
 
@@ -22,6 +38,7 @@ struct HostileTemplate {
   const char* json;
   const char* expected;  // part of the first error
 };
+void PrintTo(const HostileTemplate& c, std::ostream* os) { *os << c.name; }
 
 class HostileTemplateTest : public ::testing::TestWithParam<HostileTemplate> {
  protected:
@@ -105,6 +122,62 @@ TEST(HostileTemplateDepth, DeepFileIsRefusedWhenParsed) {
   Resources::SetRoots(savedRoots);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("Deep.json\" cannot be loaded: nested deeper than 256 levels"), std::string::npos) << lines[0];
+}
+
+// Fifteen one-line templates, each with four children made from the next: a billion objects.
+// Loading the first is refused with one line naming the count (the templates above it cannot
+// use it), in a child process held to a memory cap.
+TEST(HostileTemplateFanOut, IsRefusedWithinAMemoryCap) {
+  const auto root = std::filesystem::path(::testing::TempDir()) / "hostile-fanout";
+  std::filesystem::create_directories(root / "Prefabs");
+  for (int i = 1; i <= 15; ++i) {
+    std::ofstream out(root / "Prefabs" / ("Fan" + std::to_string(i) + ".json"));
+    if (i == 15) {
+      out << R"({"name": "Leaf"})";
+      continue;
+    }
+    const std::string next = R"({"template": "Prefabs/Fan)" + std::to_string(i + 1) + R"("})";
+    out << R"({"name": "Fan", "children": [)" << next << "," << next << "," << next << "," << next << "]}";
+  }
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+#if !kUnderAddressSanitizer
+    const rlimit cap{std::size_t{1} << 30, std::size_t{1} << 30};  // 1 GiB of address space
+    ::setrlimit(RLIMIT_AS, &cap);
+#endif
+    Resources::SetRoots({root});
+    int named = 0;
+    SetLogSink([&](std::string_view line) { named += line.find("makes more than 20000 objects") != line.npos; });
+    const bool loaded = Template::Load("Prefabs/Fan1") != nullptr;
+    std::_Exit(loaded ? 1 : named != 1 ? 2 : 0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: loaded, 2: not one line about the count";
+}
+
+// Instantiating again and again stops at the scene's cap, with one line.
+TEST(HostileTemplateFanOut, TheSceneStopsGrowingAtItsCap) {
+  SetupGame();
+  World world;
+  World::SetCurrent(&world);
+  nlohmann::json node = {{"name", "Many"}, {"children", nlohmann::json::array()}};
+  for (int i = 0; i < 9999; ++i) node["children"].push_back({{"name", "C"}});
+  auto tmpl = Template::FromJson(node, "Many.json");
+  ASSERT_TRUE(tmpl);
+  std::vector<std::string> lines;
+  const LogSink saved = SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+  int made = 0;
+  for (int i = 0; i < 12; ++i) made += tmpl->Instantiate() != nullptr;
+  SetLogSink(saved);
+  EXPECT_EQ(made, 10);
+  EXPECT_LE(world.ObjectCount(), Template::kMaxSceneObjects);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("more than 100000 objects"), std::string::npos) << lines[0];
+  world.Clear();
+  World::SetCurrent(nullptr);
 }
 
 }  // namespace

@@ -26,7 +26,12 @@ TEST(InputScript, ParsesTimelineAndRejectsBadLines) {
       // The event after a press or tap lands on frame + 1, which must not overflow.
       {"9223372036854775807 key_press Up", "bad frame number"},
       {"2000000001 tap 0.5 0.5", "bad frame number \"2000000001\" (0 to 2000000000)"},
+      // ... nor fall past the last frame, where the recorded text would not read back.
+      {"2000000000 key_press Z", "\"key_press\" at the last frame leaves no frame for its release"},
+      {"2000000000 tap 0.5 0.5", "\"tap\" at the last frame"},
+      {"2000000000 pad_press A", "\"pad_press\" at the last frame"},
       {"5 pointer_move 5000 0.5", "expected a position x y (each -1000 to 1000)"}};
+  EXPECT_TRUE(InputScript::Parse("1999999999 key_press Z\n2000000000 key_down Z\n"));
   for (const auto& [text, expected] : bad) {
     std::string error;
     EXPECT_FALSE(InputScript::Parse(text, &error)) << text;
@@ -66,7 +71,14 @@ TEST(CommandLine, OptionsAndErrors) {
   EXPECT_TRUE(bot.error.empty());
   EXPECT_TRUE(bot.options.bot);
   EXPECT_EQ(bot.options.runSummaryFile, "run.json");
+  EXPECT_EQ(bot.options.botProfile, "");
   EXPECT_FALSE(ok.options.bot);
+  // A profile name may follow --bot, at the end or before the next option.
+  EXPECT_EQ(CommandLine::Parse({"--bot", "weak"}).options.botProfile, "weak");
+  auto named = CommandLine::Parse({"--bot", "idle", "--seed", "3"});
+  EXPECT_TRUE(named.error.empty());
+  EXPECT_EQ(named.options.botProfile, "idle");
+  EXPECT_EQ(named.options.seed, 3u);
   for (auto args : std::vector<std::vector<std::string>>{
            {"--frobnicate"}, {"--frames"}, {"--frames", "ten"}, {"--dump", "state.json"}, {"--dump", "0:x"},
            {"--seed", "-1"}, {"--run-summary"}, {"--bench"}}) {

@@ -37,7 +37,7 @@ class LateAudioTest : public ::testing::Test {
 };
 
 // What was asked before the mixer came reaches it when it does: the channels (by the numbers
-// the game holds), their levels, the global volume, and the sounds that are still playing.
+// the game holds), their levels and roles, the global volume, and the sounds still playing.
 TEST_F(LateAudioTest, WhatPlaysBeforeTheMixerStartsWhenItComes) {
   Late late;
   const int a = late.audio.OpenChannel(), b = late.audio.OpenChannel(), c = late.audio.OpenChannel(),
@@ -45,6 +45,8 @@ TEST_F(LateAudioTest, WhatPlaysBeforeTheMixerStartsWhenItComes) {
   late.audio.CloseChannel(a);
   late.audio.SetVolume(0.5f);
   late.audio.SetChannelVolume(b, 0.8f);
+  late.audio.SetChannelRole(b, engine::AudioRole::MUSIC);
+  late.audio.SetChannelRole(d, engine::AudioRole::DUCKING_EFFECT);
   late.audio.Play(b, music, true);
   late.audio.Play(c, click, false);  // over before the mixer comes
   late.audio.Play(d, roar, false);   // still playing then
@@ -64,7 +66,9 @@ TEST_F(LateAudioTest, WhatPlaysBeforeTheMixerStartsWhenItComes) {
   ASSERT_EQ(played.size(), 2u);
   EXPECT_EQ(played[0].clip, "Music");
   EXPECT_FLOAT_EQ(played[0].volume, 0.5f * 0.8f);
+  EXPECT_EQ(played[0].role, engine::AudioRole::MUSIC);
   EXPECT_EQ(played[1].clip, "Roar");
+  EXPECT_EQ(played[1].role, engine::AudioRole::DUCKING_EFFECT);
   EXPECT_TRUE(late.audio.IsPlaying(b));
   EXPECT_TRUE(late.audio.IsPlaying(d));
 

@@ -135,6 +135,7 @@ struct BadKey {
   const char* text;
   const char* expected;
 };
+void PrintTo(const BadKey& c, std::ostream* os) { *os << c.name; }
 class SettingsBadKeyTest : public SettingsStoreTest, public ::testing::WithParamInterface<BadKey> {};
 
 TEST_P(SettingsBadKeyTest, ResetsOnlyThatKey) {

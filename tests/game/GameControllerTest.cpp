@@ -138,10 +138,27 @@ TEST_F(GameController, ALevelCompleteRequestedDuringPlayWaitsForTheLevelComplete
   EXPECT_EQ(next->State(), STATE::LIMBO);
 }
 
-// Whether a clip (by the end of its file name) played since the history held `from` entries.
+// The score is stored once, when the level completes; points of enemies still falling on the
+// level-complete screen do not store it again when NEXT is pressed.
+TEST_F(GameController, NextLevelCarriesTheScoreStoredWhenTheLevelCompleted) {
+  StartPlaying();
+  GrowToTarget();
+  ads->ready = false;
+  ASSERT_TRUE(RunUntil(STATE::SHOWING_LEVEL_COMPLETE));
+  const int stored = ScoreStore::SavedScore();
+  EXPECT_GT(stored, 0);
+  ScoreCatcher::AddPirateScore(1, {});
+  game->OnNextLevel(0);
+  ASSERT_TRUE(RunUntil(STATE::PRE_LOADING_NEXT_LEVEL, 5));
+  EXPECT_EQ(ScoreStore::SavedScore(), stored);
+}
+
+// Whether a clip (by the end of its file name) played since the backend had played `from` clips.
 bool Played(const engine::RecordingAudio& audio, std::size_t from, const std::string& clip) {
-  for (std::size_t i = from; i < audio.History().size(); ++i)
-    if (audio.History()[i].clip.find(clip) != std::string::npos) return true;
+  const std::size_t since = audio.PlayCount() - from;
+  const auto& history = audio.History();
+  for (std::size_t i = history.size() - std::min(since, history.size()); i < history.size(); ++i)
+    if (history[i].clip.find(clip) != std::string::npos) return true;
   return false;
 }
 
@@ -149,7 +166,7 @@ TEST_F(GameController, ReachingTheTargetStormsTheBeachWithItsMessageAndSoundThen
   auto* recording = dynamic_cast<engine::RecordingAudio*>(&engine::Audio());
   ASSERT_NE(recording, nullptr);
   const engine::RecordingAudio& audio = *recording;
-  const std::size_t from = audio.History().size();
+  const std::size_t from = audio.PlayCount();
   StartPlaying();
   GrowToTarget();
   Frame();
@@ -247,6 +264,7 @@ struct RewardCase {
   engine::AdResult result;
   int blocks;
 };
+void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
 
 class RewardedVideo : public GameController, public ::testing::WithParamInterface<RewardCase> {};
 

@@ -4,12 +4,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/SettingsStore.h"
+#include "game/LevelManager.h"
 #include "game/Loadout.h"
 #include "game/MoneyBlocks.h"
 #include "game/ScoreStore.h"
@@ -100,6 +102,56 @@ TEST_F(ProgressStores, SpendingNeedsEnoughBlocksAndEveryChangeReportsTheNewTotal
   EXPECT_EQ(totals, (std::vector<int>{0, 7}));  // the failed spend raised nothing
 }
 
+// An edited store near the top of the range plus a reward stays the largest total.
+TEST_F(ProgressStores, BlocksStopAtTheLargestTotalInsteadOfWrappingRound) {
+  Settings::SetInt(MoneyBlocks::MONEY_BLOCKS, 2147483600);
+  MoneyBlocks::AddBlocks(500);
+  EXPECT_EQ(MoneyBlocks::Blocks(), std::numeric_limits<int>::max());
+  EXPECT_TRUE(MoneyBlocks::SpendBlocks(300));
+  EXPECT_EQ(MoneyBlocks::Blocks(), std::numeric_limits<int>::max() - 300);
+}
+
+struct WriteCase {
+  const char* name;
+  void (*change)();
+  const char* key;  // under "ints" in the file
+  int stored;
+};
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+
+class ProgressWrites : public ProgressStores, public ::testing::WithParamInterface<WriteCase> {};
+
+// Each change of progress asks for a write, which the next frame's due check makes.
+TEST_P(ProgressWrites, AreAskedForWhenTheyHappen) {
+  ASSERT_FALSE(Settings::Store().FlushIfDue(0)) << "nothing asked for yet";
+  GetParam().change();
+  ASSERT_TRUE(Settings::Store().FlushIfDue(0));
+  const auto file = nlohmann::json::parse(std::ifstream(folder / "settings.json"), nullptr, false);
+  ASSERT_TRUE(file.is_object());
+  EXPECT_EQ(file["ints"][GetParam().key], GetParam().stored) << file.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ProgressWrites,
+    ::testing::Values(WriteCase{"BlocksEarned", [] { MoneyBlocks::AddBlocks(500); }, "MONEY_BLOCKS", 525},
+                      WriteCase{"BlocksSpent", [] { MoneyBlocks::SpendBlocks(20); }, "MONEY_BLOCKS", 5},
+                      WriteCase{"BiggerHerdBought", [] { Loadout::SetHerdStartSize(3); }, "HERD_START_SIZE", 3},
+                      WriteCase{"SkinBought",
+                                [] {
+                                  SkinLocker::Unlocked = {true, true};
+                                  SkinLocker::Save();
+                                },
+                                "SKIN_UNLOCKED_1", 1},
+                      WriteCase{"SkinChosen", [] { Loadout::SetSkin(2); }, "SELECTED_SKIN", 2},
+                      WriteCase{"RunningScoreStored", [] { ScoreStore::SetSavedScore(340); }, "SAVE_SCORE_HERD", 340},
+                      WriteCase{"LevelCompleted",
+                                [] {
+                                  LevelManager::SetLevel(0);
+                                  LevelManager::UnlockNextLevel();
+                                },
+                                "BTD_HIGHEST_LEVEL", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ProgressStores, ResetPerksTakesTheStartSizeBack) {
   Loadout::SetHerdStartSize(3);
   Loadout::ResetPerks();
@@ -121,6 +173,40 @@ TEST_F(ProgressStores, AMalformedCatalogueLeavesNoSkinsInsteadOfFailing) {
   EXPECT_TRUE(SkinLocker::Unlocked.empty());
 }
 
+// A hostile catalogue is read without touching memory it does not own, throwing or undefined
+// conversions, and no price it states can make a purchase pay the player.
+TEST_F(ProgressStores, AHostileCatalogueGivesSkinsWithSafePrices) {
+  struct Case {
+    const char* name;
+    const char* json;
+    std::vector<int> costs;
+  };
+  const std::vector<Case> cases = {
+      {"no list", R"({"Skinz": []})", {}},
+      {"not an object", R"([1, 2])", {}},
+      {"huge cost", R"({"Skins": [{"Cost": 0}, {"Cost": 1e30}]})", {0, 1000000}},
+      {"negative cost", R"({"Skins": [{"Cost": 0}, {"Cost": -1000000}]})", {0, 1000000}},
+      {"fractional cost", R"({"Skins": [{"Cost": 0}, {"Cost": 2.5}]})", {0, 1000000}},
+      {"cost as text", R"({"Skins": [{"Cost": 0}, {"Cost": "free"}]})", {0, 1000000}},
+      {"skin and shape of the wrong type", R"({"Skins": [{"Cost": 0}, {"Skin": "x", "Shape": 5, "Cost": 7}]})", {0, 7}},
+      {"entry that is not an object", R"({"Skins": [{"Cost": 0}, 3]})", {0, 1000000}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SkinLocker::Load(nlohmann::json::parse(c.json), "test");
+    std::vector<int> costs;
+    for (const SkinData& skin : SkinLocker::Skins.Skins) costs.push_back(skin.Cost);
+    EXPECT_EQ(costs, c.costs);
+    const int blocks = MoneyBlocks::Blocks();
+    for (const SkinData& skin : SkinLocker::Skins.Skins) {
+      if (skin.Cost > blocks) {
+        EXPECT_FALSE(MoneyBlocks::SpendBlocks(skin.Cost));
+      }
+    }
+    EXPECT_EQ(MoneyBlocks::Blocks(), blocks);
+  }
+}
+
 TEST_F(ProgressStores, TheShippedCatalogueLoads) {
   SkinLocker::Load();
   ASSERT_EQ(SkinLocker::Skins.Skins.size(), 8u);
@@ -132,6 +218,7 @@ struct TimeCase {
   float seconds;
   const char* text;
 };
+void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.name; }
 
 class TimeToString : public ::testing::TestWithParam<TimeCase> {};
 

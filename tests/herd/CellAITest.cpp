@@ -38,7 +38,7 @@ class CellAIWorld : public CombatWorld {
 
   // An enemy at x = 0 whose look carries an animator with four slots, the attack mode and,
   // for a sword, a weapon volume; aiFields configure its CellAI.
-  CellAI* Enemy(json aiFields, const std::string& mode = "SWORD") {
+  CellAI* Enemy(json aiFields, const std::string& mode = "SWORD", bool shapeOnWake = false) {
     aiFields["type"] = "CellAI";
     aiFields["_cell"] = {{"ref", ".:Cell"}};
     json look = {{"name", "Look"},
@@ -53,7 +53,7 @@ class CellAIWorld : public CombatWorld {
                        {{"type", "CircleCollider2D"}, {"radius", 0.4}, {"trigger", true}},
                        {{"type", "CellShape"}},
                        {{"type", "Cell"}, {"_body", {{"ref", ".:Body2D"}}}, {"_gravityMode", "OFF"},
-                        {"SetShapeOnWake", false}},
+                        {"SetShapeOnWake", shapeOnWake}},
                        aiFields};
     engine::SceneObject* o = Make({{"name", "Enemy"}, {"layer", 9}, {"components", components}, {"children", {look}}});
     return o ? o->GetComponent<CellAI>() : nullptr;
@@ -91,6 +91,7 @@ struct MoveCase {
   bool endOfLevel;
   float perSecond;  // with world speed 1, own speed 0.8 and run-away speed -0.5
 };
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 
 class CellAIMove : public CellAIWorld, public ::testing::WithParamInterface<MoveCase> {};
 
@@ -146,6 +147,7 @@ struct RunAwayCase {
   bool runs;
   float perSecond;
 };
+void PrintTo(const RunAwayCase& c, std::ostream* os) { *os << c.name; }
 
 class CellAIRunAway : public CellAIWorld, public ::testing::WithParamInterface<RunAwayCase> {};
 
@@ -251,6 +253,7 @@ struct ThrowCase {
   int shots;
   int thrown;
 };
+void PrintTo(const ThrowCase& c, std::ostream* os) { *os << c.name; }
 
 class CellAIThrows : public CellAIWorld, public ::testing::WithParamInterface<ThrowCase> {};
 
@@ -340,6 +343,24 @@ TEST_F(CellAIWorld, BothHalvesOfASplitKeepTheDrawnSpeedAndStart) {
     EXPECT_EQ(half->SpeedMode, CellAI::SPEED_MODE::SET);
     EXPECT_FLOAT_EQ(half->SpeedX(), drawn);
   }
+}
+
+// A stroke falling due as the pirate dies would replace the death animation, which then never
+// ends, and a recruit waiting on the corpse waits for it.
+TEST_F(CellAIWorld, APirateKilledAsHisStrokeFallsDueStillPlaysHisDeathToTheEnd) {
+  CellAI* ai = Enemy({}, "SWORD", true);  // the cell finds its look's animator with its shape
+  ai->SetBehaviour(CellAI::BEHAVIOUR::STATIONARY);
+  ai->SetAttackRate(5, 1, 2);
+  Run(3);
+  ai->OnOverlapStay2D(Seen(26));  // unblocked: the first stroke is due at once
+  const engine::Ref<Cell> corpse(ai->DrivenCell());
+  corpse->Die();
+  bool deathDone = false;
+  for (int frames = 0; corpse && !deathDone && frames < 100; ++frames) {
+    Run(1);
+    deathDone = corpse && corpse->DieAnmationDone;
+  }
+  EXPECT_TRUE(deathDone);
 }
 
 TEST_F(CellAIWorld, DeathScoresOnePirateWhereTheCellFell) {

@@ -30,6 +30,7 @@ struct BandCase {
   float value;
   int band;
 };
+void PrintTo(const BandCase& c, std::ostream* os) { *os << c.name; }
 
 class SpawnerBands : public SpawnerWorld, public ::testing::WithParamInterface<BandCase> {};
 

@@ -133,12 +133,29 @@ class Snoozing : public CombatWorld {
   Cell* zombie = nullptr;
 };
 
-TEST_F(Snoozing, WaitsForEverWhileTheDeathAnimationNeverEnds) {
+// A death animation that never reports its end holds the recruit seven seconds, no more.
+TEST_F(Snoozing, StopsWaitingOnACorpseThatNeverFinishesDying) {
   Start(true);
-  Run(500);
+  Run(340);
   EXPECT_FALSE(victim->DieAnmationDone);
   EXPECT_EQ(zombie->State(), STATE::INERT);
-  EXPECT_EQ(victim->State(), STATE::DYING);
+  Run(20);
+  EXPECT_EQ(zombie->State(), STATE::SNOOZING);
+  Run(105);
+  EXPECT_EQ(zombie->State(), STATE::ACTIVE);
+  EXPECT_EQ(zombie->Object().Position(), (engine::Vec3{-4, 1, 0}));
+}
+
+// The world carries an awaited corpse out of the play area: it goes, and the recruit rises.
+TEST_F(Snoozing, ACorpseCarriedOutOfThePlayAreaGoesAndTheRecruitWakes) {
+  Start(true);
+  const engine::Ref<Cell> corpse(victim);
+  EnvironmentSettings::Speed = 20;  // 25 units in about 1.3 s
+  Run(70);
+  EnvironmentSettings::Speed = 0;
+  EXPECT_FALSE(corpse);
+  Run(3);
+  EXPECT_EQ(zombie->State(), STATE::ACTIVE);
 }
 
 TEST_F(Snoozing, RisesFromTheCorpseTwoSecondsAfterItsDeathAnimation) {

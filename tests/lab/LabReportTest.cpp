@@ -1,5 +1,5 @@
-// The balance lab from end to end: a short study of two levels with two seeds writes its
-// report page, figures and the five plots.
+// The balance lab from end to end: a short study of two levels with two profiles and two seeds
+// writes its report page, figures and plots, and prints its tables.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -24,28 +24,46 @@ std::pair<std::uint32_t, std::uint32_t> PngSize(const fs::path& file) {
   return {be(16), be(20)};
 }
 
-TEST(LabReport, AShortStudyOfTwoLevelsWritesThePageFiguresAndPlots) {
+TEST(LabReport, AShortStudyOfTwoLevelsAndProfilesWritesThePageFiguresAndPlots) {
   const fs::path dir = scenario::TempFolder("lab");
-  const std::string command = std::string(BT_LAB_EXE) + " --levels 1-2 --runs 2 --frames 400 --jobs 2 --game " +
-                              BT_BONETIDE_EXE + " --out " + (dir / "report").string() + " >" + (dir / "log").string() + " 2>&1";
+  const std::string command = std::string(BT_LAB_EXE) + " --levels 1-2 --profiles idle,strong --runs 2 --frames 1000 "
+                              "--jobs 2 --game " + BT_BONETIDE_EXE + " --out " + (dir / "report").string() + " >" +
+                              (dir / "log").string() + " 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << scenario::ReadFile(dir / "log");
   const std::string log = scenario::ReadFile(dir / "log");
-  EXPECT_NE(log.find("[   4/4"), std::string::npos) << log;  // progress, one line a run
+  EXPECT_NE(log.find("[   8/8"), std::string::npos) << log;  // progress, one line a run
+  EXPECT_NE(log.find("| 2 | idle | 2 |"), std::string::npos) << log;  // the compact table
+  EXPECT_NE(log.find("strong - idle"), std::string::npos) << log;     // and the skill gaps
 
   const nlohmann::json levels = nlohmann::json::parse(scenario::ReadFile(dir / "report" / "levels.json"), nullptr, false);
   ASSERT_TRUE(levels.is_array()) << log;
-  ASSERT_EQ(levels.size(), 2u);
-  for (const auto& level : levels) EXPECT_EQ(level["runs"], 2);
-  const std::string csv = scenario::ReadFile(dir / "report" / "runs.csv");
-  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 5) << csv;  // a header and four runs
+  ASSERT_EQ(levels.size(), 4u);
+  for (const auto& level : levels) {
+    EXPECT_EQ(level["runs"], 2);
+    // 1000 frames (20 s) stop the runs some 10 s into play: the cap is stated without the intro.
+    EXPECT_EQ(level["wins"], 0);
+    EXPECT_GT(level["capSeconds"].get<double>(), 5);
+    EXPECT_LT(level["capSeconds"].get<double>(), 12);
+  }
+  EXPECT_EQ(levels[0]["profile"], "idle");
+  EXPECT_EQ(levels[1]["profile"], "strong");
+  const std::string runs = scenario::ReadFile(dir / "report" / "runs.csv");
+  EXPECT_EQ(std::count(runs.begin(), runs.end(), '\n'), 9) << runs;  // a header and eight runs
+  const std::string table = scenario::ReadFile(dir / "report" / "levels.csv");
+  EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 5) << table;  // a header, each level and profile
+  EXPECT_NE(table.find("\n2,strong,"), std::string::npos) << table;
 
   const std::string page = scenario::ReadFile(dir / "report" / "index.html");
-  for (const char* plot : {"win-rate.png", "time-to-target.png", "herd-over-time.png", "death-causes.png", "blocks.png"}) {
+  for (const char* plot : {"win-rate.png", "time-to-target.png", "death-causes.png", "blocks.png"}) {
     EXPECT_NE(page.find(std::string("src=\"") + plot + "\""), std::string::npos) << plot;
     EXPECT_EQ(PngSize(dir / "report" / plot), (std::pair<std::uint32_t, std::uint32_t>{900, 480})) << plot;
   }
-  EXPECT_NE(page.find("<td>1</td>"), std::string::npos);
-  EXPECT_NE(page.find("<td>2</td>"), std::string::npos);
+  for (const char* plot : {"herd-L1.png", "herd-L2.png"}) {  // small multiples
+    EXPECT_NE(page.find(std::string("src=\"") + plot + "\""), std::string::npos) << plot;
+    EXPECT_EQ(PngSize(dir / "report" / plot), (std::pair<std::uint32_t, std::uint32_t>{330, 230})) << plot;
+  }
+  EXPECT_NE(page.find("<td>idle</td>"), std::string::npos);
+  EXPECT_NE(page.find("Skill gaps"), std::string::npos);
 }
 
 TEST(LabReport, AMissingGameIsSaidAndNothingRuns) {

@@ -3,6 +3,11 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +16,7 @@
 #include "engine/EnumNames.h"
 #include "engine/Resources.h"
 #include "engine/render/Font.h"
+#include "language/PoFile.h"
 #include "language/TextFrames.h"
 #include "language/Texts.h"
 
@@ -68,6 +74,47 @@ void ForEveryCell(F check) {
 
 }  // namespace
 
+TEST(TextTable, TheTranslationFilesReadWithoutProblems) {
+  std::string all;
+  for (const std::string& problem : Texts::TableProblems()) all += problem + "\n";
+  EXPECT_TRUE(all.empty()) << all;
+}
+
+// The build checks the files LINGUAS lists; the game reads one per language column.
+TEST(TextTable, LinguasListsTheGamesLanguagesInColumnOrder) {
+  const auto path = engine::Resources::Find("Texts/LINGUAS", "");
+  ASSERT_TRUE(path);
+  std::ifstream in(*path);
+  std::vector<std::string> codes;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    for (std::string code; words >> code;) codes.push_back(code);
+  }
+  EXPECT_EQ(codes, Texts::Codes());
+}
+
+// The menu entry's and the metadata's words (entries without an id) are translated in every file.
+TEST(TextTable, TheMenuEntrysWordsAreTranslatedInEveryLanguage) {
+  auto read = [](const std::string& code) {
+    const auto path = engine::Resources::Find("Texts/" + code, ".po");
+    std::ifstream in(path.value_or(""));
+    std::stringstream text;
+    text << in.rdbuf();
+    return Orvane::Language::PoFile::Parse(text.str());
+  };
+  std::vector<std::string> english;
+  for (const auto& entry : read("en").entries)
+    if (entry.context.empty()) english.push_back(entry.id);
+  EXPECT_GE(english.size(), 3u);
+  for (const std::string& code : Texts::Codes()) {
+    std::map<std::string, std::string> words;
+    for (const auto& entry : read(code).entries)
+      if (entry.context.empty() && !entry.fuzzy) words[entry.id] = entry.text;
+    for (const std::string& id : english) EXPECT_FALSE(words[id].empty()) << code << ": \"" << id << "\"";
+  }
+}
+
 TEST(TextTable, EveryTextIsPresentInEveryLanguage) {
   ForEveryCell([](TEXTS text, LANGUAGE language) {
     // The title line exists only where the game's name is translated.
@@ -78,6 +125,23 @@ TEST(TextTable, EveryTextIsPresentInEveryLanguage) {
     }
     EXPECT_FALSE(Texts::Get(text, language).empty()) << Where(text, language);
     EXPECT_GT(Texts::GetSize(text, language), 0) << Where(text, language);
+  });
+}
+
+// A text left in English in another language is a missed translation, unless its file marks the
+// word as the language's own ("# as in English": START in German, a pirate's "Arrrrr!"); texts
+// of punctuation alone are the same everywhere.
+TEST(TextTable, EveryTextIsInItsOwnLanguage) {
+  ForEveryCell([](TEXTS text, LANGUAGE language) {
+    if (language == LANGUAGE::ENGLISH) return;
+    const std::string shown = Texts::Get(text, language);
+    const bool letters = std::any_of(shown.begin(), shown.end(), [](char c) {
+      return std::isalpha(static_cast<unsigned char>(c)) || (static_cast<unsigned char>(c) & 0x80);
+    });
+    if (letters && shown == Texts::Get(text, LANGUAGE::ENGLISH)) {
+      EXPECT_TRUE(Texts::IsAsEnglish(text, language))
+          << Where(text, language) << " shows the English \"" << shown << "\"; translate it or mark it \"# as in English\"";
+    }
   });
 }
 
@@ -110,6 +174,37 @@ TEST(TextTable, EveryTextFitsTheLabelThatShowsIt) {
   });
 }
 
+// The height of a capital (of an ideograph for the Chinese face) in ems: what a reader needs to
+// make out a word.
+float CapitalHeight(const engine::Font& font, LANGUAGE language) {
+  const char32_t probe = language == LANGUAGE::CHINESE ? U'\u4E2D' : U'H';
+  int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+  TTF_Font* face = font.Face(256);
+  if (!face || TTF_GlyphMetrics32(face, probe, &minX, &maxX, &minY, &maxY, &advance) != 0) return 0;
+  return static_cast<float>(maxY - std::max(minY, 0)) / 256.0f;
+}
+
+// Every view shows 10 world units over the window's height, and the labels are drawn at their
+// frame's scale, so a label's em at a 960x540 window is 54 pixels per world unit.
+constexpr float kPixelsPerUnitAt540 = 54.0f;
+// About 12 pixels: the smallest capitals that read at a glance on a phone-sized window.
+constexpr float kMinimumCapitalPixels = 11.5f;
+
+TEST(TextTable, EveryLabelIsLargeEnoughToRead) {
+  ForEveryCell([](TEXTS text, LANGUAGE language) {
+    if (Texts::Get(text, language).empty()) return;
+    const auto font = FontOf(Texts::GetFontIndex(text, language));
+    ASSERT_TRUE(font);
+    const auto& frame = TextFrames::For(text);
+    const float em = Texts::GetSize(text, language) * static_cast<float>(frame.fontSize) / 10.0f;
+    const float capital = CapitalHeight(*font, language) * em * frame.scale * kPixelsPerUnitAt540;
+    EXPECT_GE(capital, kMinimumCapitalPixels)
+        << Where(text, language) << " has capitals " << capital << " px tall at 960x540 (size "
+        << Texts::GetSize(text, language) << ", readable from "
+        << Texts::GetSize(text, language) * kMinimumCapitalPixels / capital << ")";
+  });
+}
+
 // Line spacing per font index, as the game's Texts template sets it.
 std::vector<float> GameLineSpacing() {
   std::vector<float> out;
@@ -130,20 +225,24 @@ TEST(TextTable, EveryTextsLinesFitTheHeightOfItsLabel) {
     const auto lines = static_cast<float>(Lines(Texts::Get(text, language)).size());
     const float height = (font->Height() + (lines - 1) * font->LineSkip() * spacing[index]) * em;
     EXPECT_LE(height, frame.height) << Where(text, language) << " is too tall for " << frame.label << " (" << height
-                                    << " > " << frame.height << ")";
+                                    << " > " << frame.height << ", fits at "
+                                    << Texts::GetSize(text, language) * frame.height / height << ")";
   });
 }
 
 TEST(TextTable, TheFramesFontSizesAreTheLabelTemplatesOwn) {
   for (int id = 0; id < Texts::kAllTextCount; ++id) {
     const auto& frame = TextFrames::For(static_cast<TEXTS>(id));
+    if (std::string(frame.label).empty()) continue;
     auto tree = engine::Resources::LoadJson(std::string("Prefabs/Language/") + frame.label);
     ASSERT_TRUE(tree) << frame.label;
     EXPECT_EQ((*tree)["components"][0]["fontSize"], frame.fontSize) << frame.label;
   }
 }
 
-TEST(TextTable, QuotedRowsStandAsGiven) {
+// A few rows as they stand, among them mended ones, so that the table read from the files is
+// the one written there: ids, sizes and the line breaks of multi-line entries.
+TEST(TextTable, RowsReadFromTheFilesAsWritten) {
   struct Row {
     TEXTS text;
     LANGUAGE language;
@@ -151,18 +250,14 @@ TEST(TextTable, QuotedRowsStandAsGiven) {
     float size;
   };
   const Row rows[] = {
-      {TEXTS::SELECT_SKIN, LANGUAGE::RUSSIAN, "КОСТЮМ", 0.05f},
-      {TEXTS::GO, LANGUAGE::PORTUGUESE, "IR!", 0.2f},
-      {TEXTS::GO, LANGUAGE::CHINESE, "走!", 0.15f},
       {TEXTS::LOADING, LANGUAGE::ITALIAN, "CARICAMENTO", 0.125f},
-      {TEXTS::REMOVE_ADS, LANGUAGE::FRENCH, "AUCUNE\n'JEU TERMINÉ' PUBLICITÉ\nPOUR 12 HEURES", 0.045f},
-      {TEXTS::HINT_1, LANGUAGE::GERMAN, "Überzeugen Sie die Piraten um deiner\nHorde beizutreten.", 0.8f},
+      {TEXTS::GO, LANGUAGE::SPANISH, "¡VÁMONOS!", 0.09f},
+      {TEXTS::GO, LANGUAGE::CHINESE, "出发！", 0.15f},
+      {TEXTS::REMOVE_ADS, LANGUAGE::GERMAN, "12 STUNDEN OHNE\nGAME-OVER-\nWERBUNG", 0.125f},
+      {TEXTS::HINT_1, LANGUAGE::GERMAN, "Überzeuge Piraten, sich\ndeiner Horde anzuschließen.", 0.8f},
       {TEXTS::PIRATE_TAUNT_09, LANGUAGE::ENGLISH, "Shiver me\ntimbers!", 0.05f},
-      {TEXTS::ZOMBIE_TAUNT_12, LANGUAGE::ENGLISH, "Ho!", 0.04f},
-      {TEXTS::OPTIONS, LANGUAGE::RUSSIAN, "НАСТРОЙКИ", 0.1f},
-      {TEXTS::SOUND_OFF, LANGUAGE::GERMAN, "TON: AUS", 0.1f},
-      {TEXTS::FULL_SCREEN, LANGUAGE::CHINESE, "全屏", 0.08f},
-      {TEXTS::OFF, LANGUAGE::PORTUGUESE, "DESLIGADO", 0.1f},
+      {TEXTS::OFF, LANGUAGE::PORTUGUESE, "DESLIGADO", 0.125f},
+      {TEXTS::AD_ENDS_IN, LANGUAGE::RUSSIAN, "Конец рекламы через %d с", 0.35f},
   };
   for (const Row& r : rows) {
     EXPECT_EQ(Texts::Get(r.text, r.language), r.string) << Where(r.text, r.language);
@@ -170,32 +265,28 @@ TEST(TextTable, QuotedRowsStandAsGiven) {
   }
 }
 
-TEST(TextTable, FontIndicesFollowEachLanguagesRanges) {
-  struct Row {
-    TEXTS text;
-    LANGUAGE language;
-    int font;
-  };
-  const Row rows[] = {
-      {TEXTS::RESET_AT_GAME_OVER, LANGUAGE::ENGLISH, 1},
-      {TEXTS::PIRATE_TAUNT_01, LANGUAGE::DUTCH, 2},
-      {TEXTS::HINT_6, LANGUAGE::ENGLISH, 1},
-      {TEXTS::GO, LANGUAGE::RUSSIAN, 1},
-      {TEXTS::ZOMBIE_TAUNT_11, LANGUAGE::CHINESE, 2},
-      {TEXTS::INTRO_1_PIRATE_2, LANGUAGE::SPANISH, 1},
-      {TEXTS::ANIMAL_TAUNT_01, LANGUAGE::SPANISH, 2},
-      {TEXTS::START, LANGUAGE::FRENCH, 1},
-      {TEXTS::SELECT_SKIN, LANGUAGE::GERMAN, 1},
-      {TEXTS::PIRATE_TAUNT_01, LANGUAGE::GERMAN, 1},
-      {TEXTS::INTRO_2_PIRATE2_2, LANGUAGE::ITALIAN, 1},
-      {TEXTS::ANIMAL_TAUNT_04, LANGUAGE::PORTUGUESE, 1},
-      {TEXTS::ANIMAL_TAUNT_03, LANGUAGE::PORTUGUESE, 2},
-      {TEXTS::HIGH_SCORES, LANGUAGE::CHINESE, 1},
-      {TEXTS::MUSIC, LANGUAGE::SPANISH, 1},
-      {TEXTS::MUSIC, LANGUAGE::GERMAN, 0},
-      {TEXTS::ON, LANGUAGE::ENGLISH, 0},
-  };
-  for (const Row& r : rows) EXPECT_EQ(Texts::GetFontIndex(r.text, r.language), r.font) << Where(r.text, r.language);
+// One bold face for the Latin and Cyrillic texts of a screen, the Chinese face for Chinese only,
+// and the speech face for speech in the languages it has the letters of.
+TEST(TextTable, EachLanguageDrawsItsTextsInItsOwnFaces) {
+  ForEveryCell([](TEXTS text, LANGUAGE language) {
+    constexpr int kBold = 0, kChinese = 1, kSpeech = 2;
+    const int font = Texts::GetFontIndex(text, language);
+    if (language == LANGUAGE::CHINESE) {
+      EXPECT_EQ(font, kChinese) << Where(text, language);
+    } else {
+      EXPECT_NE(font, kChinese) << Where(text, language);
+      if (language == LANGUAGE::RUSSIAN) {
+        EXPECT_EQ(font, kBold) << Where(text, language);
+      }
+    }
+    if (font == kSpeech) {
+      const int id = static_cast<int>(text);
+      const bool speech = (id >= static_cast<int>(TEXTS::OUTRO_PIRATE_TEXT) && id <= static_cast<int>(TEXTS::ANIMAL_TAUNT_04)) ||
+                          text == TEXTS::ZOMBIE_TAUNT_11 || text == TEXTS::ZOMBIE_TAUNT_12 ||
+                          text == TEXTS::SHOUT_ZOMBIES_RUN || text == TEXTS::SHOUT_BRAINS;
+      EXPECT_TRUE(speech) << Where(text, language) << " is no speech but drawn in the speech face";
+    }
+  });
 }
 
 // The texts added after the fixed table take the ids after its last one, and the fixed rows keep

@@ -30,6 +30,7 @@ struct LocaleCase {
   const char* locale;
   LANGUAGE language;
 };
+void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
 
 class LocaleMapping : public testing::TestWithParam<LocaleCase> {};
 
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, LocaleMapping,
 // Sets the locale variables for one test and puts them back afterwards.
 class ScopedLocale {
  public:
-  explicit ScopedLocale(const char* lcAll, const char* lang = nullptr) {
+  explicit ScopedLocale(const char* lcAll, const char* lang = nullptr, const char* language = nullptr) {
     for (const char* name : kNames) {
       const char* old = std::getenv(name);
       _saved.push_back(old ? std::optional<std::string>(old) : std::nullopt);
@@ -66,6 +67,7 @@ class ScopedLocale {
     }
     if (lcAll) setenv("LC_ALL", lcAll, 1);
     if (lang) setenv("LANG", lang, 1);
+    if (language) setenv("LANGUAGE", language, 1);
   }
   ~ScopedLocale() {
     for (std::size_t i = 0; i < std::size(kNames); ++i) {
@@ -77,7 +79,7 @@ class ScopedLocale {
   }
 
  private:
-  static constexpr const char* kNames[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+  static constexpr const char* kNames[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
   std::vector<std::optional<std::string>> _saved;
 };
 
@@ -149,6 +151,28 @@ TEST_F(LanguageChoice, LcAllWinsOverLangAndAnUnknownLanguageIsEnglish) {
   EXPECT_EQ(Texts::CurrentLanguage(), LANGUAGE::ENGLISH);
 }
 
+// The GNU priority list comes first, its first language the game has wins, and like gettext the
+// game ignores it under the "C" locale.
+TEST_F(LanguageChoice, TheLanguageListComesBeforeTheLocale) {
+  struct Case {
+    const char* list;
+    const char* lang;
+    LANGUAGE expected;
+  };
+  const Case cases[] = {
+      {"de:en", "fr_FR.UTF-8", LANGUAGE::GERMAN},
+      {"ja:pt_BR:en", "fr_FR.UTF-8", LANGUAGE::PORTUGUESE},
+      {"ja:ko", "it_IT.UTF-8", LANGUAGE::ITALIAN},
+      {"::nl", nullptr, LANGUAGE::DUTCH},
+      {"de", "C", LANGUAGE::ENGLISH},
+      {"", "ru_RU.UTF-8", LANGUAGE::RUSSIAN},
+  };
+  for (const Case& c : cases) {
+    ScopedLocale locale(nullptr, c.lang, c.list);
+    EXPECT_EQ(Texts::SysLang(), c.expected) << "LANGUAGE=" << c.list << " LANG=" << (c.lang ? c.lang : "");
+  }
+}
+
 TEST_F(LanguageChoice, StoredChoiceWinsOverTheDeviceAndTheOverrideWinsOverBoth) {
   ScopedLocale locale("de_DE.UTF-8");
   engine::Settings::SetInt(Texts::LANGUAGE_KEY, static_cast<int>(LANGUAGE::ITALIAN));
@@ -205,18 +229,21 @@ TEST_F(LanguageChoice, AChangeReachesEveryLabelWithItsFontSizeAndSpacing) {
 
   Texts::SetCurrentLanguage(LANGUAGE::RUSSIAN);
   EXPECT_EQ(label("Go")->Text(), "ПОЕХАЛИ");
-  EXPECT_FLOAT_EQ(label("Go")->CharacterSize(), 0.045f);
-  EXPECT_EQ(label("Go")->FontResource()->Path(), "Fonts/WqyMicroHei");
-  EXPECT_FLOAT_EQ(label("Go")->LineSpacing(), 0.9f);
+  EXPECT_FLOAT_EQ(label("Go")->CharacterSize(), 0.09f);
+  EXPECT_EQ(label("Go")->FontResource()->Path(), "Fonts/DejaVuSans-Bold");
   EXPECT_EQ(label("Back")->Text(), "НАЗАД");
   EXPECT_EQ(label("Taunt")->Text(), "Аррррр!");
+  EXPECT_EQ(label("Taunt")->FontResource()->Path(), "Fonts/DejaVuSans-Bold");  // the speech face has no Cyrillic
+  EXPECT_FLOAT_EQ(label("Taunt")->LineSpacing(), 1.0f);
   EXPECT_EQ(label("Idle")->Text(), "placeholder");  // NONE leaves its label alone
 
   // A destroyed label's binding no longer listens.
   engine::Destroy(root->FindChild("Back"));
   world.RunFrame(0.02f);
   Texts::SetCurrentLanguage(LANGUAGE::CHINESE);
-  EXPECT_EQ(label("Go")->Text(), "走!");
+  EXPECT_EQ(label("Go")->Text(), "出发！");
+  EXPECT_EQ(label("Go")->FontResource()->Path(), "Fonts/WqyMicroHei");
+  EXPECT_FLOAT_EQ(label("Go")->LineSpacing(), 0.9f);
   EXPECT_EQ(root->FindChild("Back"), nullptr);
 }
 
@@ -231,7 +258,25 @@ TEST_F(LanguageChoice, TheFirstTextsComponentsFontsStayInUse) {
   std::vector<std::string> errors;
   engine::Template::FromJson(second, "second.json", &errors)->Instantiate(engine::Vec3{});
   EXPECT_EQ(Texts::GetFont(TEXTS::GO, nullptr)->Path(), "Fonts/DejaVuSans-Bold");
-  EXPECT_FLOAT_EQ(Texts::GetFontSpacing(TEXTS::RESET_AT_GAME_OVER), 0.9f);
+  EXPECT_FLOAT_EQ(Texts::GetFontSpacing(TEXTS::PIRATE_TAUNT_01), 0.8f);
+}
+
+// A scene may show a label before its Texts object is created (the play scene's loading banner):
+// the label takes its language's font as soon as the font list arrives.
+TEST_F(LanguageChoice, ALabelShownBeforeTheFontListTakesItsFontWhenTheListArrives) {
+  engine::SystemLocale::SetOverride("zh");
+  std::vector<std::string> errors;
+  const json tree = {{"name", "Early"}, {"children", json::array({Label("Loading", "LOADING")})}};
+  auto early = engine::Template::FromJson(tree, "early.json", &errors);
+  for (const std::string& e : errors) ADD_FAILURE() << e;
+  ASSERT_TRUE(early);
+  auto* label = early->Instantiate(engine::Vec3{})->FindChild("Loading")->GetComponent<engine::TextLabel>();
+  EXPECT_EQ(label->Text(), "加载");
+  EXPECT_EQ(label->FontResource(), nullptr);  // its own, none
+  ASSERT_TRUE(Instantiate(json::array()));
+  ASSERT_NE(label->FontResource(), nullptr);
+  EXPECT_EQ(label->FontResource()->Path(), "Fonts/WqyMicroHei");
+  EXPECT_FLOAT_EQ(label->LineSpacing(), 0.9f);
 }
 
 TEST_F(LanguageChoice, WithoutAFontListLabelsKeepTheirFontAndASpacingOfOne) {

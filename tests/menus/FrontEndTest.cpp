@@ -21,6 +21,7 @@ struct DurationCase {
   std::chrono::seconds remaining;
   const char* text;
 };
+void PrintTo(const DurationCase& c, std::ostream* os) { *os << c.name; }
 
 class AdWindowCountdown : public testing::TestWithParam<DurationCase> {};
 
@@ -41,6 +42,7 @@ struct StepCase {
   int direction;
   float expected;
 };
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 
 class VolumeStep : public testing::TestWithParam<StepCase> {};
 

@@ -89,6 +89,7 @@ struct LanguageButtonCase {
   int id;
   LANGUAGE language;
 };
+void PrintTo(const LanguageButtonCase& c, std::ostream* os) { *os << c.name; }
 
 class LanguageButtons : public LanguageMenuFixture, public testing::WithParamInterface<LanguageButtonCase> {};
 

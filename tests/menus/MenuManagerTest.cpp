@@ -48,6 +48,7 @@ struct ShowCase {
   std::function<void(MenuManager&)> show;
   std::map<std::string, bool> expected;  // every other object keeps its state
 };
+void PrintTo(const ShowCase& c, std::ostream* os) { *os << c.name; }
 
 class MenuManagerShows : public MenuManagerScene, public testing::WithParamInterface<ShowCase> {};
 
@@ -90,6 +91,7 @@ struct ForwardCase {
   const char* button;
   const char* event;
 };
+void PrintTo(const ForwardCase& c, std::ostream* os) { *os << c.name; }
 
 class MenuManagerForwards : public MenuManagerScene, public testing::WithParamInterface<ForwardCase> {};
 

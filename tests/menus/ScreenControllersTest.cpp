@@ -25,6 +25,7 @@ struct GameOverCase {
   bool textBefore;
   bool textAfter;
 };
+void PrintTo(const GameOverCase& c, std::ostream* os) { *os << c.name; }
 
 class GameOverText : public GameWorldTest, public testing::WithParamInterface<GameOverCase> {};
 
@@ -63,6 +64,7 @@ struct HintCase {
   float draw;
   bool hint1, hint2, hint3, loadingText;
 };
+void PrintTo(const HintCase& c, std::ostream* os) { *os << c.name; }
 
 class HintPick : public GameWorldTest, public testing::WithParamInterface<HintCase> {
  protected:

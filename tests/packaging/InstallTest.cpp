@@ -112,4 +112,18 @@ TEST_F(InstalledGame, DesktopEntryAndMetadataPassTheirValidators) {
       << scenario::ReadFile(log);
 }
 
+// The menu entry and the metadata carry the translation files' words, each language under its
+// locale.
+TEST_F(InstalledGame, DesktopEntryAndMetadataAreTranslatedFromTheTranslationFiles) {
+  const fs::path p = *prefix_;
+  const std::string entry = scenario::ReadFile(p / "share/applications/com.orvane.Bonetide.desktop");
+  for (const char* line : {"GenericName[de]=Arcade-Spiel mit Zombiehorde\n", "Comment[zh_CN]=带领僵尸大军沿海滩前进",
+                           "Keywords[pt_BR]=zumbi;pirata;arcade;horda;praia;\n", "Comment=Lead a herd of zombies"})
+    EXPECT_NE(entry.find(line), std::string::npos) << line << "\nin:\n" << entry;
+  const std::string metadata = scenario::ReadFile(p / "share/metainfo/com.orvane.Bonetide.metainfo.xml");
+  for (const char* text : {"<summary xml:lang=\"ru\">Веди орду зомби против пиратов пляжа</summary>",
+                           "<li xml:lang=\"fr\">Menus et textes en neuf langues</li>"})
+    EXPECT_NE(metadata.find(text), std::string::npos) << text;
+}
+
 }  // namespace

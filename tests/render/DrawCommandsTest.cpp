@@ -14,6 +14,7 @@ struct CoverCase {
   std::vector<SDL_Rect> rects;
   bool covers;
 };
+void PrintTo(const CoverCase& c, std::ostream* os) { *os << c.name; }
 
 class RectsCoverTest : public ::testing::TestWithParam<CoverCase> {};
 

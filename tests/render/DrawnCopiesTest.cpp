@@ -71,6 +71,7 @@ struct NoCopyCase {
   int width, height;
   SDL_Color tint;
 };
+void PrintTo(const NoCopyCase& c, std::ostream* os) { *os << c.name; }
 
 class DrawnCopiesNone : public DrawnCopiesTest, public ::testing::WithParamInterface<NoCopyCase> {};
 

@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Standing.h"
 #include "engine/render/TextLabel.h"
 #include "tests/support/GameWorldTest.h"
 
@@ -79,6 +80,61 @@ TEST_F(DrawOrder, CamerasDrawByDepth) {
   EXPECT_EQ(list->CamerasInDrawOrder(), (std::vector<engine::Camera*>{overlay, camera, hud}));
   overlay->SetEnabled(false);
   EXPECT_EQ(list->CamerasInDrawOrder(), (std::vector<engine::Camera*>{camera, hud}));
+}
+
+// Things on the sand by their feet: the lower on screen, the later drawn (the nearer); what is
+// not standing keeps its own order around them, and a standing thing's own drawables stay
+// together in their own order.
+struct Stander {
+  const char* name;
+  float y;      // the object's height
+  float feet;   // its feet below its origin
+  int order;    // the drawable's own sorting order
+};
+
+class StandingDrawOrder : public DrawOrder {
+ protected:
+  engine::SpriteRenderer* Stand(const Stander& s) {
+    auto* d = Add<engine::SpriteRenderer>(s.name, 0, s.order, 0);
+    d->Object().SetPosition({0, s.y, 0});
+    d->Object().AddComponent<engine::Standing>()->SetFeet(s.feet);
+    return d;
+  }
+};
+
+TEST_F(StandingDrawOrder, ByTheirFeetAmongWhatLiesAroundThem) {
+  // A rock with a high sorting order and a zombie with a low one: their feet decide.
+  const Stander table[] = {
+      {"zombieInFront", -2.0f, -0.45f, 1},   // feet at -2.45
+      {"rockBehind", -1.0f, -0.4f, 42},      // feet at -1.4
+      {"bigRockInFront", -1.5f, -1.2f, 18},  // origin higher, feet lower: -2.7
+      {"zombieBehind", -0.5f, -0.45f, 1},    // feet at -0.95
+      {"crateLevel", -1.95f, -0.5f, 3},      // feet at -2.45 too: its own order comes after
+  };
+  for (const Stander& s : table) Stand(s);
+  Add<engine::SpriteRenderer>("quicksand", 0, -50, 0);  // on the ground, below everything standing
+  Add<engine::SpriteRenderer>("bubble", 0, 30, 0);      // above everything standing
+  Add<engine::SpriteRenderer>("groundAtSameOrder", 0, 10, 0);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"quicksand", "groundAtSameOrder", "zombieBehind", "rockBehind",
+                                               "zombieInFront", "crateLevel", "bigRockInFront", "bubble"}));
+}
+
+TEST_F(StandingDrawOrder, PartsFollowTheirStandingThingUnlessAboveTheGround) {
+  auto* pirate = Stand({"pirate", -2.0f, -0.45f, 1});
+  Stand({"rock", -1.0f, -0.4f, 40});
+  auto* shieldObject = world.CreateObject("shield");
+  shieldObject->SetParent(&pirate->Object());
+  shieldObject->SetLocalPosition({0.3f, 0.5f, 0});  // held high, still the pirate's feet
+  shieldObject->AddComponent<engine::SpriteRenderer>()->SetSortingOrder(3);
+  auto* bubbleObject = world.CreateObject("bubble");
+  bubbleObject->SetParent(&pirate->Object());
+  bubbleObject->AddComponent<engine::Standing>()->SetOnGround(false);
+  bubbleObject->AddComponent<engine::SpriteRenderer>()->SetSortingOrder(30);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"rock", "pirate", "shield", "bubble"}));
+
+  // The pirate walks up behind the rock: it and its shield go behind, the bubble stays on top.
+  pirate->Object().SetPosition({0, 0, 0});
+  EXPECT_EQ(Names(), (std::vector<std::string>{"pirate", "shield", "rock", "bubble"}));
 }
 
 }  // namespace

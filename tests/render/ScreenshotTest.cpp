@@ -386,6 +386,7 @@ TEST_F(OffscreenScreenshot, HeadlessRunDrawsOnlyTheFramesAsked) {
 TEST(HeadlessApp, ScreenshotOptionWritesTheFrameWithoutADisplay) {
   const auto folder = std::filesystem::temp_directory_path() / ("bt_shot_" + std::to_string(::getpid()));
   const auto shot = folder / "frame.png";
+  std::filesystem::create_directories(folder);  // the game makes no folder for a screenshot
   const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + BT_BONETIDE_EXE +
                               " --headless --scene sandbox --frames 3 --screenshot 3:" + shot.string() +
                               " --data-dir " + (folder / "data").string() + " 2>/dev/null";

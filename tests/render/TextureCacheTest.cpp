@@ -61,6 +61,7 @@ struct OpaqueCase {
   int alpha, firstAlpha;
   bool opaque;
 };
+void PrintTo(const OpaqueCase& c, std::ostream* os) { *os << c.name; }
 
 class TextureCacheOpaque : public TextureCacheTest, public ::testing::WithParamInterface<OpaqueCase> {};
 

@@ -110,12 +110,14 @@ TEST(BotScenario, PlaysLevelOneFromLimboThroughLevelCompleteIntoLevelTwoAndItsKe
   // The states seen, in order, with the short ones the dumps may miss left out: no pause, no
   // loss, nothing the bot should not have caused.
   const std::set<std::string> brief = {"INITIALIZING", "INITIALIZE_COOLDOWN", "WAITING_FOR_INTRO", "SHOWING_ANIMATION",
-                                       "PRE_LOADING_NEXT_LEVEL", "LOADING_NEXT_LEVEL"};
+                                       "PRE_LOADING_NEXT_LEVEL", "LOADING_NEXT_LEVEL", "LIMBO"};
   std::vector<std::string> states;
   for (const auto& [f, seen] : run.at)
     if (!brief.count(seen.state) && (states.empty() || states.back() != seen.state)) states.push_back(seen.state);
+  // Up to level 2's hints; its play may follow before the last frame.
   const std::vector<std::string> expected = {"LOADING_SPRITES", "SHOWING_HINTS", "IDLE", "STORMING_BEACH",
                                              "SHOWING_LEVEL_COMPLETE", "LOADING_SPRITES", "SHOWING_HINTS"};
+  if (states.size() > expected.size() && states[expected.size()] == "IDLE") states.resize(expected.size());
   EXPECT_EQ(states, expected) << run.log;
 
   int complete = -1, next = -1;
@@ -176,7 +178,33 @@ TEST(BotScenario, ARunSummaryTellsHowALevelWasWonAndIsTheSameForTheSameSeed) {
   EXPECT_GE(*std::max_element(herd.begin(), herd.end()), 5);
   EXPECT_GT(s["blocksSpent"], 0);  // it used a power-up card
   EXPECT_GT(s["score"], 0);
+  EXPECT_EQ(s["profile"], "strong");
+  EXPECT_NEAR(s["introSeconds"].get<double>(), s["frames"].get<double>() * 0.02 - s["playSeconds"].get<double>(), 0.03);
   EXPECT_EQ(summaries[1], summaries[0]);
+}
+
+// The idle profile never steers nor uses a card; its summary names it; an unknown profile is
+// refused with the names of those there are.
+TEST(BotScenario, TheIdleProfilePlaysWithoutInputAndAnUnknownOneIsRefused) {
+  const fs::path dir = TempFolder("bot-idle");
+  const fs::path replay = dir / "idle.replay";
+  EXPECT_EQ(RunGame("--headless --scene piratebay --seed 3 --frames 3000 --bot idle --data-dir " + (dir / "data").string() +
+                        " --record " + replay.string() + " --run-summary " + (dir / "run.json").string(),
+                    dir / "log"),
+            0)
+      << ReadFile(dir / "log");
+  const json s = Summary(dir / "run.json");
+  EXPECT_EQ(s["profile"], "idle");
+  EXPECT_EQ(s["blocksSpent"], 0);
+  const std::string keys = ReadFile(replay);
+  EXPECT_EQ(keys.find("key_down"), std::string::npos) << keys;
+
+  EXPECT_NE(RunGame("--headless --scene piratebay --frames 10 --bot expert --data-dir " + (dir / "data2").string(),
+                    dir / "log2"),
+            0);
+  EXPECT_NE(ReadFile(dir / "log2").find("no profile \"expert\" (there are idle, weak, strong, strong-nocards)"),
+            std::string::npos)
+      << ReadFile(dir / "log2");
 }
 
 // Without the bot, the single zombie of level 2 steered down into the quicksand (a deadly zone)

@@ -21,6 +21,7 @@ struct HostileRun {
   int status;
   const char* expected;  // a line of the output
 };
+void PrintTo(const HostileRun& c, std::ostream* os) { *os << c.name; }
 
 class HostileRunTest : public ::testing::TestWithParam<HostileRun> {};
 
@@ -31,8 +32,11 @@ TEST_P(HostileRunTest, EndsWithOneClearLine) {
   for (std::size_t at; (at = args.find("FOLDER")) != std::string::npos;) args.replace(at, 6, folder.string());
   const int status = RunGame("--headless --scene sandbox --data-dir " + folder.string() + " " + args, folder / "log");
   const std::string log = ReadFile(folder / "log");
+  std::string expected = GetParam().expected;
+  for (std::size_t at; (at = expected.find("FOLDER")) != std::string::npos;) expected.replace(at, 6, folder.string());
   EXPECT_EQ(status, GetParam().status) << log;
-  EXPECT_NE(log.find(GetParam().expected), std::string::npos) << log;
+  EXPECT_NE(log.find(expected), std::string::npos) << log;
+  EXPECT_FALSE(fs::exists(folder / "none")) << "a folder was made";
   fs::remove_all(folder);
 }
 
@@ -46,19 +50,26 @@ INSTANTIATE_TEST_SUITE_P(
         HostileRun{"DumpAfterTheLastFrame", "--frames 10 --dump 20:FOLDER/d.json", 2,
                    "--dump at frame 20 is after the last frame (--frames 10)"},
         HostileRun{"ScreenshotAfterTheLastFrame", "--frames 10 --screenshot 11:FOLDER/s.png", 2,
-                   "--screenshot at frame 11 is after the last frame (--frames 10)"}),
+                   "--screenshot at frame 11 is after the last frame (--frames 10)"},
+        HostileRun{"ScreenshotIntoAMissingFolder", "--frames 10 --screenshot 5:FOLDER/none/deeper/s.png", 2,
+                   "--screenshot into \"FOLDER/none/deeper\": no such folder"},
+        HostileRun{"DumpIntoAMissingFolder", "--frames 10 --dump 5:/nonexistent/d.json", 2,
+                   "--dump into \"/nonexistent\": no such folder"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SignalCase {
   const char* name;
   int signal;
+  const char* signalName;
   bool screenshot;  // a renderer runs headless for screenshots: the case that ignored signals
 };
+void PrintTo(const SignalCase& c, std::ostream* os) { *os << c.name; }
 
 class SignalStopTest : public ::testing::TestWithParam<SignalCase> {};
 
 // An endless run stopped by the signal leaves the loop, writes the settings store (here: the
-// copy without its one bad key) and exits 0.
+// copy without its one bad key) and exits with 128 + the signal; a closed pipe (SIGPIPE) does
+// not end it.
 TEST_P(SignalStopTest, EndsCleanlyAndFlushesTheSettings) {
   const SignalCase& c = GetParam();
   const fs::path folder = TempFolder(std::string("signal-") + c.name);
@@ -79,6 +90,9 @@ TEST_P(SignalStopTest, EndsCleanlyAndFlushesTheSettings) {
   // The run is past its first frames once the marker exists.
   for (int i = 0; i < 600 && !fs::exists(marker); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   ASSERT_TRUE(fs::exists(marker)) << ReadFile(log);
+  ::kill(child, SIGPIPE);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_EQ(::waitpid(child, nullptr, WNOHANG), 0) << "ended by SIGPIPE";
   ::kill(child, c.signal);
   int status = 0;
   pid_t done = 0;
@@ -92,18 +106,18 @@ TEST_P(SignalStopTest, EndsCleanlyAndFlushesTheSettings) {
     FAIL() << "still running 10 s after the signal\n" << ReadFile(log);
   }
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-  EXPECT_EQ(WEXITSTATUS(status), 0) << ReadFile(log);
-  EXPECT_NE(ReadFile(log).find(c.signal == SIGTERM ? "Stopping on SIGTERM" : "Stopping on SIGINT"), std::string::npos)
-      << ReadFile(log);
+  EXPECT_EQ(WEXITSTATUS(status), 128 + c.signal) << ReadFile(log);
+  EXPECT_NE(ReadFile(log).find(std::string("Stopping on ") + c.signalName), std::string::npos) << ReadFile(log);
   const auto settings = nlohmann::json::parse(ReadFile(folder / "settings.json"));
   EXPECT_EQ(settings["ints"]["KEEP"], 3);
   fs::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalStopTest,
-                         ::testing::Values(SignalCase{"TermWithScreenshots", SIGTERM, true},
-                                           SignalCase{"IntWithScreenshots", SIGINT, true},
-                                           SignalCase{"TermHeadless", SIGTERM, false}),
+                         ::testing::Values(SignalCase{"TermWithScreenshots", SIGTERM, "SIGTERM", true},
+                                           SignalCase{"IntWithScreenshots", SIGINT, "SIGINT", true},
+                                           SignalCase{"TermHeadless", SIGTERM, "SIGTERM", false},
+                                           SignalCase{"HangUpHeadless", SIGHUP, "SIGHUP", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

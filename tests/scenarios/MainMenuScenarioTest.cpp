@@ -1,7 +1,13 @@
 // Runs of the front door: the splash, the first-start language choice, the main menu, the
 // loadout and the skin grid, into the play scene with the chosen level and skin; the back key
-// on the main view ending the run; the options surviving a restart.
+// on the main view asking before the run ends; the options surviving a restart.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <filesystem>
 #include <fstream>
@@ -116,18 +122,149 @@ TEST(MainMenuScene, FromTheSplashThroughTheMenusIntoPlayWithTheChosenSkinAndLeve
   EXPECT_EQ(objects.count("Player/Zombie2"), 1u) << "the herd starts with three";
 }
 
-TEST(MainMenuScene, TheBackKeyOnTheMainViewEndsTheRun) {
-  const MenuRun run = RunMenu(TempFolder("menu-back"), kLanguageChosen, "40 key_press Escape\n", 300, {30, 300}, "MainMenu");
+struct QuitCase {
+  const char* name;
+  const char* script;
+  bool quits;  // at frame 60, the second press
+};
+void PrintTo(const QuitCase& c, std::ostream* os) { *os << c.name; }
+
+class MainViewBack : public ::testing::TestWithParam<QuitCase> {};
+
+// The back key (Escape or B) on the main view asks first; the back key again ends the run,
+// Enter, A or a tap closes the question and leaves the menu as it was.
+TEST_P(MainViewBack, AsksBeforeTheRunEnds) {
+  const MenuRun run =
+      RunMenu(TempFolder(std::string("menu-back-") + GetParam().name), kLanguageChosen, GetParam().script, 300,
+              {30, 50, 300}, "MainMenu");
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(Fields(run.Dump(30), "Menu", "MainMenu")["_view"], "MAIN");
-  EXPECT_NE(run.log.find("Quit at frame 40"), std::string::npos) << run.log;
-  EXPECT_FALSE(fs::exists(run.folder / "dump300.json")) << "the run went on after the back key";
+  auto asking = ObjectsByPath(run.Dump(50));
+  EXPECT_EQ(ComponentFields(asking["QuitConfirm"], "QuitConfirm")["_state"], "ASKING");
+  EXPECT_EQ(run.log.find("Quit at frame 40"), std::string::npos) << run.log;
+  if (GetParam().quits) {
+    EXPECT_NE(run.log.find("Quit at frame 60"), std::string::npos) << run.log;
+    EXPECT_FALSE(fs::exists(run.folder / "dump300.json")) << "the run went on after the second back key";
+    return;
+  }
+  auto after = ObjectsByPath(run.Dump(300));
+  EXPECT_EQ(after.count("QuitConfirm"), 0u);
+  EXPECT_EQ(ComponentFields(after["Menu"], "MainMenu")["_view"], "MAIN");
+  EXPECT_EQ(ComponentFields(after["Menu"], "MainMenu")["_state"], "SHOWING_MAIN_MENU");
+  EXPECT_TRUE(after["MainView"]["activeSelf"].get<bool>()) << "the tap that closed the question pressed nothing";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, MainViewBack,
+    ::testing::Values(QuitCase{"EscapeTwice", "40 key_press Escape\n60 key_press Escape\n", true},
+                      QuitCase{"GamepadBTwice", "40 pad_press B\n60 pad_press B\n", true},
+                      QuitCase{"EscapeThenB", "40 key_press Escape\n60 pad_press B\n", true},
+                      QuitCase{"EscapeThenReturn", "40 key_press Escape\n60 key_press Return\n", false},
+                      QuitCase{"EscapeThenA", "40 key_press Escape\n60 pad_press A\n", false},
+                      // over START: the tap only closes the question
+                      QuitCase{"EscapeThenATap", "40 key_press Escape\n60 tap 0.5 0.59\n", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ClickCase {
+  const char* name;
+  int upAfter;  // frames between the press and the release
+};
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
+
+class ScoresClick : public ::testing::TestWithParam<ClickCase> {};
+
+// A quick tap brings its press and release in one frame; it opens SCORES as a slower one does,
+// and the button is not left drawn pressed.
+TEST_P(ScoresClick, OpensTheBoard) {
+  const std::string at = " 0.6687 0.45\n";  // SCORES
+  const std::string script =
+      "40 pointer_down" + at + std::to_string(40 + GetParam().upAfter) + " pointer_up" + at;
+  const MenuRun run =
+      RunMenu(TempFolder(std::string("menu-click-") + GetParam().name), kLanguageChosen, script, 50, {50}, "MainMenu");
+  ASSERT_EQ(run.status, 0) << run.log;
+  auto objects = ObjectsByPath(run.Dump(50));
+  EXPECT_EQ(objects.count("LeaderboardScreen"), 1u);
+  EXPECT_EQ(ComponentFields(objects["MainView/HighScores"], "Touch")["_state"], "UP");
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, ScoresClick,
+                         ::testing::Values(ClickCase{"PressAndReleaseInOneFrame", 0}, ClickCase{"ANextFrameRelease", 1},
+                                           ClickCase{"AHeldPress", 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MainMenuScene, TheBackKeyOnTheFirstStartLanguageViewDoesNothing) {
   const MenuRun run = RunMenu(TempFolder("menu-first-back"), "", "40 key_press Escape\n", 80, {80}, "MainMenu");
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(Fields(run.Dump(80), "Menu", "MainMenu")["_view"], "LANGUAGE_FIRST_TIME");
+}
+
+// A language given with --lang at the very first start is the player's answer: the main view
+// opens in it, and it is stored as the choice for the next starts.
+TEST(MainMenuScene, ALanguageGivenAtTheFirstStartAnswersTheLanguageQuestion) {
+  const fs::path folder = TempFolder("menu-first-lang");
+  fs::create_directories(folder / "data");
+  std::ofstream(folder / "script.txt") << "";
+  const std::string args = "--headless --frames 30 --scene MainMenu --lang de --script " + (folder / "script.txt").string() +
+                           " --data-dir " + (folder / "data").string() + " --dump 30:" + (folder / "dump30.json").string();
+  ASSERT_EQ(RunGame(args, folder / "log.txt"), 0) << ReadFile(folder / "log.txt");
+  const json dump = json::parse(ReadFile(folder / "dump30.json"), nullptr, false);
+  EXPECT_EQ(Fields(dump, "Menu", "MainMenu")["_view"], "MAIN");
+  EXPECT_EQ(ComponentFields(ObjectsByPath(dump)["MainView/Options/Graphic/Label"], "TextLabel")["text"], "OPTIONEN");
+  const json settings = json::parse(ReadFile(folder / "data" / "settings.json"), nullptr, false);
+  EXPECT_EQ(settings["ints"]["SW_LANG"], 4) << settings.dump();
+  EXPECT_EQ(settings["ints"]["SW_LANG_SET"], 1) << settings.dump();
+}
+
+// Purchases are written when they are made: a game killed a moment later (SIGKILL, nothing of
+// its own shutdown runs) has both in its store when it starts again.
+TEST(MainMenuScene, PurchasesSurviveAKillRightAfterThem) {
+  const fs::path folder = TempFolder("menu-kill");
+  fs::create_directories(folder / "data");
+  std::ofstream(folder / "data" / "settings.json") << R"({"ints": {"SW_LANG": 0, "SW_LANG_SET": 1, "MONEY_BLOCKS": 1000}})";
+  std::ofstream(folder / "script.txt") << MenuTap(40, 0, 0.9f)       // start
+                                             + MenuTap(60, -0.4f, -0.8f)  // bigger herd, 200
+                                             + MenuTap(80, 3.6f, -0.8f);  // twelve hours without ads, 300
+  const fs::path marker = folder / "dump120.json";
+  const std::string command = std::string("exec ") + BT_BONETIDE_EXE + " --headless --scene MainMenu --frames 100000000" +
+                              " --script " + (folder / "script.txt").string() + " --data-dir " + (folder / "data").string() +
+                              " --dump 120:" + marker.string() + " >" + (folder / "log.txt").string() + " 2>&1";
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  // Killed as soon as frame 120 has run, a second and a half of game time after the last purchase.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!fs::exists(marker) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  kill(pid, SIGKILL);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(fs::exists(marker)) << ReadFile(folder / "log.txt");
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the run ended before it was killed";
+
+  const json stored = json::parse(ReadFile(folder / "data" / "settings.json"), nullptr, false);
+  ASSERT_TRUE(stored.is_object()) << ReadFile(folder / "data" / "settings.json");
+  EXPECT_EQ(stored["ints"]["MONEY_BLOCKS"], 500);
+  EXPECT_EQ(stored["ints"]["HERD_START_SIZE"], 3);
+  EXPECT_TRUE(stored["strings"].contains("AD_POSTPONE_TIMESTAMP")) << stored.dump();
+}
+
+// Language from the options view shows the language buttons alone: a tap between two of them,
+// over where FULL SCREEN was, switches nothing.
+TEST(MainMenuScene, TheLanguageViewFromOptionsIsTheOnlyViewShown) {
+  const std::string script = MenuTap(20, 0, -0.5f)       // options
+                             + MenuTap(40, 1.4f, -2.1f)  // language
+                             + MenuTap(60, 1.5f, 1.5f);  // between RUSSIAN and SPANISH
+  const MenuRun run = RunMenu(TempFolder("menu-options-language"), kLanguageChosen, script, 80, {50, 80}, "MainMenu");
+  ASSERT_EQ(run.status, 0) << run.log;
+  auto choosing = ObjectsByPath(run.Dump(50));
+  EXPECT_EQ(ComponentFields(choosing["Menu"], "MainMenu")["_view"], "LANGUAGE");
+  EXPECT_FALSE(choosing["OptionsView"]["activeSelf"].get<bool>());
+  auto after = ObjectsByPath(run.Dump(80));
+  EXPECT_EQ(ComponentFields(after["OptionsView"], "OptionsMenu")["_fullscreen"], false);
+  EXPECT_NE(run.Settings()["ints"].value("WINDOW_FULLSCREEN", 0), 1);
 }
 
 TEST(MainMenuScene, OptionsSurviveARestart) {
@@ -165,6 +302,7 @@ struct MenuCase {
   std::map<std::string, int> stored;
   std::string view;
 };
+void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr float kStartY = 0.9f;
 const std::string kStart = MenuTap(20, 0, kStartY);
@@ -324,12 +462,15 @@ struct MoreGamesCase {
   const char* name;
   std::string address;
   const char* logged;  // a line the run must log; empty: none about addresses
+  bool shown = true;   // MORE GAMES is on the main view
 };
+void PrintTo(const MoreGamesCase& c, std::ostream* os) { *os << c.name; }
 
 class MoreGames : public testing::TestWithParam<MoreGamesCase> {};
 
 // Only an http(s) address from the settings is handed to the system's browser (which a headless
-// run does not have); anything else is refused with one line.
+// run does not have); anything else is refused with one line. With no address MORE GAMES is not
+// there at all.
 TEST_P(MoreGames, OpensOnlyWebAddresses) {
   const MoreGamesCase& c = GetParam();
   const std::string settings = R"({"ints": {"SW_LANG_SET": 1}, "strings": {"BTD_MORE_GAMES_URL": ")" + c.address + "\"}}";
@@ -341,13 +482,14 @@ TEST_P(MoreGames, OpensOnlyWebAddresses) {
   else
     EXPECT_EQ(run.log.find("Open address: refused"), std::string::npos) << run.log;
   EXPECT_EQ(Fields(run.Dump(30), "Menu", "MainMenu")["_view"], "MAIN");
+  EXPECT_EQ(ObjectsByPath(run.Dump(30))["MainView/MoreGames"]["activeSelf"], c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MoreGames,
                          testing::Values(MoreGamesCase{"Https", "https://orvane.example/games", ""},
                                          MoreGamesCase{"AFile", "file:///etc/passwd", "Open address: refused \"file:///etc/passwd\""},
                                          MoreGamesCase{"AShellCommand", "$(touch /tmp/x); xdg-open", "Open address: refused"},
-                                         MoreGamesCase{"NoneConfigured", "", "no \"more games\" address is configured"}),
+                                         MoreGamesCase{"NoneConfigured", "", "", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A finished video on the skin grid pays 500 blocks and throws coins to the blocks display; the

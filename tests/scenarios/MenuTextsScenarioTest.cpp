@@ -66,6 +66,7 @@ struct LanguageCase {
   std::vector<std::string> mainView;     // in the order of kMainView
   std::vector<std::string> optionsView;  // in the order of kOptionsView
 };
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
 
 class MenuLabelsInALanguage : public testing::TestWithParam<LanguageCase> {};
 
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LanguageCase{"Chinese", "zh", "Fonts/WqyMicroHei",
                                  {"选项", "高分榜", "声音：开", "声音：关"},
                                  {"全屏", "关", "音乐", "音效"}},
-                    LanguageCase{"Russian", "ru", "Fonts/WqyMicroHei",
+                    LanguageCase{"Russian", "ru", "Fonts/DejaVuSans-Bold",
                                  {"НАСТРОЙКИ", "РЕКОРДЫ", "ЗВУК: ВКЛ", "ЗВУК: ВЫКЛ"},
                                  {"ПОЛНЫЙ ЭКРАН", "ВЫКЛ", "МУЗЫКА", "ЭФФЕКТЫ"}}),
     [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });

@@ -54,6 +54,8 @@ constexpr Spot kRestart{0.5, 0.57};
 constexpr Spot kPauseLanguage{0.5, 0.37};
 constexpr Spot kGerman{0.5, 0.54};
 constexpr Spot kLanguageBack{0.5, 0.27};
+constexpr Spot kPauseHighScore{0.455, 0.245};
+constexpr Spot kGameOverHighScore{0.629, 0.37};
 
 // A script line tapping a spot at a frame.
 std::string TapAt(int frame, Spot spot) {
@@ -221,8 +223,9 @@ TEST(PlayScene, ALevelRunsFromLimboToLevelCompleteAndOnIntoTheNextLevel) {
   EXPECT_LT(next.meta["sceneTime"].get<double>(), 3.0);
   EXPECT_EQ(next.GameState(), "SHOWING_HINTS");
   EXPECT_EQ(next.Number("UICamera/Hud/Scores/LevelNumber"), 2);
-  // Enemies still falling on the level-complete screen add to what is carried on.
-  EXPECT_GE(next.Fields("Scoring", "ScoreCatcher")["Score"], score);
+  // The score is stored once, when the level completes (the one submitted above): NEXT carries
+  // that one on.
+  EXPECT_EQ(next.Fields("Scoring", "ScoreCatcher")["Score"], score);
   EXPECT_EQ(next.Fields("PowerUps", "PowerUpManager")["_powerUps"], json::array());  // a new bar
 }
 
@@ -283,6 +286,7 @@ struct RewardCase {
   int tapAfter;        // frames after V was pressed when the skip button is tapped; 0: never
   int blocks;          // more blocks shown when the level-complete screen is back
 };
+void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
 
 class RewardedVideoInPlay : public ::testing::TestWithParam<RewardCase> {};
 
@@ -310,6 +314,58 @@ INSTANTIATE_TEST_SUITE_P(Endings, RewardedVideoInPlay,
                                            RewardCase{"Skipped", 130, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A tap on the video's card (where NEXT LEVEL lies beneath it) is the card's: when the video
+// ends the level-complete screen is back, waiting.
+TEST(PlayScene, ATapOnTheRewardedVideoDoesNotReachTheScreenBeneath) {
+  const int v = kDecision;
+  const PlayRun run = PlayScene("reward-tap", TapAt(v, kReward) + TapAt(v + 60, kNextLevel), {v + 61, v + 310});
+  EXPECT_EQ(run.at.at(v + 61).GameState(), "SHOWING_REWARDED_AD");
+  EXPECT_EQ(run.at.at(v + 61).Fields("Game", "Game")["_nextLevel"], false);
+  const Frame& back = run.at.at(v + 310);
+  EXPECT_EQ(back.meta["scene"], "piratebay");
+  EXPECT_EQ(back.GameState(), "SHOWING_LEVEL_COMPLETE");
+}
+
+struct BoardCase {
+  const char* name;
+  std::string script;        // opens the board, then closes it at frame `close`
+  int open, close;
+  const char* beneath;       // the game's state while the board shows and after it closed
+};
+void PrintTo(const BoardCase& c, std::ostream* os) { *os << c.name; }
+
+class BoardOverScreens : public ::testing::TestWithParam<BoardCase> {};
+
+// The board of best scores opened from the pause screen or the game-over screen is drawn above
+// them and takes the key or tap that closes it: nothing beneath resumes or leaves.
+TEST_P(BoardOverScreens, TakesTheInputThatClosesIt) {
+  const BoardCase& c = GetParam();
+  const PlayRun run = PlayScene(std::string("board-") + c.name, c.script, {c.open, c.close + 20},
+                                c.beneath == std::string("PAUSED") ? "" : kLevel2);
+  const Frame& open = run.at.at(c.open);
+  EXPECT_EQ(open.GameState(), c.beneath);
+  ASSERT_EQ(open.objects.count("LeaderboardScreen"), 1u);
+  EXPECT_EQ(open.objects.at("LeaderboardScreen")["layer"], 31);
+  const Frame& closed = run.at.at(c.close + 20);
+  EXPECT_EQ(closed.objects.count("LeaderboardScreen"), 0u);
+  EXPECT_EQ(closed.meta["scene"], "piratebay");
+  EXPECT_EQ(closed.GameState(), c.beneath);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, BoardOverScreens,
+    ::testing::Values(BoardCase{"PauseEscape", TapAt(800, kPauseButton) + TapAt(830, kPauseHighScore) + KeyAt(860, "Escape"),
+                                850, 860, "PAUSED"},
+                      BoardCase{"PauseGamepadB",
+                                TapAt(800, kPauseButton) + TapAt(830, kPauseHighScore) + "860 pad_press B\n", 850, 860,
+                                "PAUSED"},
+                      BoardCase{"PauseTapOnResume", TapAt(800, kPauseButton) + TapAt(830, kPauseHighScore) + TapAt(860, kResume),
+                                850, 860, "PAUSED"},
+                      BoardCase{"GameOverTapOnMainMenu",
+                                SteerIntoQuicksand(0) + TapAt(1260, kGameOverHighScore) + TapAt(1290, kGameOverMainMenu),
+                                1280, 1290, "SHOWING_GAME_OVER"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PlayScene, WhileAdsArePostponedAGameOverShowsItsButtonsAtOnce) {
   const std::string settings = R"({"strings": {"AD_POSTPONE_TIMESTAMP": "2199-01-01 00:00:00"},
                                    "ints": {"BTD_CURRENT_LEVEL": 1, "BTD_HIGHEST_LEVEL": 1}})";
@@ -323,10 +379,11 @@ struct PauseKeyCase {
   const char* name;
   const char* line;  // the script line at frame 800
 };
+void PrintTo(const PauseKeyCase& c, std::ostream* os) { *os << c.name; }
 
 class PauseKeys : public ::testing::TestWithParam<PauseKeyCase> {};
 
-// Besides Escape, P and the gamepad's Start pause play.
+// Besides Escape, P and the gamepad's Start and B pause play.
 TEST_P(PauseKeys, PausePlay) {
   const PlayRun run = PlayScene(std::string("pause-") + GetParam().name, std::string("800 ") + GetParam().line + "\n", {810});
   EXPECT_EQ(run.at.at(810).GameState(), "PAUSED");
@@ -335,8 +392,37 @@ TEST_P(PauseKeys, PausePlay) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, PauseKeys,
                          ::testing::Values(PauseKeyCase{"KeyP", "key_press P"},
-                                           PauseKeyCase{"GamepadStart", "pad_press Start"}),
+                                           PauseKeyCase{"GamepadStart", "pad_press Start"},
+                                           PauseKeyCase{"GamepadB", "pad_press B"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct SteerCase {
+  const char* name;
+  const char* hold;     // the script line at frame 800
+  const char* letGo;    // at frame 850
+  int sign;             // -1 the leader goes down, +1 up
+};
+void PrintTo(const SteerCase& c, std::ostream* os) { *os << c.name; }
+
+class Steering : public ::testing::TestWithParam<SteerCase> {};
+
+// The keyboard's arrows, the d-pad and the left stick steer the herd's leader alike.
+TEST_P(Steering, MovesTheLeaderForFiftyFrames) {
+  const PlayRun run = PlayScene(std::string("steer-") + GetParam().name,
+                                std::string("800 ") + GetParam().hold + "\n850 " + GetParam().letGo + "\n", {800, 850});
+  ASSERT_EQ(run.at.at(800).GameState(), "IDLE");
+  const auto y = [&](int f) { return run.at.at(f).objects.at("Player/Zombie0")["position"][1].get<double>(); };
+  EXPECT_GT(GetParam().sign * (y(850) - y(800)), 0.5) << "from " << y(800) << " to " << y(850);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, Steering,
+    ::testing::Values(SteerCase{"DownKey", "key_down Down", "key_up Down", -1},
+                      SteerCase{"DpadDown", "pad_down DpadDown", "pad_up DpadDown", -1},
+                      SteerCase{"StickDown", "pad_axis lefty -0.9", "pad_axis lefty 0", -1},
+                      SteerCase{"DpadUp", "pad_down DpadUp", "pad_up DpadUp", 1},
+                      SteerCase{"StickUp", "pad_axis lefty 0.9", "pad_axis lefty 0", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlayScene, EscapePausesWithTheClockStoppedAndResumesIntoPlay) {
   const PlayRun run = PlayScene("pause", "800 key_down Escape\n801 key_up Escape\n900 key_down Escape\n901 key_up Escape\n",
@@ -382,6 +468,15 @@ TEST(PlayScene, TheFocusRingPausesAndResumesFromTheKeyboard) {
   EXPECT_EQ(run.at.at(845).GameState(), "IDLE");
 }
 
+// Space skips the intro; play then starts without the ring, so the next Space pauses nothing.
+TEST(PlayScene, SpaceSkipsTheIntroAndLeavesNoRingForPlay) {
+  const PlayRun run = PlayScene("skip-space", KeyAt(500, "Space") + KeyAt(700, "Space"), {499, 520, 720});
+  ASSERT_EQ(run.at.at(499).GameState(), "SHOWING_ANIMATION");
+  EXPECT_EQ(run.at.at(520).GameState(), "IDLE");
+  EXPECT_EQ(run.at.at(520).Fields("UICamera", "TouchFocus")["_ringShown"], false);
+  EXPECT_EQ(run.at.at(720).GameState(), "IDLE");
+}
+
 TEST(PlayScene, TheLanguageButtonOpensTheLanguageMenuWhoseChoiceRelabelsThePauseScreen) {
   const PlayRun run = PlayScene("language", TapAt(800, kPauseButton) + TapAt(830, kPauseLanguage) + TapAt(860, kGerman),
                                 {820, 845, 875});
@@ -404,6 +499,7 @@ struct LanguageBackCase {
   const char* name;
   bool escape;  // the back key instead of the back button
 };
+void PrintTo(const LanguageBackCase& c, std::ostream* os) { *os << c.name; }
 
 class LanguageBack : public ::testing::TestWithParam<LanguageBackCase> {};
 

@@ -26,13 +26,22 @@ constexpr int kMaxFrames = 16000;  // the slowest level takes the bot about 1410
 int SeedFor(int level) {
   switch (level + 1) {
     case 4: return 4;
+    case 6: return 5;
     case 7: return 13;
-    case 8: return 2;
-    case 9: return 1;
+    case 8: return 12;
+    case 9: return 2;
+    case 10: return 12;
     default: return 7;
   }
 }
 constexpr int kDumpEvery = 500;
+// The first dump comes early, while the level's opening tiles are still in view.
+constexpr int kFirstDump = 250;
+std::vector<int> DumpFrames(int frames) {
+  std::vector<int> out{kFirstDump};
+  for (int f = kDumpEvery; f < frames; f += kDumpEvery) out.push_back(f);
+  return out;
+}
 
 // The template name a hazard of the level file is created from.
 std::string TileName(const std::string& hazard) {
@@ -47,7 +56,7 @@ json ShippedLevels() {
   return json::parse(scenario::ReadFile(fs::path(BT_SOURCE_RESOURCES) / "Content" / "levels.json"));
 }
 
-// The dumps of a run of the level, every kDumpEvery frames until the run stopped.
+// The dumps of a run of the level, one early and then every kDumpEvery frames until the run stopped.
 std::vector<json> PlayLevel(const std::string& name, int level, int seed, int frames, const std::string& args = "") {
   const fs::path dir = scenario::TempFolder("playworld-" + name);
   fs::create_directories(dir / "data");
@@ -55,11 +64,11 @@ std::vector<json> PlayLevel(const std::string& name, int level, int seed, int fr
       << json{{"ints", {{"BTD_CURRENT_LEVEL", level}, {"BTD_HIGHEST_LEVEL", level}}}}.dump();
   std::string command = "--headless --scene piratebay --seed " + std::to_string(seed) + " --frames " + std::to_string(frames) + " --data-dir " +
                         (dir / "data").string() + " " + args;
-  for (int f = kDumpEvery; f < frames; f += kDumpEvery)
+  for (int f : DumpFrames(frames))
     command += " --dump " + std::to_string(f) + ":" + (dir / (std::to_string(f) + ".json")).string();
   EXPECT_EQ(scenario::RunGame(command, dir / "log.txt"), 0) << scenario::ReadFile(dir / "log.txt");
   std::vector<json> dumps;
-  for (int f = kDumpEvery; f < frames; f += kDumpEvery) {
+  for (int f : DumpFrames(frames)) {
     if (!fs::exists(dir / (std::to_string(f) + ".json"))) break;
     dumps.push_back(json::parse(scenario::ReadFile(dir / (std::to_string(f) + ".json"))));
   }

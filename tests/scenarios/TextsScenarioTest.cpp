@@ -41,15 +41,15 @@ TEST(TextsScenario, LabelsShowTheRunsLanguageAndTheKeyStepsToTheNextOneWhichIsSt
   const fs::path dir = TempFolder("texttest-lang");
   auto objects = ObjectsByPath(RunTextTest(dir, "--lang de_DE.UTF-8", 30));
   EXPECT_EQ(LabelText(objects, "Menu/Start/Label"), "START");
-  EXPECT_EQ(LabelText(objects, "Menu/MainMenu/Label"), "HAUPTMENÜ");
+  EXPECT_EQ(LabelText(objects, "Menu/MainMenu/Label"), "MENÜ");
   EXPECT_EQ(LabelText(objects, "Menu/Title"), "SPRACHE");
   EXPECT_EQ(LabelText(objects, "MainCamera/LanguageName"), "de  GERMAN");
 
   // Without --lang the device's language (here English) holds until L steps to Russian.
   objects = ObjectsByPath(RunTextTest(dir, "", 40, "20 key_down L\n21 key_up L\n"));
-  EXPECT_EQ(LabelText(objects, "Menu/MainMenu/Label"), "ГЛАВНОЕ МЕНЮ");
+  EXPECT_EQ(LabelText(objects, "Menu/MainMenu/Label"), "В МЕНЮ");
   EXPECT_EQ(LabelText(objects, "MainCamera/LanguageName"), "ru  RUSSIAN");
-  EXPECT_EQ(ComponentFields(objects["Menu/MainMenu/Label"], "TextLabel")["font"]["resource"], "Fonts/WqyMicroHei");
+  EXPECT_EQ(ComponentFields(objects["Menu/MainMenu/Label"], "TextLabel")["font"]["resource"], "Fonts/DejaVuSans-Bold");
   const json settings = json::parse(ReadFile(dir / "data" / "settings.json"), nullptr, false);
   EXPECT_NE(settings.dump().find("SW_LANG"), std::string::npos) << settings.dump();
 

@@ -101,18 +101,14 @@ TEST_F(MixerBackendTest, UnreadableFilesAreReportedOnceAndPlayNothing) {
   }
 }
 
-TEST_F(MixerBackendTest, GlobalVolumeSetsTheMasterLevel) {
-  const auto master = engine::Mixer()->MasterVolume;
-  ASSERT_NE(master, nullptr);
+TEST_F(MixerBackendTest, GlobalVolumeIsHeldToZeroToOne) {
   EXPECT_EQ(audio->Volume(), 1.0f);
   audio->SetVolume(0.5f);
   EXPECT_EQ(audio->Volume(), 0.5f);
-  EXPECT_EQ(master(-1), MIX_MAX_VOLUME / 2);
-  audio->SetVolume(0);
-  EXPECT_EQ(master(-1), 0);
   audio->SetVolume(3);
   EXPECT_EQ(audio->Volume(), 1.0f);
-  EXPECT_EQ(master(-1), MIX_MAX_VOLUME);
+  audio->SetVolume(-1);
+  EXPECT_EQ(audio->Volume(), 0.0f);
 }
 
 }  // namespace

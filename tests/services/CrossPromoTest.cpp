@@ -24,6 +24,7 @@
 #include "engine/Time.h"
 #include "engine/UrlOpener.h"
 #include "engine/World.h"
+#include "engine/web/WebRequest.h"
 #include "services/CrossPromoService.h"
 #include "services/InstalledApps.h"
 #include "services/Tamberlyn.h"
@@ -202,7 +203,7 @@ TEST_F(CrossPromo, PreparesAnItemWithItsPicturesThenReportsImpressionsAndClicks)
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].Header("x-functions-key"), "cpkey");
   EXPECT_EQ(list[0].Header("_devid"), "dev42");
-  EXPECT_EQ(server.Requests("/img.png").size(), 3u);
+  EXPECT_EQ(server.Requests("/img.png").size(), 1u);  // the one address of all three pictures
 
   const auto shown = promo->DisplayCachedPromo();
   ASSERT_NE(shown, nullptr);
@@ -282,6 +283,110 @@ TEST_F(CrossPromo, HostileAnswersLeaveNoPromotionAndNoCrash) {
     EXPECT_EQ(promo->DisplayCachedPromo(), nullptr);
     world.Clear();
   }
+}
+
+// The key and the device's identity stay with the configured origin: a redirect on the same
+// server keeps them, one to another port (another server) gets neither.
+TEST_F(CrossPromo, TheKeyFollowsARedirectOnlyWithinItsOrigin) {
+  LoopbackServer elsewhere;
+  elsewhere.OnJson("/api/StartSession", "{}");
+  LoopbackServer origin;
+  origin.On("/api/StartSession", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_redirect(elsewhere.Url("/api/StartSession"));
+  });
+  engine::Settings::SetString(::Tamberlyn::Tamberlyn::ACCOUNT_URL_KEY, origin.Url());
+  Create();
+  ASSERT_TRUE(RunFramesUntil([&] { return !elsewhere.Requests().empty(); }));
+  const RecordedRequest away = elsewhere.Requests()[0];
+  EXPECT_FALSE(away.Has("x-functions-key"));
+  EXPECT_FALSE(away.Has("_devid"));
+  EXPECT_FALSE(away.Has("_uid"));
+  world.Clear();
+
+  LoopbackServer moved;
+  moved.On("/old/api/StartSession", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_redirect(moved.Url("/api/StartSession"));
+  });
+  moved.OnJson("/api/StartSession", "{}");
+  engine::Settings::SetString(::Tamberlyn::Tamberlyn::ACCOUNT_URL_KEY, moved.Url("/old"));
+  Create();
+  ASSERT_TRUE(RunFramesUntil([&] { return !moved.Requests("/api/StartSession").empty(); }));
+  EXPECT_EQ(moved.Requests("/api/StartSession")[0].Header("x-functions-key"), "secret");
+}
+
+TEST_F(CrossPromo, AKeyIsSentOverPlainHttpOnlyToThisMachine) {
+  struct Case {
+    const char* url;
+    bool secureOrLoopback;
+  };
+  for (const Case& c : {Case{"https://promo.example", true}, Case{"http://127.0.0.1:8765", true},
+                        Case{"http://localhost:80/x", true}, Case{"http://[::1]:9/", true},
+                        Case{"http://promo.example", false}, Case{"http://127.0.0.1.example/", false},
+                        Case{"http://10.0.0.1", false}, Case{"ftp://127.0.0.1", false}})
+    EXPECT_EQ(engine::IsSecureOrLoopback(c.url), c.secureOrLoopback) << c.url;
+  EXPECT_EQ(engine::WebOrigin("HTTPS://User@Promo.Example/api?x"), "https://promo.example:443");
+  EXPECT_EQ(engine::WebOrigin("http://127.0.0.1:8765/a"), "http://127.0.0.1:8765");
+
+  engine::Settings::SetString(::Tamberlyn::Tamberlyn::ACCOUNT_URL_KEY, "http://promo.example");
+  Create();
+  for (int i = 0; i < 5; ++i) world.RunFrame(0.02f);
+  EXPECT_TRUE(Logged("is not https"));
+  EXPECT_EQ(engine::Web::Pending(), 0);
+  EXPECT_FALSE(session->IsInitialized());
+}
+
+// A picture at the largest allowed size is decoded once, off the main thread, and kept at the
+// size the panel can show, drawn as large as it was sent.
+TEST_F(CrossPromo, APictureAtTheLargestSizeIsKeptScaledDown) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4096, 2048, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 10, 200, 40, 255));
+  std::string big(1 << 20, '\0');
+  SDL_RWops* out = SDL_RWFromMem(big.data(), static_cast<int>(big.size()));
+  IMG_SavePNG_RW(surface, out, 0);
+  big.resize(static_cast<std::size_t>(SDL_RWtell(out)));
+  SDL_RWclose(out);
+  SDL_FreeSurface(surface);
+  server.On("/big.png", [&big](const httplib::Request&, httplib::Response& res) { res.set_content(big, "image/png"); });
+  server.OnJson("/cp/StartSession",
+                R"({"items":[)" + Item("big", R"(,"imageUrl":")" + server.Url("/big.png") + "\"") + "]}");
+  Create();
+  ASSERT_TRUE(RunFramesUntil([&] { return promo->IsPromoReady(); }, 10));
+  const auto shown = promo->DisplayCachedPromo();
+  ASSERT_NE(shown, nullptr);
+  ASSERT_NE(shown->imageTexture, nullptr);
+  EXPECT_EQ(shown->imageTexture->width, TmApiClientBase::MAX_KEPT_PICTURE_SIDE);
+  EXPECT_EQ(shown->imageTexture->height, TmApiClientBase::MAX_KEPT_PICTURE_SIDE / 2);
+  EXPECT_FLOAT_EQ(shown->imageTexture->scale, 4);
+  EXPECT_EQ(shown->imageTexture->rgba[1], 200);
+}
+
+// Answers nested far deeper than any record are refused before anything is built from them.
+TEST_F(CrossPromo, ADeeplyNestedAnswerOpensNoSessionAndShowsNoPromotion) {
+  auto nested = [](int depth, const std::string& open, const std::string& close) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += open;
+    for (int i = 0; i < depth; ++i) text += close;
+    return text;
+  };
+  const std::string deepObject = R"({"services":)" + nested(100000, R"({"a":)", "}") + "}";
+  const std::string deepList = R"({"items":)" + nested(300000, "[", "]") + "}";
+  LoopbackServer hostile;
+  hostile.OnJson("/api/StartSession", deepObject);
+  engine::Settings::SetString(::Tamberlyn::Tamberlyn::ACCOUNT_URL_KEY, hostile.Url());
+  Create();
+  ASSERT_TRUE(RunFramesUntil([&] { return Logged("the session was not opened"); }));
+  EXPECT_FALSE(session->IsInitialized());
+  EXPECT_TRUE(Logged("nested deeper than"));
+  world.Clear();
+
+  LoopbackServer deep;
+  deep.OnJson("/api/StartSession", R"({"services":[{"id":"crosspromo","url":")" + deep.Url("/cp/") + R"(","key":"k"}]})");
+  deep.OnJson("/cp/StartSession", deepList);
+  engine::Settings::SetString(::Tamberlyn::Tamberlyn::ACCOUNT_URL_KEY, deep.Url());
+  Create();
+  ASSERT_TRUE(RunFramesUntil([&] { return !deep.Requests("/cp/StartSession").empty() && !promo->IsLoading(); }));
+  for (int i = 0; i < 10; ++i) world.RunFrame(0.02f);
+  EXPECT_FALSE(promo->IsPromoReady());
 }
 
 TEST_F(CrossPromo, ARequestWaitsForASessionStillOpeningThenFailsAfterTenSeconds) {

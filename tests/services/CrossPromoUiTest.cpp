@@ -203,14 +203,19 @@ TEST_F(CrossPromoPanel, TheFirstItemFadesInFromTheCurtainAndLaterOnesFadeOutSwap
   EXPECT_FALSE(panel->InTransition());
 
   Settle();  // the next item is ready, however slow the network is today
-  Run(static_cast<float>(duration));  // the refresh-wait ends: the curtain falls over the old item
+  // The refresh-wait ends (a frame past its length: its end falls on a frame, where the clock's
+  // float value rounds either way): the curtain falls over the old item.
+  Run(static_cast<float>(duration) + 0.02f);
   EXPECT_TRUE(panel->InTransition());
   EXPECT_EQ(panel->imgBack->GetSprite()->GetPicture(), firstPicture);
   Run(0.12f);
   EXPECT_NEAR(Curtain(), 0.5f, 0.15f);
   Run(0.16f);  // swapped behind the curtain, which lifts again
   ASSERT_NE(panel->Item(), nullptr);
-  EXPECT_NE(panel->Item()->imageTexture, firstPicture);
+  EXPECT_NE(panel->Item(), first);
+  // The next item has the same pictures: fetched and decoded once, and drawn from one sprite.
+  EXPECT_EQ(panel->Item()->imageTexture, firstPicture);
+  EXPECT_EQ(server.Requests("/back.png").size(), 1u);
   EXPECT_EQ(panel->imgBack->GetSprite()->GetPicture(), panel->Item()->imageTexture);
   EXPECT_EQ(raised, (std::vector<std::string>{"display", "transition", "display"}));
   Run(0.3f);
@@ -235,7 +240,8 @@ TEST_F(CrossPromoPanel, WithoutTheFadeItemsChangeAtOnceAndTheCurtainIsLeftAlone)
   EXPECT_EQ(panel->Item(), first);
   Run(0.12f);
   ASSERT_NE(panel->Item(), nullptr);
-  EXPECT_NE(panel->Item()->imageEffectTexture, firstPicture);
+  EXPECT_NE(panel->Item(), first);
+  EXPECT_EQ(panel->Item()->imageEffectTexture, firstPicture);
   EXPECT_FALSE(panel->InTransition());
   EXPECT_EQ(panel->imgFront->GetSprite()->GetPicture(), panel->Item()->imageEffectTexture);
   EXPECT_EQ(panel->imgFadeTransition->GetColor(), panel->transitionColor);
@@ -300,6 +306,8 @@ TEST_F(CrossPromoPanel, ReleasingTheButtonOpensTheItemsLink) {
   touch->OnTouchUp();
   ASSERT_TRUE(RunFramesUntil([&] { return !opened.empty(); }));
   EXPECT_EQ(opened, (std::vector<std::string>{"https://orvane.example/other"}));
+  // The click is reported on its own request, which may still be on its way.
+  ASSERT_TRUE(RunFramesUntil([&] { return !server.Requests("/cp/TrackClick").empty(); }));
   EXPECT_EQ(server.Requests("/cp/TrackClick").size(), 1u);
 }
 

@@ -86,6 +86,7 @@ struct BadFile {
   const char* name;
   const char* text;
 };
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 
 class HostileFile : public LeaderboardsTest, public ::testing::WithParamInterface<BadFile> {};
 
@@ -123,6 +124,29 @@ TEST_F(LeaderboardsTest, ACorruptFileFallsBackToTheBackupCopy) {
   Leaderboards::Load();
   EXPECT_EQ(Board0(), (std::vector<int>{40}));
   EXPECT_EQ(logged.size(), 1u);
+}
+
+// The backup's scores must reach the file again, or the start after this one finds neither.
+TEST_F(LeaderboardsTest, ABadOrMissingFileIsRestoredFromItsBackupAndWrittenBack) {
+  for (const char* damage : {"corrupt", "missing"}) {
+    SCOPED_TRACE(damage);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    Leaderboards::Reset();
+    Leaderboards::SetFolder(folder);
+    for (int s : {30, 20, 10, 5}) Leaderboards::SubmitScore(0, s, true, true);  // the backup holds 30, 20, 10
+    if (std::string(damage) == "corrupt")
+      Write("garbage");
+    else
+      fs::remove(File());
+    for (int start = 0; start < 2; ++start) {
+      Leaderboards::Reset();
+      Leaderboards::SetFolder(folder);
+      Leaderboards::Load();
+      EXPECT_EQ(Board0(), (std::vector<int>{30, 20, 10})) << "start " << start;
+    }
+    EXPECT_EQ(Leaderboards::Parse(Read(), nullptr)->at(0).size(), 3u);
+  }
 }
 
 TEST_F(LeaderboardsTest, ALowScoreFallsOffAtOnceButIsStillReportedWhenSignedIn) {

@@ -92,6 +92,37 @@ TEST_F(HouseAdsTest, SkipWorksOnlyOnceTheButtonShows) {
   EXPECT_EQ(results, (std::vector<engine::AdResult>{engine::AdResult::Skipped}));
 }
 
+// The words come from the game when a card opens (its language may have changed since); an empty
+// caption keeps the settings' own.
+TEST_F(HouseAdsTest, TheCardShowsTheWordsTheGameGivesWhenItOpens) {
+  AddCamera();
+  std::string countdown = "Fin de la pub dans %d";
+  settings.ads.push_back(settings.ads.front());
+  settings.ads.back().caption = "English caption";
+  settings.words = [&] {
+    engine::HouseAdWords words;
+    words.captions = {"Nouvelles tenues !"};
+    words.countdown = countdown;
+    words.skip = "Passer >";
+    return words;
+  };
+  engine::HouseAdsClient client(settings);
+  auto label = [&](const char* path) { return world.FindObject(path)->GetComponent<engine::TextLabel>()->Text(); };
+  Show(client);
+  Frames(1);
+  EXPECT_EQ(label("HouseAd/Caption"), "Nouvelles tenues !");
+  EXPECT_EQ(label("HouseAd/Countdown"), "Fin de la pub dans 1");
+  EXPECT_EQ(label("HouseAd/Skip"), "Passer >");
+  Frames(300);
+  countdown = "";  // no words for it: the English
+  Show(client);
+  Frames(1);
+  EXPECT_EQ(label("HouseAd/Caption"), "English caption");
+  EXPECT_EQ(label("HouseAd/Countdown"), "Ad ends in 1");
+  Frames(60);
+  EXPECT_EQ(results.size(), 2u);
+}
+
 TEST_F(HouseAdsTest, AnAdRemovedWithItsSceneFails) {
   AddCamera();
   engine::HouseAdsClient client(settings);
@@ -153,22 +184,91 @@ TEST_F(LocalProfile, AProfileThatIsNotOneIsSetAsideAndAFreshOneUsed) {
   }
 }
 
-TEST_F(LocalProfile, TheBoardScreenListsTheBestScoresAndClosesOnEscape) {
+TEST_F(LocalProfile, ABadOrMissingProfileIsRestoredFromItsBackupAndWrittenBack) {
+  for (const char* damage : {"{not json", ""}) {
+    SCOPED_TRACE(damage);
+    {
+      engine::LocalGameServices services("", folder);
+      services.SignIn({});
+      services.ReportScore("board", 70, {});  // the backup now holds the sign-in and 70
+      services.ReportScore("board", 80, {});
+      engine::ServiceCompletions::RunPending();
+    }
+    if (*damage)
+      std::ofstream(folder / "profile.json") << damage;
+    else
+      fs::remove(folder / "profile.json");
+    for (int start = 0; start < 2; ++start) {
+      engine::LocalGameServices services("", folder);
+      EXPECT_TRUE(services.IsSignedIn()) << "start " << start;
+      EXPECT_EQ(services.Board("board"), (std::vector<std::int64_t>{70})) << "start " << start;
+    }
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+}
+
+TEST_F(LocalProfile, TheBoardScreenListsTheBestScoresInTheLanguageInEffect) {
   world.CreateObject("Camera")->AddComponent<engine::Camera>();
   engine::LocalGameServices services("", folder);
   services.SignIn({});
   services.ReportScore("board", 900, {});
   services.ReportScore("board", 450, {});
   services.ShowLeaderboard();
-  engine::SceneObject* screen = world.FindObject("LeaderboardScreen");
-  ASSERT_NE(screen, nullptr);
-  EXPECT_EQ(screen->GetComponent<engine::TextLabel>()->Text(), "Best scores\n\n1.  900\n2.  450\n\nEsc or tap: close");
+  engine::SceneObject* list = world.FindObject("LeaderboardScreen/List");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->GetComponent<engine::TextLabel>()->Text(), "Best scores\n\n1.  900\n2.  450\n\nEsc, B or tap: close");
   engine::Input::BeginFrame();
   engine::Input::Apply({engine::InputEvent::Kind::KeyDown, {}, engine::Key::Escape});
   world.RunFrame(0.02f);
-  EXPECT_EQ(world.FindObject("LeaderboardScreen"), nullptr);
+  ASSERT_EQ(world.FindObject("LeaderboardScreen"), nullptr);
+  engine::Input::Reset();
+
+  // In another language the board speaks its words; the scores stay as they are.
+  services.SetWords([] { return engine::LeaderboardWords{"Meilleurs scores", "Pas encore de score", "Échap : fermer", ""}; });
+  services.ShowLeaderboard();
+  list = world.FindObject("LeaderboardScreen/List");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->GetComponent<engine::TextLabel>()->Text(), "Meilleurs scores\n\n1.  900\n2.  450\n\nÉchap : fermer");
   engine::Input::Reset();
 }
+
+struct CloseCase {
+  const char* name;
+  engine::InputEvent event;
+};
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+
+class BoardClosing : public LocalProfile, public ::testing::WithParamInterface<CloseCase> {};
+
+// The board holds the input while it is shown: the key, button or tap that closes it is seen by
+// nothing beneath, not even in the frame it closes.
+TEST_P(BoardClosing, TakesTheInputThatClosesIt) {
+  world.CreateObject("Camera")->AddComponent<engine::Camera>();
+  engine::LocalGameServices services("", folder);
+  services.ShowLeaderboard();
+  ASSERT_NE(world.FindObject("LeaderboardScreen"), nullptr);
+  world.RunFrame(0.02f);
+  engine::Input::BeginFrame();
+  engine::Input::Apply(GetParam().event);
+  EXPECT_FALSE(engine::Input::KeyPressed(engine::Key::Escape) || engine::Input::PadPressed(engine::PadButton::B) ||
+               engine::Input::PointerDown());
+  world.RunFrame(0.02f);
+  EXPECT_EQ(world.FindObject("LeaderboardScreen"), nullptr);
+  EXPECT_FALSE(engine::Input::KeyPressed(engine::Key::Escape) || engine::Input::PadPressed(engine::PadButton::B) ||
+               engine::Input::PointerDown());
+  engine::Input::BeginFrame();
+  EXPECT_FALSE(engine::Input::Captured());
+  engine::Input::Reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, BoardClosing,
+    ::testing::Values(CloseCase{"Escape", {engine::InputEvent::Kind::KeyDown, {}, engine::Key::Escape}},
+                      CloseCase{"GamepadB",
+                                {engine::InputEvent::Kind::PadDown, {}, engine::Key::Unknown, engine::PadButton::B}},
+                      CloseCase{"Tap", {engine::InputEvent::Kind::PointerDown, {0.5f, 0.5f}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

@@ -178,6 +178,7 @@ struct GlyphCase {
   std::size_t slots;
   std::vector<int> glyphs;
 };
+void PrintTo(const GlyphCase& c, std::ostream* os) { *os << c.name; }
 
 class DigitSlotGlyphs : public ::testing::TestWithParam<GlyphCase> {};
 

@@ -1,8 +1,11 @@
 #include "ui/TouchFocus.h"
 
+#include <SDL_events.h>
+
 #include <string>
 #include <vector>
 
+#include "engine/sdl/SdlEventSource.h"
 #include "tests/ui/UiWorld.h"
 #include "ui/FocusOrder.h"
 
@@ -58,6 +61,14 @@ nlohmann::json Button(const std::string& name, int id, float x, float y, bool fo
             {{"type", "Touch"}, {"ID", id}, {"DownSound", 0}, {"Focusable", focusable}}}}};
 }
 
+// A panel whose look is hidden while it waits for its content, its volume still there.
+nlohmann::json HiddenLookPanel() {
+  nlohmann::json panel = Button("Panel", 8, -4, -2);
+  panel["components"][1]["GraphicContainer"] = {{"ref", "Panel/Body"}};
+  panel["children"] = {{{"name", "Body"}, {"active", false}}};
+  return panel;
+}
+
 // A half of the screen that steers with Up and Down; hidden until a test shows it.
 nlohmann::json SteeringArea() {
   nlohmann::json area = Button("Steering", 7, 0, -6, false);
@@ -79,7 +90,8 @@ class TouchFocusTest : public UiWorldTest {
     for (const char* c : {"BL", "BR", "TR", "TL"}) ring["children"].push_back({{"name", c}});
     Build({{{"template", "Prefabs/Core/SoundManager"}, {"name", "SoundManager"}}, camera, ring,
            Button("Left", 1, -4, 2), Button("Middle", 2, 0, 2), Button("Right", 3, 4, 2), Button("Below", 4, 0, -2),
-           Button("TapArea", 5, 0, -4, false), Button("Unseen", 6, 4, -2, true, 3), SteeringArea()});
+           Button("TapArea", 5, 0, -4, false), Button("Unseen", 6, 4, -2, true, 3), SteeringArea(),
+           HiddenLookPanel()});
     focus = Get<TouchFocus>("Camera");
     for (const char* name : {"Left", "Middle", "Right", "Below"}) {
       Touch* t = Get<Touch>(name);
@@ -126,6 +138,36 @@ TEST_F(TouchFocusTest, KeysShowTheRingMoveItAndPressLikeATap) {
   EXPECT_EQ(PlayedClips(), std::vector<std::string>{"Audio/Sfx/00_ui_click"});  // the press sound, as a tap
 }
 
+// Keys as the window delivers them: the full-screen shortcut (Alt+Enter, F11) is the window's,
+// and does not reach the button in the ring; a plain Enter does.
+TEST_F(TouchFocusTest, TheFullScreenShortcutDoesNotPressTheFocusedButton) {
+  engine::SdlEventSource window{nullptr};
+  auto keys = [&](std::initializer_list<std::pair<Uint32, SDL_Scancode>> presses, Uint16 mod) {
+    std::vector<engine::InputEvent> input;
+    engine::PlatformSignals signals;
+    for (const auto& [type, scancode] : presses) {
+      SDL_Event e{};
+      e.type = type;
+      e.key.type = type;
+      e.key.keysym.scancode = scancode;
+      e.key.keysym.mod = mod;
+      window.Handle(e, input, signals);
+    }
+    return input;
+  };
+  Press(Key::Tab);
+  ASSERT_EQ(FocusedName(), "Left");
+  const auto altEnter = keys({{SDL_KEYDOWN, SDL_SCANCODE_RETURN}, {SDL_KEYUP, SDL_SCANCODE_RETURN}}, KMOD_LALT);
+  EXPECT_TRUE(altEnter.empty());
+  Frame(altEnter);
+  const auto f11 = keys({{SDL_KEYDOWN, SDL_SCANCODE_F11}, {SDL_KEYUP, SDL_SCANCODE_F11}}, KMOD_NONE);
+  EXPECT_TRUE(f11.empty());
+  EXPECT_TRUE(log.empty());
+  Frame(keys({{SDL_KEYDOWN, SDL_SCANCODE_RETURN}}, KMOD_NONE));
+  Frame(keys({{SDL_KEYUP, SDL_SCANCODE_RETURN}}, KMOD_NONE));
+  EXPECT_EQ(log, (std::vector<std::string>{"down 1", "up 1"}));
+}
+
 TEST_F(TouchFocusTest, MovingAwayWhileHeldLetsTheButtonGoWithoutARelease) {
   Press(Key::Down);
   Frame({KeyDown(Key::Space)});
@@ -142,7 +184,8 @@ TEST_F(TouchFocusTest, TabStepsThroughShownFocusableButtonsOnly) {
     Press(Key::Tab);
     seen.push_back(FocusedName());
   }
-  // The tap area opts out and the button on a layer the camera does not draw is not shown.
+  // The tap area opts out; the button on a layer the camera does not draw and the panel whose
+  // look is hidden are not shown.
   EXPECT_EQ(seen, (std::vector<std::string>{"Left", "Middle", "Right", "Below", "Left"}));
 }
 

@@ -98,10 +98,24 @@ TEST_F(TouchTest, NearestOfTwoButtonsUnderOneRayIsPressed) {
   EXPECT_EQ(log, (std::vector<std::string>{"A down 1", "A up 1"}));
 }
 
-TEST_F(TouchTest, PressAndReleaseInOneFrameCountAsThePressOnly) {
+// A quick tap (a touchpad tap, a synthetic click) brings its press and release in one frame.
+TEST_F(TouchTest, PressAndReleaseInOneFrameAreAClick) {
+  engine::SceneObject* graphic = root->FindChild("A/Graphic");
   Frame({{Kind::PointerDown, kOnA}, {Kind::PointerUp, kOnA}});
-  EXPECT_EQ(log, std::vector<std::string>{"A down 1"});
-  EXPECT_TRUE(Get<Touch>("A")->IsDown());
+  EXPECT_EQ(log, (std::vector<std::string>{"A down 1", "A up 1"}));
+  EXPECT_FALSE(Get<Touch>("A")->IsDown());
+  EXPECT_EQ(graphic->LocalScale(), (engine::Vec3{1, 1, 1}));  // not left drawn pressed
+  EXPECT_EQ(PlayedClips(), (std::vector<std::string>{kClick, kCoin}));
+}
+
+// The release of one press and the next press in one frame: the first click ends, the second
+// press holds.
+TEST_F(TouchTest, AReleaseThenANewPressInOneFrameEndTheFirstAndHoldTheSecond) {
+  Frame({{Kind::PointerDown, kOnA}});
+  Frame({{Kind::PointerUp, kOnA}, {Kind::PointerDown, kOnB}});
+  EXPECT_EQ(log, (std::vector<std::string>{"A down 1", "B down 3"}));  // the release is read over B
+  EXPECT_FALSE(Get<Touch>("A")->IsDown());
+  EXPECT_TRUE(Get<Touch>("B")->IsDown());
 }
 
 TEST_F(TouchTest, PressLookFollowsTheStateAndStaysWhenHiddenWhilePressed) {

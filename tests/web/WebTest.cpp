@@ -54,6 +54,7 @@ struct HostileCase {
   const char* path;
   const char* errorContains;
 };
+void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
 
 class HostileAnswers : public ::testing::TestWithParam<HostileCase> {};
 

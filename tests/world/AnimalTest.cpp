@@ -107,6 +107,7 @@ struct AnimalSpotCase {
   engine::Vec3 at;
   CellShapeList::SHAPE shape;
 };
+void PrintTo(const AnimalSpotCase& c, std::ostream* os) { *os << c.name; }
 
 class AnimalSpot : public AnimalWorld, public ::testing::WithParamInterface<AnimalSpotCase> {};
 

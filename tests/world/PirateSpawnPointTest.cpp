@@ -69,6 +69,7 @@ struct RollCase {
   float roll, pick;  // the two draws
   const char* expected;  // "" for none
 };
+void PrintTo(const RollCase& c, std::ostream* os) { *os << c.name; }
 
 class SpawnRoll : public SpawnWorld, public ::testing::WithParamInterface<RollCase> {};
 
@@ -198,6 +199,7 @@ struct BonusCase {
   float roll;
   bool spawns;
 };
+void PrintTo(const BonusCase& c, std::ostream* os) { *os << c.name; }
 
 class BonusRoll : public SpawnWorld, public ::testing::WithParamInterface<BonusCase> {};
 

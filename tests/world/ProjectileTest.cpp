@@ -30,6 +30,7 @@ struct StallCase {
   float frame;
   float moved;
 };
+void PrintTo(const StallCase& c, std::ostream* os) { *os << c.name; }
 
 class BulletFrames : public ProjectileWorld, public ::testing::WithParamInterface<StallCase> {};
 

@@ -14,6 +14,7 @@
 #include "tools/artgen/AnimalArt.h"
 #include "tools/artgen/ArtSet.h"
 #include "tools/artgen/EffectArt.h"
+#include "tools/artgen/FeedbackArt.h"
 #include "tools/artgen/HazardArt.h"
 #include "tools/artgen/PirateArt.h"
 #include "tools/artgen/PropArt.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
   addEffects(art);
   addTileSets(art);
   addHazardArt(art);
+  addFeedbackArt(art);
 
   // Folders first, so the drawing threads only write files.
   std::set<std::string> paths;

@@ -84,11 +84,15 @@ std::vector<std::string> ContentValidator::Check(const std::vector<Level>& level
     const long long top = std::max(start, std::min(finalLevel, static_cast<long long>(tableSize) - 1));
 
     bool earlierEnd = true;  // every sequence before this one ends, so this one runs
+    bool handsOutParts = false;  // a sequence that runs has a part to lay, so the level starts
     for (std::size_t si = 0; si < level.Sequences.size(); ++si) {
       const LevelSequence& sequence = level.Sequences[si];
       const std::string seqPath = levelPath + "/Sequences/" + std::to_string(si);
       const bool runs = earlierEnd || si + 1 == level.Sequences.size();  // the final one is jumped to
       earlierEnd = earlierEnd && CanEnd(sequence);
+      if (runs && (sequence.Mode == LevelSequence::SEQUENCE::PREDEFINED ? !sequence.PredefinedParts().empty()
+                                                                        : !sequence.RandomParts().empty()))
+        handsOutParts = true;
       const int mode = static_cast<int>(sequence.Mode);
       if (mode != 0 && mode != 1)
         p.Add("levels", seqPath + "/Mode", "is " + std::to_string(mode) + "; expected RANDOM (0) or PREDEFINED (1)");
@@ -121,6 +125,9 @@ std::vector<std::string> ContentValidator::Check(const std::vector<Level>& level
         }
       }
     }
+    if (!level.Sequences.empty() && !handsOutParts)
+      p.Add("levels", levelPath + "/Sequences",
+            "no sequence that runs has a part to lay; the level would wait at its intro for ever");
   }
 
   for (std::size_t si = 0; si < sets.size(); ++si) {

@@ -38,11 +38,17 @@ Rgb SeriesColour(std::size_t i) {
   return palette[i % (sizeof palette / sizeof palette[0])];
 }
 
-Chart::Chart(const std::string& title, const std::string& yLabel, double yMax, std::vector<std::string> categories)
-    : _categories(std::move(categories)) {
+Chart::Chart(const std::string& title, const std::string& yLabel, double yMax, std::vector<std::string> categories,
+             int width, int height)
+    : _width(width), _height(height), _categories(std::move(categories)) {
+  if (width < kWidth) {
+    _left = 46;
+    _top = 30;
+    _bottom = 40;
+  }
   const double step = TickStep(yMax);
   _yMax = std::max(step, std::ceil(std::max(yMax, 0.0) / step) * step);
-  _surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
+  _surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, _width, _height);
   _cr = cairo_create(_surface);
   cairo_set_source_rgb(_cr, 1, 1, 1);
   cairo_paint(_cr);
@@ -55,17 +61,17 @@ Chart::~Chart() {
 }
 
 double Chart::SlotWidth() const {
-  return (kWidth - kLeft - kRight) / static_cast<double>(std::max<std::size_t>(1, _categories.size()));
+  return (_width - _left - kRight) / static_cast<double>(std::max<std::size_t>(1, _categories.size()));
 }
 
 double Chart::X(double slot) const {
-  if (_xMax > 0) return kLeft + slot / _xMax * (kWidth - kLeft - kRight);
-  return kLeft + (slot + 0.5) * SlotWidth();
+  if (_xMax > 0) return _left + slot / _xMax * (_width - _left - kRight);
+  return _left + (slot + 0.5) * SlotWidth();
 }
 
 double Chart::Y(double value) const {
   const double clamped = std::clamp(value, 0.0, _yMax);
-  return kHeight - kBottom - clamped / _yMax * (kHeight - kTop - kBottom);
+  return _height - _bottom - clamped / _yMax * (_height - _top - _bottom);
 }
 
 void Chart::Text(double x, double y, const std::string& text, double size, double alignX, bool bold) {
@@ -78,48 +84,50 @@ void Chart::Text(double x, double y, const std::string& text, double size, doubl
 }
 
 void Chart::DrawAxes(const std::string& title, const std::string& yLabel) {
+  const bool small = _width < kWidth;
   cairo_set_source_rgb(_cr, 0.1, 0.1, 0.1);
-  Text(kWidth / 2.0, 28, title, 18, 0.5, true);
+  Text(_width / 2.0, small ? 19 : 28, title, small ? 14 : 18, 0.5, true);
   const double step = TickStep(_yMax);
   cairo_set_line_width(_cr, 1);
   for (double v = 0; v <= _yMax + step / 2; v += step) {
     cairo_set_source_rgb(_cr, 0.88, 0.88, 0.88);
-    cairo_move_to(_cr, kLeft, Y(v) + 0.5);
-    cairo_line_to(_cr, kWidth - kRight, Y(v) + 0.5);
+    cairo_move_to(_cr, _left, Y(v) + 0.5);
+    cairo_line_to(_cr, _width - kRight, Y(v) + 0.5);
     cairo_stroke(_cr);
     cairo_set_source_rgb(_cr, 0.25, 0.25, 0.25);
-    Text(kLeft - 8, Y(v) + 4, Number(v), 12, 1);
+    Text(_left - 8, Y(v) + 4, Number(v), small ? 11 : 12, 1);
   }
   cairo_save(_cr);
-  cairo_translate(_cr, 18, (kTop + kHeight - kBottom) / 2);
+  cairo_translate(_cr, small ? 12 : 18, (_top + _height - _bottom) / 2);
   cairo_rotate(_cr, -M_PI / 2);
-  Text(0, 0, yLabel, 13, 0.5);
+  Text(0, 0, yLabel, small ? 11 : 13, 0.5);
   cairo_restore(_cr);
   cairo_set_source_rgb(_cr, 0.25, 0.25, 0.25);
-  cairo_move_to(_cr, kLeft + 0.5, kTop);
-  cairo_line_to(_cr, kLeft + 0.5, kHeight - kBottom + 0.5);
-  cairo_line_to(_cr, kWidth - kRight, kHeight - kBottom + 0.5);
+  cairo_move_to(_cr, _left + 0.5, _top);
+  cairo_line_to(_cr, _left + 0.5, _height - _bottom + 0.5);
+  cairo_line_to(_cr, _width - kRight, _height - _bottom + 0.5);
   cairo_stroke(_cr);
-  for (std::size_t i = 0; i < _categories.size(); ++i) Text(X(static_cast<double>(i)), kHeight - kBottom + 20, _categories[i], 12, 0.5);
+  for (std::size_t i = 0; i < _categories.size(); ++i) Text(X(static_cast<double>(i)), _height - _bottom + 20, _categories[i], 12, 0.5);
 }
 
 void Chart::SetXRange(double xMax, const std::string& xLabel) {
   const double step = TickStep(xMax);
   _xMax = std::max(step, std::ceil(std::max(xMax, 0.0) / step) * step);
   cairo_set_source_rgb(_cr, 0.25, 0.25, 0.25);
-  for (double v = 0; v <= _xMax + step / 2; v += step) Text(X(v), kHeight - kBottom + 20, Number(v), 12, 0.5);
-  Text(kWidth / 2.0, kHeight - 12, xLabel, 13, 0.5);
+  const bool small = _width < kWidth;
+  for (double v = 0; v <= _xMax + step / 2; v += step) Text(X(v), _height - _bottom + (small ? 15 : 20), Number(v), small ? 11 : 12, 0.5);
+  Text(_width / 2.0, _height - (small ? 6 : 12), xLabel, small ? 11 : 13, 0.5);
 }
 
-void Chart::Bar(std::size_t slot, double from, double to, Rgb c, double widthShare) {
-  const double w = SlotWidth() * widthShare, x = X(static_cast<double>(slot)) - w / 2;
+void Chart::Bar(std::size_t slot, double from, double to, Rgb c, double widthShare, double offset) {
+  const double w = SlotWidth() * widthShare, x = X(static_cast<double>(slot)) + offset * SlotWidth() - w / 2;
   cairo_set_source_rgb(_cr, c.r, c.g, c.b);
   cairo_rectangle(_cr, x, Y(to), w, Y(from) - Y(to));
   cairo_fill(_cr);
 }
 
-void Chart::Range(std::size_t slot, double low, double median, double high, Rgb c) {
-  const double x = X(static_cast<double>(slot)), w = SlotWidth() * 0.35;
+void Chart::Range(std::size_t slot, double low, double median, double high, Rgb c, double widthShare, double offset) {
+  const double x = X(static_cast<double>(slot)) + offset * SlotWidth(), w = SlotWidth() * widthShare;
   cairo_set_source_rgba(_cr, c.r, c.g, c.b, 0.35);
   cairo_rectangle(_cr, x - w / 2, Y(high), w, std::max(1.0, Y(low) - Y(high)));
   cairo_fill(_cr);
@@ -130,9 +138,34 @@ void Chart::Range(std::size_t slot, double low, double median, double high, Rgb 
   cairo_stroke(_cr);
 }
 
-void Chart::Label(std::size_t slot, double y, const std::string& text) {
+void Chart::Whisker(std::size_t slot, double low, double high, double offset) {
+  const double x = X(static_cast<double>(slot)) + offset * SlotWidth(), w = std::min(8.0, SlotWidth() * 0.1);
   cairo_set_source_rgb(_cr, 0.15, 0.15, 0.15);
-  Text(X(static_cast<double>(slot)), Y(y) - 6, text, 12, 0.5);
+  cairo_set_line_width(_cr, 1.2);
+  cairo_move_to(_cr, x, Y(low));
+  cairo_line_to(_cr, x, Y(high));
+  for (double y : {low, high}) {
+    cairo_move_to(_cr, x - w / 2, Y(y));
+    cairo_line_to(_cr, x + w / 2, Y(y));
+  }
+  cairo_stroke(_cr);
+}
+
+void Chart::Label(std::size_t slot, double y, const std::string& text, double offset, double size) {
+  cairo_set_source_rgb(_cr, 0.15, 0.15, 0.15);
+  Text(X(static_cast<double>(slot)) + offset * SlotWidth(), Y(y) - 6, text, size, 0.5);
+}
+
+void Chart::HLine(double y, Rgb c, const std::string& label) {
+  const double dash[] = {6, 4};
+  cairo_set_source_rgb(_cr, c.r, c.g, c.b);
+  cairo_set_line_width(_cr, 1.5);
+  cairo_set_dash(_cr, dash, 2, 0);
+  cairo_move_to(_cr, _left, Y(y) + 0.5);
+  cairo_line_to(_cr, _width - kRight, Y(y) + 0.5);
+  cairo_stroke(_cr);
+  cairo_set_dash(_cr, nullptr, 0, 0);
+  if (!label.empty()) Text(_width - kRight - 4, Y(y) - 4, label, 11, 1);
 }
 
 void Chart::Line(const std::vector<double>& y, Rgb c) {
@@ -156,23 +189,26 @@ void Chart::Band(const std::vector<double>& low, const std::vector<double>& high
 }
 
 void Chart::Legend(const std::vector<std::pair<std::string, Rgb>>& entries) {
-  double x = kLeft + 10;
-  const double y = kTop + 6;
+  // Small charts keep it in the plot's top corner; big ones under the axis, off the data.
+  const bool small = _width < kWidth;
+  double x = _left + 10;
+  const double y = small ? _top + 2 : _height - 20;
   for (const auto& [name, c] : entries) {
     cairo_set_source_rgb(_cr, c.r, c.g, c.b);
-    cairo_rectangle(_cr, x, y, 12, 12);
+    const double box = small ? 9 : 12;
+    cairo_rectangle(_cr, x, y, box, box);
     cairo_fill(_cr);
     cairo_set_source_rgb(_cr, 0.15, 0.15, 0.15);
-    Text(x + 16, y + 11, name, 12, 0);
+    Text(x + box + 4, y + box - 1, name, small ? 10 : 12, 0);
     cairo_text_extents_t e;
     cairo_text_extents(_cr, name.c_str(), &e);
-    x += 16 + e.x_advance + 16;
+    x += box + 4 + e.x_advance + (small ? 8 : 16);
   }
 }
 
 void Chart::Note(const std::string& text) {
   cairo_set_source_rgb(_cr, 0.4, 0.4, 0.4);
-  Text(kWidth / 2.0, kHeight / 2.0, text, 16, 0.5);
+  Text(_width / 2.0, _height / 2.0, text, _width < kWidth ? 12 : 16, 0.5);
 }
 
 bool Chart::WritePng(const std::string& file) const {

@@ -1,6 +1,9 @@
 #include "tools/lab/LabOptions.h"
 
+#include <algorithm>
 #include <charconv>
+
+#include "bot/BotProfile.h"
 
 namespace lab {
 namespace {
@@ -31,15 +34,31 @@ bool Levels(const std::string& text, std::vector<int>& out) {
   return !out.empty();
 }
 
+// "strong" or "idle,weak,strong": names of the bot's profiles, each once.
+bool Profiles(const std::string& text, std::vector<std::string>& out) {
+  out.clear();
+  std::size_t from = 0;
+  while (true) {
+    const std::size_t comma = text.find(',', from);
+    const std::string name = text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+    if (!BotProfile::Named(name) || std::find(out.begin(), out.end(), name) != out.end()) return false;
+    out.push_back(name);
+    if (comma == std::string::npos) return true;
+    from = comma + 1;
+  }
+}
+
 }  // namespace
 
 std::string LabOptions::Usage() {
-  return "usage: bonetide-lab [--runs N] [--levels LIST] [--jobs J] [--frames F] [--seed S]\n"
-         "                    [--out DIR] [--game PATH]\n"
-         "  Plays every level N times (default 20) with the bot, seeds S, S+1, ... (default 1),\n"
-         "  J games at once (default: one per core), each capped at F frames (default 30000,\n"
-         "  10 minutes of play), and writes a report with plots into DIR (default lab-report).\n"
-         "  LIST: level numbers from 1, e.g. 3, 1-4 or 1,3,5-6 (default: every level).\n";
+  return "usage: bonetide-lab [--runs N] [--levels LIST] [--profiles NAMES] [--jobs J] [--frames F]\n"
+         "                    [--seed S] [--out DIR] [--game PATH]\n"
+         "  Plays every level N times (default 20) with each of the bot's profiles, seeds S, S+1, ...\n"
+         "  (default 1), J games at once (default: one per core), each capped at F frames (default\n"
+         "  30000, 10 minutes with the intro), and writes a report with plots into DIR (default\n"
+         "  lab-report).\n"
+         "  LIST: level numbers from 1, e.g. 3, 1-4 or 1,3,5-6 (default: every level).\n"
+         "  NAMES: profiles separated by commas, from " + BotProfile::Names() + " (default: strong).\n";
 }
 
 std::optional<LabOptions> LabOptions::Parse(const std::vector<std::string>& args, std::string* error) {
@@ -71,6 +90,9 @@ std::optional<LabOptions> LabOptions::Parse(const std::vector<std::string>& args
       o.firstSeed = static_cast<unsigned>(n);
     } else if (a == "--levels") {
       if (!Levels(v, o.levels)) return fail("--levels takes level numbers from 1, such as 3, 1-4 or 1,3,5-6");
+    } else if (a == "--profiles") {
+      if (!Profiles(v, o.profiles))
+        return fail("--profiles takes names separated by commas, each once, from " + BotProfile::Names());
     } else if (a == "--out") {
       o.out = v;
     } else if (a == "--game") {

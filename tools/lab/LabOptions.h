@@ -9,6 +9,7 @@ namespace lab {
 struct LabOptions {
   int runs = 20;               // per level
   std::vector<int> levels;     // from 0; empty: every level of the catalogue
+  std::vector<std::string> profiles = {"strong"};  // the bot's profiles, each played on every level
   int jobs = 0;                // 0: one per core
   long frames = 30000;         // cap per run
   unsigned firstSeed = 1;

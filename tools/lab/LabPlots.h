@@ -1,5 +1,6 @@
 #pragma once
-// The balance lab's plots, one PNG each, drawn from the levels' figures.
+// The balance lab's plots, one PNG each, drawn from the levels' figures: each profile in its
+// own colour beside the others, and the herd over time as one small chart per level.
 #include <string>
 #include <vector>
 
@@ -8,8 +9,9 @@
 namespace lab {
 
 struct Plot {
-  std::string file;   // name inside the report folder
-  std::string title;  // caption on the page
+  std::string file;    // name inside the report folder
+  std::string title;   // caption on the page
+  bool small = false;  // one of the small multiples, one per level
 };
 
 // Draws every plot into folder; the plots written, in page order. A plot that cannot be

@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path RunFolder(const Job& job, const RunnerOptions& options) {
-  return fs::path(options.work) / ("L" + std::to_string(job.level + 1) + "-seed" + std::to_string(job.seed));
+  return fs::path(options.work) /
+         ("L" + std::to_string(job.level + 1) + "-" + job.profile + "-seed" + std::to_string(job.seed));
 }
 
 std::string ReadAll(const fs::path& p) {
@@ -75,6 +76,9 @@ Finished Collect(const Job& job, const RunnerOptions& options, int waitStatus) {
                  job.level + 1);
   // A run that ends before play begins has not seen its level: it is the one asked for.
   if (f.result && f.result->level < 0) f.result->level = job.level;
+  if (f.result && f.result->profile != job.profile)
+    std::fprintf(stderr, "bonetide-lab: %s played as %s instead of %s\n", folder.string().c_str(),
+                 f.result->profile.c_str(), job.profile.c_str());
   if (f.result) {
     // The data folder holds a settings store and high scores per run: not needed any more.
     std::error_code ec;
@@ -89,7 +93,7 @@ Finished Collect(const Job& job, const RunnerOptions& options, int waitStatus) {
 
 std::vector<std::string> RunArguments(const Job& job, const RunnerOptions& options) {
   const fs::path folder = RunFolder(job, options);
-  return {"--headless", "--scene", "piratebay", "--bot", "--seed", std::to_string(job.seed), "--frames",
+  return {"--headless", "--scene", "piratebay", "--bot", job.profile, "--seed", std::to_string(job.seed), "--frames",
           std::to_string(options.frames), "--data-dir", (folder / "data").string(), "--run-summary",
           (folder / "summary.json").string()};
 }

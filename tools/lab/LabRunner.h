@@ -13,6 +13,8 @@ namespace lab {
 struct Job {
   int level = 0;  // from 0
   unsigned seed = 0;
+  std::string profile = "strong";  // the bot's
+  bool operator==(const Job&) const = default;
 };
 
 struct RunnerOptions {

@@ -31,6 +31,7 @@ constexpr Effect kEffects[] = {
     {"21_game_over", GameOver},
     {"22_target_reached", TargetReached},
     {"23_level_complete", LevelComplete},
+    {"24_zombie_rises", ZombieRises},
     {"button_press", ButtonPress},
     {"button_release", ButtonRelease},
     {"card_catch", CardCatch},

@@ -13,7 +13,8 @@ float ShapeAt(const Shape& shape, double t) {
 
 float HeldAt(double t, double length, double attack, double release) {
   if (t < 0.0) return 0.0f;
-  double level = t < attack ? t / attack : 1.0;
+  // The rise is a raised-cosine curve: it leaves silence with no corner, so a note starts without a click.
+  double level = t < attack ? 0.5 - 0.5 * std::cos(std::numbers::pi * t / attack) : 1.0;
   if (t > length) level *= 1.0 - (t - length) / release;
   return level > 0.0 ? static_cast<float>(level) : 0.0f;
 }

@@ -14,7 +14,8 @@ inline constexpr Shape kSteady{0.0, 1e9};
 
 float ShapeAt(const Shape& shape, double t);
 
-// A held note: rises over attack, holds at 1 until length, then falls linearly over release.
+// A held note: rises smoothly over attack, holds at 1 until length, then falls linearly over
+// release.
 float HeldAt(double t, double length, double attack, double release);
 
 // A smooth bell from 0 up to 1 at peakAt and back to 0 at length (raised-cosine halves).

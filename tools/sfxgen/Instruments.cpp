@@ -68,7 +68,8 @@ Sound Bass(double hz, double seconds, float velocity) {
   double phase = 0.0;
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double t = static_cast<double>(i) / kSampleRate;
-    const float pluck = ShapeAt({0.006, 0.45}, t) * HeldAt(t, seconds, 0.001, kRelease);
+    // A pluck, but rising over 12 ms: a faster start on a low string is heard as a click.
+    const float pluck = ShapeAt({0.012, 0.45}, t) * HeldAt(t, seconds, 0.012, kRelease);
     out[i] = table.At(phase) * pluck * velocity;
     phase += hz / kSampleRate;
   }
@@ -90,8 +91,9 @@ Sound ChordReed(double hz, double seconds, float velocity) {
 
 Sound FrameDrum(Random& rng, bool accent, float velocity) {
   const double decay = accent ? 0.14 : 0.09;
-  Sound out = Tone(Oscillator::Wave::Sine, 0.45, {accent ? 125.0 : 150.0, 62, 0.03}, {0.002, decay});
-  Sound skin = Noise(rng, 0.05, Biquad::Kind::Lowpass, {900, 900}, 0.7, {0.001, 0.012});
+  // The skin's slap rises over 4 ms: soft enough not to click on every beat.
+  Sound out = Tone(Oscillator::Wave::Sine, 0.45, {accent ? 125.0 : 150.0, 62, 0.03}, {0.004, decay});
+  Sound skin = Noise(rng, 0.05, Biquad::Kind::Lowpass, {900, 900}, 0.7, {0.004, 0.015});
   for (std::size_t i = 0; i < skin.size(); ++i) out[i] += 0.35f * skin[i];
   for (float& v : out) v *= velocity;
   return out;

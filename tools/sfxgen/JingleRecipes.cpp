@@ -1,4 +1,5 @@
-// Rewards and jingles: coins, pops and the short arpeggios for winning and losing.
+// Rewards and jingles: coins, pops and the arpeggio for reaching the target (the stingers for
+// winning and losing are played by the band: Stingers.cpp).
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -78,31 +79,11 @@ Sound PopPlusOne(Random&) {
   return s;
 }
 
-Sound GameOver(Random&) {
-  // A falling A-minor arpeggio ending on a low note that sags.
-  Sound s = Jingle({{76, 0.0, 0.12}, {72, 0.14, 0.12}, {69, 0.28, 0.12}, {64, 0.42, 0.12},
-                    {57, 0.56, 0.45, 1.1f, -1.0}},
-                   Wave::Square, 2200);
-  FadeTail(s, 0.08);
-  return s;
-}
-
 Sound TargetReached(Random&) {
   // A quick rising A-major arpeggio with a sparkle on top.
   Sound s = Jingle({{69, 0.0, 0.06}, {73, 0.07, 0.06}, {76, 0.14, 0.06}, {81, 0.21, 0.25}},
                    Wave::Square, 3500);
   MixInto(s, CoinPing(1760, 0.35), 0.28, 0.35f);
-  return s;
-}
-
-Sound LevelComplete(Random&) {
-  // A brassy fanfare: a climbing C-major arpeggio onto a held top note over its chord.
-  Sound s = Jingle({{67, 0.0, 0.08}, {72, 0.1, 0.08}, {76, 0.2, 0.08}, {79, 0.3, 0.08},
-                    {84, 0.42, 0.5}, {76, 0.42, 0.5, 0.45f}, {79, 0.42, 0.5, 0.45f}},
-                   Wave::Saw, 2800);
-  MixInto(s, CoinPing(2093, 0.4), 0.45, 0.3f);
-  MixInto(s, CoinPing(3136, 0.35), 0.6, 0.25f);
-  FadeTail(s, 0.1);
   return s;
 }
 

@@ -19,6 +19,7 @@ Sound BombBoom(Random& rng);
 Sound EnemyGrunt(Random& rng);
 Sound PirateArgh(Random& rng);
 Sound ZombieGroan(Random& rng);
+Sound ZombieRises(Random& rng);
 Sound ChickenCluck(Random& rng);
 Sound BerserkerRoar(Random& rng);
 
@@ -33,8 +34,10 @@ Sound BoostWhooshUp(Random& rng);
 Sound Coin(Random& rng);
 Sound CoinCascade(Random& rng);
 Sound PopPlusOne(Random& rng);
-Sound GameOver(Random& rng);
 Sound TargetReached(Random& rng);
+// The stingers, played by the music's band: a falling line in A minor for a lost game, a
+// flourish onto A major for a level complete.
+Sound GameOver(Random& rng);
 Sound LevelComplete(Random& rng);
 
 // Interface.

@@ -76,6 +76,20 @@ Sound ZombieGroan(Random& rng) {
   return s;
 }
 
+Sound ZombieRises(Random& rng) {
+  // A new zombie gets up: a short groan that climbs ("uh-UH!"), then a bright two-note ding
+  // that says the herd grew.
+  constexpr double kSeconds = 0.32;
+  Sound source = VibratoTone(Wave::Saw, kSeconds, {85, 150, 0.12}, 6.0, 0.02, kSteady);
+  MixInto(source, Noise(rng, kSeconds, Kind::Lowpass, {2200, 2200}, 0.7, kSteady), 0.0, 0.2f);
+  Sound s = Formants(source, {{520, 700, 5, 1.0f}, {900, 1250, 6, 0.6f}});
+  Bell(s, 0.2);
+  Saturate(s, 1.3f);
+  MixInto(s, CoinPing(1319, 0.22), 0.2, 0.35f);
+  MixInto(s, CoinPing(1760, 0.3), 0.28, 0.35f);
+  return s;
+}
+
 Sound ChickenCluck(Random& rng) {
   // "Buk, buk, bagawk": two short chirps and a longer squawk.
   Sound s = Chirp(rng, 0.06, 700, 1150);

@@ -2,8 +2,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <utility>
 
 #include "tools/sfxgen/EffectTable.h"
+#include "tools/sfxgen/OggWriter.h"
 #include "tools/sfxgen/ShantyComposer.h"
 #include "tools/sfxgen/WavWriter.h"
 
@@ -23,10 +25,18 @@ int main(int argc, char** argv) {
     seconds += sfxgen::SecondsOf(sound);
     ++written;
   }
-  const sfxgen::Sound shanty = sfxgen::ComposeShanty();
-  ok = !shanty.empty() && sfxgen::WriteWav(root / "Audio" / "Music" / "shanty.wav", shanty) && ok;
+  // The music ships compressed; a loop decodes to exactly its length.
+  const std::filesystem::path music = root / "Audio" / "Music";
+  std::error_code ec;
+  std::filesystem::remove(music / "shanty.wav", ec);  // what older builds wrote
+  double musicSeconds = 0.0;
+  for (const auto& [name, compose] : {std::pair{"shanty", &sfxgen::ComposeShanty}, std::pair{"menu", &sfxgen::ComposeMenuTune}}) {
+    const sfxgen::Sound loop = compose();
+    ok = !loop.empty() && sfxgen::WriteOgg(music / (std::string(name) + ".ogg"), loop) && ok;
+    musicSeconds += sfxgen::SecondsOf(loop);
+  }
   if (!ok) return 1;
-  std::printf("bt_sfxgen: %d effects (%.1f s) and a %.1f s music loop in %s\n", written, seconds,
-              sfxgen::SecondsOf(shanty), (root / "Audio").string().c_str());
+  std::printf("bt_sfxgen: %d effects (%.1f s) and two music loops (%.1f s) in %s\n", written, seconds, musicSeconds,
+              (root / "Audio").string().c_str());
   return 0;
 }

@@ -34,7 +34,8 @@ void ShowTweak::OnDisabled() {
 
 void ShowTweak::OnFrame() {
   engine::SceneObject* panel = _tweakings.Get();
-  if (panel && engine::Input::KeyHeld(engine::Key::Escape) && !panel->ActiveSelf()) panel->SetActive(true);
+  const bool back = engine::Input::KeyHeld(engine::Key::Escape) || engine::Input::PadHeld(engine::PadButton::B);
+  if (panel && back && !panel->ActiveSelf()) panel->SetActive(true);
 }
 
 void ShowTweak::OnWaveSetting() {
