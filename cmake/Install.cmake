@@ -63,6 +63,9 @@ foreach(source apps/bonetide/bonetide.6 apps/editor/bonetide-editor.6 packaging/
   list(APPEND bt_compressed ${bt_docs}/${name}.gz)
 endforeach()
 add_custom_target(compressed_docs ALL DEPENDS ${bt_compressed})
+if(TARGET bonetide_tests)  # its install test lays them out
+  add_dependencies(bonetide_tests compressed_docs)
+endif()
 install(FILES ${bt_docs}/bonetide.6.gz ${bt_docs}/bonetide-editor.6.gz DESTINATION share/man/man6 COMPONENT game)
 foreach(package game:bonetide data:bonetide-data)
   string(REPLACE ":" ";" package ${package})
