@@ -54,8 +54,9 @@ void BotDriver::Press(const BotControls& controls, std::vector<InputEvent>& even
 }
 
 bool BotDriver::Drive(engine::World& world, long frame, std::vector<InputEvent>& events) {
-  const BotView view = BotView::Read(world);
-  _recorder.Observe(world, view, frame);
+  const BotView view = _eyes.Read(world, _bot.Profile().beyondView);
+  // The recorder watches the herd for the summary alone: a plain --bot run has no use for it.
+  if (!_summaryFile.empty()) _recorder.Observe(world, view, frame);
   if (_steer) Press(_bot.Decide(view), events);
   if (_summaryFile.empty() || !_recorder.Ended()) return true;
   Finish(world);

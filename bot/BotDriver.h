@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bot/Bot.h"
+#include "bot/BotEyes.h"
 #include "bot/RunRecorder.h"
 #include "engine/InputDriver.h"
 
@@ -31,6 +32,7 @@ class BotDriver : public engine::InputDriver {
   unsigned _seed = 0;
   bool _written = false;
   Bot _bot;
+  BotEyes _eyes;
   RunRecorder _recorder;
   bool _up = false, _down = false;
   std::vector<engine::Key> _letGo;  // keys pressed last frame, released this one

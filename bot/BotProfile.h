@@ -2,7 +2,7 @@
 // How well the bot plays: a handful of settings with named presets, chosen by `--bot NAME` and
 // by the balance lab. The same bot plays every profile; a profile only changes how late it
 // reacts, how often it decides, how much room it keeps from deadly places, whether it steers
-// and uses cards. Header-only, so the lab can check
+// and uses cards, and how far past the screen it may look. Header-only, so the lab can check
 // names without linking the game.
 #include <optional>
 #include <string>
@@ -15,6 +15,9 @@ struct BotProfile {
   int reactionFrames = 0;     // sees pirates and deadly places this many frames late
   int decideEvery = 1;        // frames between two decisions; the keys stay as they were between
   float clearance = 0.75f;    // kept between the leader's centre and a deadly place
+  // How far past the edges of the play camera's view it sees pirates and deadly places, in
+  // world units: 0 is what a player sees.
+  float beyondView = 0;
 
   static BotProfile Idle() {
     BotProfile p;

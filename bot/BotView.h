@@ -2,7 +2,8 @@
 // What the bot sees of the play scene, read from the world as a player would see the screen:
 // the game's state, where the herd's leader is, where the pirates are, which places kill a
 // zombie (deadly zones, fire, bombs, bullets), how far up and down the herd may go, and which
-// power-up slots hold a card the blocks can pay for, and where the next-level button is.
+// power-up slots hold a card the blocks can pay for, and where the next-level button is. Like a
+// player, it sees only what the screen shows.
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,8 @@
 namespace engine {
 class World;
 }
+class Cell;
+class Player;
 
 struct BotView {
   struct Enemy {
@@ -40,9 +43,16 @@ struct BotView {
   // Where on the screen (viewport, 0..1 from the bottom-left) a tap presses the shown
   // next-level button: a button whose object's name holds "Next"; none when no such button shows.
   std::optional<engine::Vec2> nextLevelButton;
+  // The herd's Player (the first in the scene) and every cell under it, for the run recorder.
+  const Player* player = nullptr;
+  std::vector<Cell*> herdCells;
 
   bool Playing() const { return state == Game::STATE::IDLE || state == Game::STATE::STORMING_BEACH; }
 
-  // Reads the current world; an empty view (no game) when the scene has no controller.
-  static BotView Read(engine::World& world);
+  // Reads the current world; an empty view (no game) when the scene has no controller. Pirates
+  // and deadly places are those a player sees: inside the play camera's view (the first
+  // orthographic camera that shows pirates), or at most beyondView units past its edges; with
+  // no such camera, all of them. The herd's own leader is always seen. (BotEyes reads the same
+  // view frame after frame at a fraction of the cost.)
+  static BotView Read(engine::World& world, float beyondView = 0);
 };

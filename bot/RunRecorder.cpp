@@ -59,14 +59,20 @@ void RunRecorder::Count(const std::string& cause) {
 }
 
 // Subscribes to every herd zombie not yet watched; the recorder outlives the world's objects.
-void RunRecorder::Watch(engine::World& world) {
-  _watched.erase(std::remove_if(_watched.begin(), _watched.end(), [](const auto& c) { return !c.Get(); }),
-                 _watched.end());
-  const Player* player = FindInWorld<Player>(world);
-  if (!player) return;
-  for (Cell* cell : player->Object().GetComponentsInChildren<Cell>()) {
-    if (cell->Group != 1) continue;
-    if (std::any_of(_watched.begin(), _watched.end(), [cell](const auto& c) { return c.Get() == cell; })) continue;
+void RunRecorder::Watch(const BotView& view) {
+  for (auto it = _watched.begin(); it != _watched.end();)
+    if (!it->Get()) {
+      it = _watched.erase(it);
+    } else {
+      ++it;
+    }
+  if (_watchedCells.size() != _watched.size()) {  // some are gone: their addresses may come back
+    _watchedCells.clear();
+    for (const auto& c : _watched) _watchedCells.insert(c.Get());
+  }
+  if (!view.player) return;
+  for (Cell* cell : view.herdCells) {
+    if (cell->Group != 1 || !_watchedCells.insert(cell).second) continue;
     _watched.emplace_back(cell);
     cell->OnDie.Subscribe([this](Cell* dying) { Count(DeathCause(*dying)); });
     cell->OnRemoved.Subscribe([this](Cell*) { Count("removed"); });
@@ -101,7 +107,7 @@ void RunRecorder::Observe(engine::World& world, const BotView& view, long frame)
     if (const ScoreCatcher* score = FindInWorld<ScoreCatcher>(world)) _score = score->Score;
     return;
   }
-  Watch(world);
+  Watch(view);
 }
 
 nlohmann::json RunRecorder::Summary(unsigned seed, const std::string& profile) const {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "bot/BotView.h"
@@ -33,7 +34,7 @@ class RunRecorder {
   static std::string DeathCause(const Cell& cell);
 
  private:
-  void Watch(engine::World& world);
+  void Watch(const BotView& view);
   void Count(const std::string& cause);
 
   long _frame = 0;
@@ -50,4 +51,5 @@ class RunRecorder {
   int _score = 0;
   bool _playing = false;
   std::vector<engine::Ref<Cell>> _watched;
+  std::unordered_set<const Cell*> _watchedCells;  // the same, to look up
 };

@@ -59,6 +59,8 @@ class Component : public Referable {
   };
   // False once the component has shown it ignores the message.
   bool Handles(Message message) const { return (_ignored & message) == 0; }
+  // The number of the component's exact type when it was made as a known type; -1 otherwise.
+  int ExactType() const { return _exactType; }
 
   virtual void OnOverlapBegin2D(Collider2D& other);
   virtual void OnOverlapStay2D(Collider2D& other);
@@ -73,7 +75,9 @@ class Component : public Referable {
  private:
   friend class SceneObject;
   friend class World;
+  friend class TypeRegistry;
   SceneObject* _object = nullptr;
+  int _exactType = -1;
   bool _enabled = true;
   bool _created = false;     // OnCreate ran
   bool _liveEnabled = false;  // OnEnabled ran without a matching OnDisabled

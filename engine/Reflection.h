@@ -95,7 +95,11 @@ class TypeRegistry {
     info->name = name;
     if constexpr (!std::is_same_v<Base, Component>) info->base = Find(std::type_index(typeid(Base)));
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-      info->create = [] { return std::unique_ptr<Component>(new T()); };
+      info->create = [] {
+        auto component = std::unique_ptr<T>(new T());
+        component->_exactType = component_type::Of<T>();
+        return std::unique_ptr<Component>(std::move(component));
+      };
     if constexpr (Describable<T>) {
       FieldBuilder<T> builder(*info);
       T::Describe(builder);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ComponentCast.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 
@@ -68,6 +69,7 @@ class SceneObject : public Referable {
   T* AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    component->_exactType = component_type::Of<T>();
     Attach(std::move(component));
     return raw;
   }
@@ -78,11 +80,12 @@ class SceneObject : public Referable {
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
+  // The first live component that is a T (as dynamic_cast says), and every one in order.
   template <class T>
   T* GetComponent() const {
     for (auto& c : _components)
       if (!c->IsDestroyed())
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = CastComponent<T>(c.get(), c->_exactType)) return t;
     return nullptr;
   }
   template <class T>
@@ -90,7 +93,7 @@ class SceneObject : public Referable {
     std::vector<T*> out;
     for (auto& c : _components)
       if (!c->IsDestroyed())
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = CastComponent<T>(c.get(), c->_exactType)) out.push_back(t);
     return out;
   }
   // Depth first, this object included; inactive objects only on request.

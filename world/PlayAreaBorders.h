@@ -12,6 +12,8 @@ class PlayAreaBorders : public engine::Component {
   static void Describe(engine::FieldBuilder<PlayAreaBorders>& f);
 
   void OnPhysicsStep() override;
+  float TopY() const { return _topY; }
+  float BottomY() const { return _bottomY; }
 
  private:
   engine::Ref<engine::SceneObject> _herd;  // the player's object; its cells are its children

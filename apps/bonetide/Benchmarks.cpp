@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "apps/bonetide/BotBenchmarks.h"
 #include "apps/bonetide/GameSetup.h"
 #include "engine/App.h"
 #include "engine/Log.h"
@@ -311,6 +312,7 @@ BENCHMARK(BM_PlaySceneBusy)->ArgNames({"herd", "pirates"})->Args({30, 24})->Unit
 }  // namespace
 
 int RunBenchmarks(const std::vector<std::string>& args) {
+  LinkBotBenchmarks();
   std::vector<std::string> storage = {"bonetide --bench"};
   storage.insert(storage.end(), args.begin(), args.end());
   std::vector<char*> argv;

@@ -62,6 +62,32 @@ TEST_F(BotViewTest, WithoutBordersTheBandStaysInsideTheCameraView) {
   EXPECT_LT(view.bottomY, -4);
 }
 
+// The bot sees what a player sees: the play camera's view is 17.8 x 10 units around (0, 0) on a
+// 960 x 540 screen; pirates past its edges and deadly places wholly past them are not seen.
+TEST_F(BotViewTest, SeesOnlyThePiratesAndDeadlyPlacesInsideThePlayCamerasView) {
+  Build(json::parse(R"([
+    { "name": "Camera", "position": [0, 0, -10],
+      "components": [ { "type": "Camera", "orthographic": true, "orthographicSize": 5, "cullingMask": -33 } ] },
+    { "name": "Seen", "layer": 9, "position": [-8, 1], "components": [ { "type": "Cell", "Group": 2 } ] },
+    { "name": "PastTheEdge", "layer": 9, "position": [-12, 1], "components": [ { "type": "Cell", "Group": 2 } ] },
+    { "name": "AboveTheTop", "layer": 9, "position": [0, 5.5], "components": [ { "type": "Cell", "Group": 3 } ] },
+    { "name": "Quicksand", "layer": 16, "position": [-10, 0],
+      "components": [ { "type": "BoxCollider2D", "size": [4, 2], "trigger": true } ] },
+    { "name": "FarQuicksand", "layer": 16, "position": [-14, 0],
+      "components": [ { "type": "BoxCollider2D", "size": [4, 2], "trigger": true } ] }
+  ])"));
+  world.RunFrame(0.02f);
+  const BotView view = BotView::Read(world);
+  ASSERT_EQ(view.enemies.size(), 1u);
+  EXPECT_FLOAT_EQ(view.enemies[0].at.x, -8);
+  ASSERT_EQ(view.dangers.size(), 1u);  // the near quicksand reaches into the view
+  EXPECT_FLOAT_EQ(view.dangers[0].minX, -12);
+  // A margin past the edges shows more.
+  const BotView wide = BotView::Read(world, 4);
+  EXPECT_EQ(wide.enemies.size(), 3u);
+  EXPECT_EQ(wide.dangers.size(), 2u);
+}
+
 // A tap at the reported point hits the button, cast from the camera that shows it.
 TEST_F(BotViewTest, FindsWhereATapPressesTheShownNextLevelButton) {
   Build(json::parse(R"([

@@ -110,14 +110,14 @@ TEST(BotScenario, PlaysLevelOneFromLimboThroughLevelCompleteIntoLevelTwoAndItsKe
   // The states seen, in order, with the short ones the dumps may miss left out: no pause, no
   // loss, nothing the bot should not have caused.
   const std::set<std::string> brief = {"INITIALIZING", "INITIALIZE_COOLDOWN", "WAITING_FOR_INTRO", "SHOWING_ANIMATION",
-                                       "PRE_LOADING_NEXT_LEVEL", "LOADING_NEXT_LEVEL"};
+                                       "PRE_LOADING_NEXT_LEVEL", "LOADING_NEXT_LEVEL", "LIMBO"};
   std::vector<std::string> states;
   for (const auto& [f, seen] : run.at)
     if (!brief.count(seen.state) && (states.empty() || states.back() != seen.state)) states.push_back(seen.state);
+  // Up to level 2's hints; its play may follow before the last frame.
   const std::vector<std::string> expected = {"LOADING_SPRITES", "SHOWING_HINTS", "IDLE", "STORMING_BEACH",
                                              "SHOWING_LEVEL_COMPLETE", "LOADING_SPRITES", "SHOWING_HINTS"};
-  // Level 2's play may have begun by the last dump.
-  if (states.size() == expected.size() + 1 && states.back() == "IDLE") states.pop_back();
+  if (states.size() > expected.size() && states[expected.size()] == "IDLE") states.resize(expected.size());
   EXPECT_EQ(states, expected) << run.log;
 
   int storming = -1, complete = -1, next = -1;

@@ -189,9 +189,10 @@ void Chart::Band(const std::vector<double>& low, const std::vector<double>& high
 }
 
 void Chart::Legend(const std::vector<std::pair<std::string, Rgb>>& entries) {
+  // Small charts keep it in the plot's top corner; big ones under the axis, off the data.
   const bool small = _width < kWidth;
   double x = _left + 10;
-  const double y = _top + (small ? 2 : 6);
+  const double y = small ? _top + 2 : _height - 20;
   for (const auto& [name, c] : entries) {
     cairo_set_source_rgb(_cr, c.r, c.g, c.b);
     const double box = small ? 9 : 12;

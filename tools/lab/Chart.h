@@ -43,7 +43,7 @@ class Chart {
   void HLine(double y, Rgb colour, const std::string& label = "");  // dashed, across the plot
   void Line(const std::vector<double>& y, Rgb colour);                                    // y at x = 0, 1, ...
   void Band(const std::vector<double>& low, const std::vector<double>& high, Rgb colour);  // filled, faint
-  void Legend(const std::vector<std::pair<std::string, Rgb>>& entries);
+  void Legend(const std::vector<std::pair<std::string, Rgb>>& entries);  // under the x axis
   void Note(const std::string& text);  // centred in the plot, for a chart without data
 
   bool WritePng(const std::string& file) const;

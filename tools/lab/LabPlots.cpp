@@ -42,6 +42,17 @@ struct Layout {
     return legend;
   }
   double LabelSize() const { return profiles.size() > 2 ? 9 : 12; }
+  // "s" for strong, "s-n" for strong-nocards: a profile's name in a bar's width.
+  std::string Initials(std::size_t p) const {
+    std::string out;
+    bool start = true;
+    for (char c : profiles[p]) {
+      if (start && c != '-') out += c;
+      if (c == '-') out += c;
+      start = c == '-';
+    }
+    return out;
+  }
 };
 
 std::string Percent(double share) { return std::to_string(static_cast<int>(share * 100 + 0.5)) + "%"; }
@@ -79,9 +90,18 @@ void Deaths(const Layout& layout, Chart& chart) {
       chart.Bar(slot, from, from + n / runs, colour, width * 0.9, offset);
       from += n / runs;
     }
-    (void)p;
+    // The bars share two colours: each says whose it is.
+    if (layout.profiles.size() > 1) chart.Label(slot, from, layout.Initials(p), offset, 9);
   });
-  chart.Legend({{"terrain (fire, deadly zones)", terrain}, {"pirates (swords, bullets, bombs)", pirates}, {"other", other}});
+  std::vector<std::pair<std::string, Rgb>> legend = {
+      {"terrain (fire, deadly zones)", terrain}, {"pirates (swords, bullets, bombs)", pirates}, {"other", other}};
+  if (layout.profiles.size() > 1) {
+    std::string key;
+    for (std::size_t p = 0; p < layout.profiles.size(); ++p)
+      key += (key.empty() ? "" : ", ") + layout.Initials(p) + ": " + layout.profiles[p];
+    legend.push_back({key, {1, 1, 1}});
+  }
+  chart.Legend(legend);
 }
 
 void Blocks(const Layout& layout, Chart& chart) {
