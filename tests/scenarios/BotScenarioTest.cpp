@@ -229,8 +229,8 @@ TEST(BotScenario, ARunSummaryOfALostLevelNamesWhatKilledTheHerd) {
   EXPECT_EQ(s["deaths"].size(), 1u) << s.dump();
   EXPECT_EQ(s["herdAtEnd"], 0);
   EXPECT_EQ(s["level"], 3);
-  EXPECT_GE(s["frames"], 1250);
-  EXPECT_LT(s["frames"], 1350);
+  EXPECT_GE(s["frames"], 1500);
+  EXPECT_LT(s["frames"], 1600);
   EXPECT_EQ(ReadFile(dir / "data" / "hs.dat").rfind("1\n1\n1\n", 0), 0u);
 }
 

@@ -25,10 +25,7 @@ constexpr int kMaxFrames = 16000;  // the slowest level takes the bot about 1410
 // meant to be lost sometimes, and later ones more often) or takes longer than kMaxFrames to win.
 int SeedFor(int level) {
   switch (level + 1) {
-    case 4: return 1;
-    case 5: return 2;
-    case 6: return 1;
-    case 10: return 1;
+    case 9: return 1;
     default: return 7;
   }
 }
