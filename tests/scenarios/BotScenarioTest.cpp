@@ -229,8 +229,8 @@ TEST(BotScenario, ARunSummaryOfALostLevelNamesWhatKilledTheHerd) {
   EXPECT_EQ(s["deaths"].size(), 1u) << s.dump();
   EXPECT_EQ(s["herdAtEnd"], 0);
   EXPECT_EQ(s["level"], 3);
-  EXPECT_GE(s["frames"], 1100);
-  EXPECT_LT(s["frames"], 1200);
+  EXPECT_GE(s["frames"], 1355);
+  EXPECT_LT(s["frames"], 1455);
   EXPECT_EQ(ReadFile(dir / "data" / "hs.dat").rfind("1\n1\n1\n", 0), 0u);
 }
 

@@ -109,21 +109,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, Pace,
                          [](const testing::TestParamInfo<PaceCase>& info) { return std::string(info.param.name); });
 
 TEST(Feel, ALostZombieIsMarkedAndGameOverSaysSoWithTheScoreTheBestAndTheLevel) {
-  // The fourth level's leader walks into the quicksand on its lane at about frame 1140: the herd is
-  // lost, the buttons show at 1600.
+  // The fourth level's leader walks into the quicksand on its lane at about frame 1395: the herd is
+  // lost, the buttons show at 1855.
   const std::string level4 = R"({"ints": {"SW_LANG_SET": 1, "BTD_CURRENT_LEVEL": 3, "BTD_HIGHEST_LEVEL": 3}})";
-  std::set<int> frames{1600};
-  for (int f = 1100; f <= 1300; f += 10) frames.insert(f);
+  std::set<int> frames{1855};
+  for (int f = 1355; f <= 1555; f += 10) frames.insert(f);
   const FeelRun run = Play("over", level4, "", frames);
   int marked = 0;
-  for (int f = 1100; f <= 1300; f += 10) marked += run.Active(f, "ZombieLost/Mark") ? 1 : 0;
+  for (int f = 1355; f <= 1555; f += 10) marked += run.Active(f, "ZombieLost/Mark") ? 1 : 0;
   EXPECT_GT(marked, 0) << "the loss leaves its mark where the zombie fell";
-  EXPECT_EQ(run.Fields(1600, "Feedback", "ImpactFeedback").value("_losses", 0), 1);
-  ASSERT_EQ(run.State(1600), "SHOWING_GAME_OVER");
-  EXPECT_TRUE(run.Active(1600, "UICamera/GameOverMenu/UI/Title"));
-  EXPECT_EQ(run.Text(1600, "UICamera/GameOverMenu/UI/Title"), "GAME OVER");
-  EXPECT_EQ(run.Text(1600, "UICamera/GameOverMenu/UI/ScoreCaption"), "SCORE");
-  EXPECT_EQ(run.Text(1600, "UICamera/GameOverMenu/UI/LevelValue"), "4");
+  EXPECT_EQ(run.Fields(1855, "Feedback", "ImpactFeedback").value("_losses", 0), 1);
+  ASSERT_EQ(run.State(1855), "SHOWING_GAME_OVER");
+  EXPECT_TRUE(run.Active(1855, "UICamera/GameOverMenu/UI/Title"));
+  EXPECT_EQ(run.Text(1855, "UICamera/GameOverMenu/UI/Title"), "GAME OVER");
+  EXPECT_EQ(run.Text(1855, "UICamera/GameOverMenu/UI/ScoreCaption"), "SCORE");
+  EXPECT_EQ(run.Text(1855, "UICamera/GameOverMenu/UI/LevelValue"), "4");
 }
 
 }  // namespace

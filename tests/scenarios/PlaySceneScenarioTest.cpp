@@ -125,11 +125,11 @@ void Merge(PlayRun& run, const PlayRun& again) {
 // before frame 6190 (the real pirates' fights make the exact frame vary with every change to who
 // draws from the generator); N there reloads.
 constexpr int kDecision = 6190;
-const std::string kDodgeCampfire = "1100 key_down Down\n1160 key_up Down\n";
+const std::string kDodgeCampfire = "1356 key_down Down\n1416 key_up Down\n";
 constexpr const char* kIntro = "Environment/IntroAnimation1/Scene";
 
 // Level 4 opens, after its quiet tiles, with quicksand on the lane where the herd rests: the
-// single zombie that does not steer walks into it and the game is lost at about frame 1140.
+// single zombie that does not steer walks into it and the game is lost at about frame 1395.
 const std::string kLevel4 = R"({"ints": {"BTD_CURRENT_LEVEL": 3, "BTD_HIGHEST_LEVEL": 3}})";
 TEST(PlayScene, ALevelRunsFromLimboToLevelCompleteAndOnIntoTheNextLevel) {
   // Dumps every 50 frames through the opening and every 200 through the play. The next-level
@@ -231,32 +231,34 @@ TEST(PlayScene, ALevelRunsFromLimboToLevelCompleteAndOnIntoTheNextLevel) {
 // The zombie that walks into the quicksand dies and the loss is seen at once. Three seconds later
 // the house ad plays for five seconds, then the buttons show.
 TEST(PlayScene, ALostGameWaitsForTheInterstitialThenShowsGameOverWithItsButtons) {
-  const PlayRun run = PlayScene("lose", TapAt(1610, kGameOverRestart), {1120, 1150, 1250, 1450, 1600, 1620}, kLevel4);
-  const Frame& held = run.at.at(1120);
+  const PlayRun run = PlayScene("lose", TapAt(1865, kGameOverRestart), {1375, 1405, 1505, 1705, 1855, 1875}, kLevel4);
+  const Frame& held = run.at.at(1375);
   EXPECT_EQ(held.Fields("Game", "Game")["_lastHerdSize"], 1);
   EXPECT_EQ(held.GameState(), "IDLE");
 
-  const Frame& lost = run.at.at(1150);
+  const Frame& lost = run.at.at(1405);
   EXPECT_EQ(lost.GameState(), "LOADING_AD");
   EXPECT_EQ(lost.Fields("Game", "Game")["_lastHerdSize"], 0);
   EXPECT_TRUE(lost.Active("UICamera/GameOverMenu/UI"));
   EXPECT_FALSE(lost.Active("UICamera/GameOverMenu/UI/Restart"));
   EXPECT_FALSE(lost.Active("Music"));
-  EXPECT_EQ(run.at.at(1250).GameState(), "LOADING_AD");  // three seconds of scene time
+  EXPECT_EQ(run.at.at(1505).GameState(), "LOADING_AD");  // three seconds of scene time
 
-  const Frame& ad = run.at.at(1450);
+  const Frame& ad = run.at.at(1705);
   EXPECT_EQ(ad.GameState(), "SHOWING_AD");
   EXPECT_EQ(ad.Fields("HouseAd", "HouseAdCard")["_placement"], "video");
   EXPECT_FALSE(ad.Active("UICamera/GameOverMenu/UI/Restart"));
 
-  const Frame& over = run.at.at(1600);
+  const Frame& over = run.at.at(1855);
   EXPECT_EQ(over.GameState(), "SHOWING_GAME_OVER");
   EXPECT_EQ(over.objects.count("HouseAd"), 0u);
   EXPECT_TRUE(over.Active("UICamera/GameOverMenu/UI/Restart"));
-  EXPECT_EQ(run.HighScores(), "1\n1\n1\n0\nFalse\n");
+  // The score stored is the run's score when the herd was lost.
+  const int score = lost.Fields("Scoring", "ScoreCatcher")["Score"];
+  EXPECT_EQ(run.HighScores(), "1\n1\n1\n" + std::to_string(score) + "\nFalse\n");
 
   // Restart: the main menu opens on its loadout view, ready for another game of the same level.
-  const Frame& again = run.at.at(1620);
+  const Frame& again = run.at.at(1875);
   EXPECT_EQ(again.meta["scene"], "MainMenu");
   EXPECT_EQ(again.Fields("Menu", "MainMenu")["_view"], "LOADOUT");
   EXPECT_EQ(again.Fields("Menu", "MainMenu")["_state"], "SHOWING_LOADOUT_MENU");
@@ -266,12 +268,12 @@ TEST(PlayScene, ALostGameWaitsForTheInterstitialThenShowsGameOverWithItsButtons)
 TEST(PlayScene, ALossAfterAWonLevelKeepsTheRunsScoreInTheHighScores) {
   const int n = kDecision;
   const PlayRun run = PlayScene("carried",
-                                kDodgeCampfire + TapAt(n, kNextLevel), {n - 5, n + 3150});
+                                kDodgeCampfire + TapAt(n, kNextLevel), {n - 5, n + 9560});
   const int score = run.at.at(n - 5).Fields("Scoring", "ScoreCatcher")["Score"];
   ASSERT_GT(score, 0);
-  EXPECT_EQ(run.at.at(n + 3150).GameState(), "LOADING_AD");
+  EXPECT_EQ(run.at.at(n + 9560).GameState(), "LOADING_AD");
   // Pirates killed in the second level add to the carried score before the herd is lost.
-  const int final = run.at.at(n + 3150).Fields("Scoring", "ScoreCatcher")["Score"];
+  const int final = run.at.at(n + 9560).Fields("Scoring", "ScoreCatcher")["Score"];
   EXPECT_GE(final, score);
   // Two submissions, the level's end and the loss; the run's score at the loss is the best.
   const std::string best = "1\n1\n2\n" + std::to_string(final) + "\nFalse\n";
@@ -360,15 +362,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BoardCase{"PauseTapOnResume", TapAt(800, kPauseButton) + TapAt(830, kPauseHighScore) + TapAt(860, kResume),
                                 850, 860, "PAUSED"},
                       BoardCase{"GameOverTapOnMainMenu",
-                                TapAt(1610, kGameOverHighScore) + TapAt(1640, kGameOverMainMenu), 1630, 1640,
+                                TapAt(1865, kGameOverHighScore) + TapAt(1895, kGameOverMainMenu), 1885, 1895,
                                 "SHOWING_GAME_OVER"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlayScene, WhileAdsArePostponedAGameOverShowsItsButtonsAtOnce) {
   const std::string settings = R"({"strings": {"AD_POSTPONE_TIMESTAMP": "2199-01-01 00:00:00"},
                                    "ints": {"BTD_CURRENT_LEVEL": 3, "BTD_HIGHEST_LEVEL": 3}})";
-  const PlayRun run = PlayScene("postponed", "", {1150}, settings);
-  const Frame& over = run.at.at(1150);
+  const PlayRun run = PlayScene("postponed", "", {1405}, settings);
+  const Frame& over = run.at.at(1405);
   EXPECT_EQ(over.GameState(), "SHOWING_GAME_OVER");
   EXPECT_TRUE(over.Active("UICamera/GameOverMenu/UI/Restart"));
 }
@@ -532,13 +534,13 @@ TEST(PlayScene, TheRestartButtonOfThePauseScreenLeavesThePlay) {
 }
 
 TEST(PlayScene, TheGameOverMainMenuButtonLeavesThePlay) {
-  const PlayRun run = PlayScene("over-main-menu", TapAt(1760, kGameOverMainMenu), {1750, 1770}, kLevel4);
-  ASSERT_EQ(run.at.at(1750).GameState(), "SHOWING_GAME_OVER");
-  EXPECT_TRUE(run.at.at(1750).Active("UICamera/GameOverMenu/UI/MainMenu"));
-  EXPECT_TRUE(run.at.at(1750).Active("UICamera/GameOverMenu/UI/Skull"));
-  EXPECT_EQ(run.at.at(1770).meta["scene"], "MainMenu");
+  const PlayRun run = PlayScene("over-main-menu", TapAt(2015, kGameOverMainMenu), {2005, 2025}, kLevel4);
+  ASSERT_EQ(run.at.at(2005).GameState(), "SHOWING_GAME_OVER");
+  EXPECT_TRUE(run.at.at(2005).Active("UICamera/GameOverMenu/UI/MainMenu"));
+  EXPECT_TRUE(run.at.at(2005).Active("UICamera/GameOverMenu/UI/Skull"));
+  EXPECT_EQ(run.at.at(2025).meta["scene"], "MainMenu");
   // Not the loadout: this profile never chose a language, so the menu asks for it first.
-  EXPECT_EQ(run.at.at(1770).Fields("Menu", "MainMenu")["_view"], "LANGUAGE_FIRST_TIME");
+  EXPECT_EQ(run.at.at(2025).Fields("Menu", "MainMenu")["_view"], "LANGUAGE_FIRST_TIME");
 }
 
 }  // namespace

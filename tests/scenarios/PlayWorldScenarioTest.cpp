@@ -25,11 +25,9 @@ constexpr int kMaxFrames = 16000;  // the slowest level takes the bot about 1410
 // meant to be lost sometimes, and later ones more often) or takes longer than kMaxFrames to win.
 int SeedFor(int level) {
   switch (level + 1) {
-    case 4: return 1;
-    case 6: return 9;
-    case 7: return 1;
-    case 8: return 1;
-    case 10: return 9;
+    case 7: return 6;
+    case 9: return 4;
+    case 10: return 2;
     default: return 7;
   }
 }

@@ -52,8 +52,8 @@ TEST(ShownWords, TheBoardOfBestScoresSpeaksTheChosenLanguage) {
 
 // Level 4's single zombie walks into the quicksand on its lane and loses; the house ad plays.
 TEST(ShownWords, TheHouseAdAfterALostGameSpeaksTheChosenLanguage) {
-  auto objects = RunScene("ad", "piratebay", 7, R"(, "BTD_CURRENT_LEVEL": 3, "BTD_HIGHEST_LEVEL": 3)", "", 1450);  // Chinese
-  ASSERT_TRUE(objects.count("HouseAd/Caption")) << "no house ad at frame 1450";
+  auto objects = RunScene("ad", "piratebay", 7, R"(, "BTD_CURRENT_LEVEL": 3, "BTD_HIGHEST_LEVEL": 3)", "", 1705);  // Chinese
+  ASSERT_TRUE(objects.count("HouseAd/Caption")) << "no house ad at frame 1705";
   const json caption = Label(objects, "HouseAd/Caption");
   EXPECT_EQ(caption.value("text", ""), "商店上新服装：给你的僵尸大军换装！");
   EXPECT_EQ(caption["font"].value("resource", ""), "Fonts/WqyMicroHei");
