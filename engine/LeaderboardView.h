@@ -26,9 +26,9 @@ struct LeaderboardWords {
 
 // Sprite resources the board is drawn with; each may be empty (that part is then not drawn).
 struct LeaderboardLook {
-  std::string backing;  // a plain sprite: stretched dark over the whole screen, and the rows' stripes
+  std::string backing;  // a plain sprite, stretched dark over the whole screen
   std::string panel;    // stretched behind the rows, tinted dark
-  std::string plate;    // stretched behind the title, drawn light
+  std::string plate;    // stretched behind the title, drawn light, and faint behind every other row
 };
 
 // Draws the board into an opened overlay (before its Adopt()).

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/DurableFile.h"
@@ -341,6 +342,14 @@ TEST_P(BoardFit, AFullBoardStaysInTheView) {
     for (const engine::SceneObject* child : object.Children()) check(*child, path + "/" + child->Name());
   };
   check(*screen, "LeaderboardScreen");
+  // However long the words, the title stays on its plate and the hint on the panel.
+  const auto bounds = [&](const char* path) {
+    return world.FindObject(std::string("LeaderboardScreen/Board/") + path)->GetComponent<engine::Drawable>()->WorldBounds();
+  };
+  for (const auto& [inner, outer] : {std::pair{"Title", "TitlePlate"}, std::pair{"Close", "Panel"}}) {
+    EXPECT_GE(bounds(inner).min.x, bounds(outer).min.x) << inner;
+    EXPECT_LE(bounds(inner).max.x, bounds(outer).max.x) << inner;
+  }
   EXPECT_GE(drawn, 2 * engine::LocalGameServices::kKeptScores + 4);  // the rows, the panel, the plate, two lines
   ASSERT_EQ(scoreEnds.size(), static_cast<std::size_t>(engine::LocalGameServices::kKeptScores));
   for (float end : scoreEnds) EXPECT_NEAR(end, scoreEnds.front(), 1e-3f);
