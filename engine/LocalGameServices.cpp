@@ -11,15 +11,10 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Overlay.h"
-#include "engine/Resources.h"
 #include "engine/ServiceCompletions.h"
 #include "engine/SettingsStore.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Font.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextLabel.h"
 
 namespace engine {
 
@@ -155,35 +150,15 @@ void LocalGameServices::ShowLeaderboard() {
   if (words.title.empty()) words.title = english.title;
   if (words.empty.empty()) words.empty = english.empty;
   if (words.close.empty()) words.close = english.close;
-  std::string text = words.title + "\n\n";
+  if (words.font.empty()) words.font = _font;
   const std::string board = _lastBoard.empty() && !_boards.empty() ? _boards.begin()->first : _lastBoard;
   const auto& scores = Board(board);
-  for (std::size_t i = 0; i < scores.size(); ++i) text += std::to_string(i + 1) + ".  " + std::to_string(scores[i]) + "\n";
-  if (scores.empty()) text += words.empty + "\n";
-  text += "\n" + words.close;
   // The board is an overlay: above every screen of the scene, holding the input while shown.
   Overlay* overlay = Overlay::Open("LeaderboardScreen");
   if (!overlay) return;
-  SceneObject* screen = &overlay->Object();
-  SceneObject* list = CreateObject("List", screen);
-  list->SetLocalPosition({0, 0, Overlay::kDepth});
-  auto* label = list->AddComponent<TextLabel>();
-  label->SetText(text);
-  label->SetCharacterSize(0.4f);
-  label->SetAnchor(TextLabel::Anchor::MiddleCenter);
-  label->SetAlignment(TextLabel::Alignment::Center);
-  label->SetSortingOrder(210);
-  if (const std::string& font = words.font.empty() ? _font : words.font; !font.empty())
-    label->SetFont(Resources::Load<Font>(font));
-  SceneObject* backing = CreateObject("Backing", screen);
-  backing->SetLocalPosition({0, 0, Overlay::kDepth});
-  backing->SetLocalScale({4 * overlay->HalfWidth(), 4 * Overlay::kHalfHeight, 1});
-  auto* back = backing->AddComponent<SpriteRenderer>();
-  if (!_backing.empty()) back->SetSprite(Resources::Load<Sprite>(_backing));
-  back->SetColor({0.08f, 0.1f, 0.16f, 0.94f});
-  back->SetSortingOrder(209);
+  DrawLeaderboard(*overlay, words, _look, scores);
   overlay->Adopt();
-  screen->AddComponent<LeaderboardScreen>();
+  overlay->Object().AddComponent<LeaderboardScreen>();
 }
 
 void LeaderboardScreen::OnFrame() {

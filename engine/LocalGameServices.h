@@ -13,26 +13,21 @@
 
 #include "engine/Component.h"
 #include "engine/GameServicesClient.h"
+#include "engine/LeaderboardView.h"
 #include "engine/Reflection.h"
 
 namespace engine {
-
-// The board's words in the language in effect, asked for each time it opens; an empty one keeps
-// the English.
-struct LeaderboardWords {
-  std::string title = "Best scores";
-  std::string empty = "No scores yet";
-  std::string close = "Esc, B or tap: close";
-  std::string font;  // font resource that has the language's letters
-};
 
 class LocalGameServices : public GameServicesClient {
  public:
   static constexpr int kKeptScores = 10;
   // The folder of the profile; empty: the settings store's folder at first use.
-  // font and backing (a sprite stretched dark behind the list) are resources; either may be empty.
+  // font and backing (a sprite stretched dark over the screen behind the board) are resources;
+  // either may be empty.
   explicit LocalGameServices(std::string font, std::filesystem::path folder = {}, std::string backing = {})
-      : _font(std::move(font)), _backing(std::move(backing)), _folder(std::move(folder)) {}
+      : _font(std::move(font)), _folder(std::move(folder)) {
+    _look.backing = std::move(backing);
+  }
 
   bool IsSignedIn() const override;
   void SignIn(Completion done) override;
@@ -41,6 +36,11 @@ class LocalGameServices : public GameServicesClient {
 
   const std::vector<std::int64_t>& Board(const std::string& boardId) const;
   void SetWords(std::function<LeaderboardWords()> words) { _words = std::move(words); }
+  // The panel and plate sprites the board is drawn with; the backing given at construction stays.
+  void SetLook(std::string panel, std::string plate) {
+    _look.panel = std::move(panel);
+    _look.plate = std::move(plate);
+  }
 
  private:
   std::filesystem::path File() const;
@@ -48,7 +48,7 @@ class LocalGameServices : public GameServicesClient {
   void Save() const;
 
   std::string _font;
-  std::string _backing;
+  LeaderboardLook _look;
   std::function<LeaderboardWords()> _words;
   std::filesystem::path _folder;
   mutable bool _loaded = false;

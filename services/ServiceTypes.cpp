@@ -27,6 +27,8 @@ std::string FontOf(Texts::TEXTS text) {
 
 const char* kFont = "Fonts/DejaVuSans-Bold";
 const char* kBacking = "Sprites/Shapes/Square";
+// The front end's panel, stretched dark behind the board's rows and light behind its title.
+const char* kPanel = "Sprites/UI/Panel";
 
 // Our own ads: the skins and the power-ups the game offers.
 engine::HouseAdsSettings HouseAds() {
@@ -60,6 +62,7 @@ void RegisterServiceTypes() {
   registry.Register<engine::Overlay>("Overlay");
   engine::Ads::SetClient(std::make_unique<engine::HouseAdsClient>(HouseAds()));
   auto services = std::make_unique<engine::LocalGameServices>(kFont, std::filesystem::path(), kBacking);
+  services->SetLook(kPanel, kPanel);
   services->SetWords([] {
     engine::LeaderboardWords words;
     words.title = Texts::Get(Texts::TEXTS::SCORES_TITLE);

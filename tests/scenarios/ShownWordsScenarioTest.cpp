@@ -8,6 +8,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 
 #include "tests/support/GameRun.h"
 
@@ -45,9 +46,14 @@ json Label(std::map<std::string, json>& objects, const std::string& path) {
 
 TEST(ShownWords, TheBoardOfBestScoresSpeaksTheChosenLanguage) {
   auto objects = RunScene("board", "MainMenu", 3, "", MenuTap(20, 2.96f, -0.45f), 40);  // French; SCORES
-  const json board = Label(objects, "LeaderboardScreen/List");
-  EXPECT_EQ(board.value("text", ""), "Meilleurs scores\n\nPas encore de score\n\nÉchap, B ou touche : fermer");
-  EXPECT_EQ(board["font"].value("resource", ""), "Fonts/DejaVuSans-Bold");
+  const std::pair<const char*, const char*> lines[] = {{"Title", "Meilleurs scores"},
+                                                        {"Empty", "Pas encore de score"},
+                                                        {"Close", "Échap, B ou touche : fermer"}};
+  for (const auto& [name, text] : lines) {
+    const json label = Label(objects, std::string("LeaderboardScreen/Board/") + name);
+    EXPECT_EQ(label.value("text", ""), text) << name;
+    EXPECT_EQ(label["font"].value("resource", ""), "Fonts/DejaVuSans-Bold") << name;
+  }
 }
 
 // Level 4's single zombie walks into the quicksand on its lane and loses; the house ad plays.

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/DurableFile.h"
@@ -16,7 +18,10 @@
 #include "engine/ServiceCompletions.h"
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
+#include "engine/Overlay.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/TextLabel.h"
 #include "services/Authenticate.h"
 #include "tests/support/GameWorldTest.h"
 
@@ -244,16 +249,39 @@ TEST_F(LocalProfile, ABadOrMissingProfileIsRestoredFromItsBackupAndWrittenBack) 
   }
 }
 
+// The board's words as a player reads them, top to bottom: the title, each row's rank and score,
+// the line for an empty board, the closing hint.
+std::vector<std::string> BoardLines(engine::World& world) {
+  std::vector<std::string> lines;
+  const auto text = [&](const std::string& path) {
+    const engine::SceneObject* object = world.FindObject("LeaderboardScreen/Board/" + path);
+    return object ? object->GetComponent<engine::TextLabel>()->Text() : std::string();
+  };
+  lines.push_back(text("Title"));
+  if (const engine::SceneObject* list = world.FindObject("LeaderboardScreen/Board/List"))
+    for (const engine::SceneObject* row : list->Children())
+      lines.push_back(text("List/" + row->Name() + "/Rank") + " " + text("List/" + row->Name() + "/Score"));
+  if (world.FindObject("LeaderboardScreen/Board/Empty")) lines.push_back(text("Empty"));
+  lines.push_back(text("Close"));
+  return lines;
+}
+
 TEST_F(LocalProfile, TheBoardScreenListsTheBestScoresInTheLanguageInEffect) {
   world.CreateObject("Camera")->AddComponent<engine::Camera>();
   engine::LocalGameServices services("", folder);
-  services.SignIn({});
-  services.ReportScore("board", 900, {});
-  services.ReportScore("board", 450, {});
   services.ShowLeaderboard();
-  engine::SceneObject* list = world.FindObject("LeaderboardScreen/List");
-  ASSERT_NE(list, nullptr);
-  EXPECT_EQ(list->GetComponent<engine::TextLabel>()->Text(), "Best scores\n\n1.  900\n2.  450\n\nEsc, B or tap: close");
+  EXPECT_EQ(BoardLines(world), (std::vector<std::string>{"Best scores", "No scores yet", "Esc, B or tap: close"}));
+  engine::Input::BeginFrame();
+  engine::Input::Apply({engine::InputEvent::Kind::KeyDown, {}, engine::Key::Escape});
+  world.RunFrame(0.02f);
+  ASSERT_EQ(world.FindObject("LeaderboardScreen"), nullptr);
+  engine::Input::Reset();
+
+  services.SignIn({});
+  services.ReportScore("board", 450, {});
+  services.ReportScore("board", 900, {});
+  services.ShowLeaderboard();
+  EXPECT_EQ(BoardLines(world), (std::vector<std::string>{"Best scores", "1. 900", "2. 450", "Esc, B or tap: close"}));
   engine::Input::BeginFrame();
   engine::Input::Apply({engine::InputEvent::Kind::KeyDown, {}, engine::Key::Escape});
   world.RunFrame(0.02f);
@@ -263,11 +291,78 @@ TEST_F(LocalProfile, TheBoardScreenListsTheBestScoresInTheLanguageInEffect) {
   // In another language the board speaks its words; the scores stay as they are.
   services.SetWords([] { return engine::LeaderboardWords{"Meilleurs scores", "Pas encore de score", "Échap : fermer", ""}; });
   services.ShowLeaderboard();
-  list = world.FindObject("LeaderboardScreen/List");
-  ASSERT_NE(list, nullptr);
-  EXPECT_EQ(list->GetComponent<engine::TextLabel>()->Text(), "Meilleurs scores\n\n1.  900\n2.  450\n\nÉchap : fermer");
+  EXPECT_EQ(BoardLines(world), (std::vector<std::string>{"Meilleurs scores", "1. 900", "2. 450", "Échap : fermer"}));
   engine::Input::Reset();
 }
+
+struct FitCase {
+  const char* name;
+  int width, height;
+  const char* title;
+};
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
+
+class BoardFit : public LocalProfile, public ::testing::WithParamInterface<FitCase> {};
+
+// A full board (ten rows) with a long title stays inside the overlay's view on a wide screen, a
+// phone held sideways, an old 4:3 screen and a phone held upright: no row, word or panel edge is
+// cut off, and the scores' right ends line up in one column.
+TEST_P(BoardFit, AFullBoardStaysInTheView) {
+  const FitCase& c = GetParam();
+  engine::Screen::SetSize(c.width, c.height);
+  world.CreateObject("Camera")->AddComponent<engine::Camera>();
+  engine::LocalGameServices services("", folder, "Sprites/Shapes/Square");
+  services.SetLook("Sprites/UI/Panel", "Sprites/UI/Panel");
+  services.SetWords([&c] { return engine::LeaderboardWords{c.title, "", "", ""}; });
+  services.SignIn({});
+  for (int score = 1; score <= engine::LocalGameServices::kKeptScores; ++score)
+    services.ReportScore("board", score * 1234567, {});
+  services.ShowLeaderboard();
+  engine::SceneObject* screen = world.FindObject("LeaderboardScreen");
+  ASSERT_NE(screen, nullptr);
+  ASSERT_NE(world.FindObject("LeaderboardScreen/Board/Panel"), nullptr);
+  ASSERT_NE(world.FindObject("LeaderboardScreen/Board/TitlePlate"), nullptr);
+  const engine::Overlay* overlay = screen->GetComponent<engine::Overlay>();
+  const engine::Vec3 centre = screen->Position();
+  const float halfWidth = overlay->HalfWidth(), halfHeight = engine::Overlay::kHalfHeight;
+  std::vector<float> scoreEnds;
+  int drawn = 0;
+  const std::function<void(const engine::SceneObject&, const std::string&)> check = [&](const engine::SceneObject& object,
+                                                                                        const std::string& path) {
+    for (const engine::Drawable* drawable : object.GetComponents<engine::Drawable>()) {
+      if (path == "LeaderboardScreen/Backing") continue;  // the dim reaches past the view on purpose
+      const engine::Drawable::Bounds box = drawable->WorldBounds();
+      EXPECT_GE(box.min.x, centre.x - halfWidth) << path;
+      EXPECT_LE(box.max.x, centre.x + halfWidth) << path;
+      EXPECT_GE(box.min.y, centre.y - halfHeight) << path;
+      EXPECT_LE(box.max.y, centre.y + halfHeight) << path;
+      if (object.Name() == "Score") scoreEnds.push_back(box.max.x);
+      ++drawn;
+    }
+    for (const engine::SceneObject* child : object.Children()) check(*child, path + "/" + child->Name());
+  };
+  check(*screen, "LeaderboardScreen");
+  // However long the words, the title stays on its plate and the hint on the panel.
+  const auto bounds = [&](const char* path) {
+    return world.FindObject(std::string("LeaderboardScreen/Board/") + path)->GetComponent<engine::Drawable>()->WorldBounds();
+  };
+  for (const auto& [inner, outer] : {std::pair{"Title", "TitlePlate"}, std::pair{"Close", "Panel"}}) {
+    EXPECT_GE(bounds(inner).min.x, bounds(outer).min.x) << inner;
+    EXPECT_LE(bounds(inner).max.x, bounds(outer).max.x) << inner;
+  }
+  EXPECT_GE(drawn, 2 * engine::LocalGameServices::kKeptScores + 4);  // the rows, the panel, the plate, two lines
+  ASSERT_EQ(scoreEnds.size(), static_cast<std::size_t>(engine::LocalGameServices::kKeptScores));
+  for (float end : scoreEnds) EXPECT_NEAR(end, scoreEnds.front(), 1e-3f);
+  engine::Input::Reset();
+  engine::Screen::Reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BoardFit,
+                         ::testing::Values(FitCase{"Wide", 960, 540, "Best scores"},
+                                           FitCase{"PhoneSideways", 844, 390, "Лучшие результаты за всё время"},
+                                           FitCase{"FourByThree", 800, 600, "Meilleurs scores de tous les temps"},
+                                           FitCase{"PhoneUpright", 390, 844, "Лучшие результаты за всё время"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct CloseCase {
   const char* name;
