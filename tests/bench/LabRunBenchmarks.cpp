@@ -1,70 +1,56 @@
-// One run of the balance lab, whole: the headless game plays one level with the strong bot,
-// seed 1, from the start of the play scene until the level is won or lost (or the lab's cap of
-// 30000 frames), and writes its run summary, as each of the lab's runs does in its own process.
-// Time per run, per level; the frames played and whether the level was won are counters.
+// One run of the balance lab, whole, per level: the lab's runner starts the game built beside it
+// as its own headless process, the strong bot plays the level with seed 1 until it is won or
+// lost (or the lab's cap of 30000 frames), and the run summary is read back, exactly as each of
+// a study's runs. Wall time per run; `cpuMs` is the game process's processor time per run (what
+// the lab's runs per core-minute count), `playSeconds` the game time played, `won` 1 or 0.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
-#include "engine/App.h"
-#include "engine/Platform.h"
+#include "tools/lab/LabRunner.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-nlohmann::json ReadJson(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return nlohmann::json::parse(text.str(), nullptr, false);
+double ChildrenCpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 void BM_LabRun(benchmark::State& state) {
-  const int level = static_cast<int>(state.range(0));
-  const fs::path folder = fs::temp_directory_path() / ("bonetide-bench-lab-" + std::to_string(getpid()));
-  engine::AppOptions options;
-  options.headless = true;
-  options.scene = "piratebay";
-  options.bot = true;
-  options.botProfile = "strong";
-  options.seed = 1;
-  options.seedGiven = true;
-  options.frames = 30000;
-  options.dataDir = (folder / "data").string();
-  options.runSummaryFile = (folder / "summary.json").string();
-  nlohmann::json summary;
+  lab::RunnerOptions options;
+  options.game = BT_BENCH_GAME;
+  options.work = (fs::temp_directory_path() / ("bonetide-bench-lab-" + std::to_string(getpid()))).string();
+  options.jobs = 1;
+  const lab::Job job{static_cast<int>(state.range(0)) - 1, 1, "strong"};
+  lab::Finished last;
+  const double cpuBefore = ChildrenCpuMs();
   for (auto _ : state) {
-    state.PauseTiming();
-    std::error_code ec;
-    fs::remove_all(folder, ec);
-    fs::create_directories(folder / "data", ec);
-    // The level played is the one the settings store names as current, as the lab sets it.
-    std::ofstream(folder / "data" / "settings.json")
-        << nlohmann::json{{"ints", {{"BTD_CURRENT_LEVEL", level - 1}}}}.dump() << "\n";
-    state.ResumeTiming();
-    if (engine::App::Run(options) != 0) {
-      state.SkipWithError("the run failed");
+    auto finished = lab::RunAll({job}, options, nullptr);
+    if (finished.size() != 1 || !finished.front().result) {
+      state.SkipWithError(finished.empty() ? "no run" : finished.front().error.c_str());
       break;
     }
-    state.PauseTiming();
-    summary = ReadJson(folder / "summary.json");
-    state.ResumeTiming();
+    last = finished.front();
   }
+  const double cpuMs = ChildrenCpuMs() - cpuBefore;
   std::error_code ec;
-  fs::remove_all(folder, ec);
-  if (!summary.is_object()) {
-    state.SkipWithError("no run summary");
-    return;
-  }
-  state.counters["won"] = summary.value("result", std::string()) == "won" ? 1 : 0;
-  state.counters["frames"] = summary.value("frames", 0.0);
-  state.counters["playSeconds"] = summary.value("playSeconds", 0.0);
+  fs::remove_all(options.work, ec);
+  if (!last.result) return;
+  state.counters["cpuMs"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
+  state.counters["playSeconds"] = last.result->playSeconds;
+  state.counters["won"] = last.result->Won() ? 1 : 0;
 }
-BENCHMARK(BM_LabRun)->ArgName("level")->DenseRange(1, 10)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LabRun)
+    ->ArgName("level")
+    ->DenseRange(1, 10)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
