@@ -330,9 +330,14 @@ void BM_PlaySceneBusy(benchmark::State& state) {
     world.RunFrame(0.02f);
   }
   // The herd as found every 25 frames, before the lost zombies are replaced.
-  state.counters["herdMean"] = herdSamples ? herdSum / herdSamples : player->HerdSize();
+  if (herdSamples == 0) {  // too few frames for a sample: the herd as it is now
+    herdLow = herdHigh = player->HerdSize();
+    herdSum = herdLow;
+    herdSamples = 1;
+  }
+  state.counters["herdMean"] = herdSum / herdSamples;
   state.counters["herdLow"] = herdLow;
-  state.counters["herdHigh"] = herdSamples ? herdHigh : player->HerdSize();
+  state.counters["herdHigh"] = herdHigh;
   state.counters["pirates"] = CountRoots(world, "Pirate");
   state.counters["projectiles"] = projectiles;  // the most in flight at once
   state.counters["objects"] = static_cast<double>(world.Roots().size());
