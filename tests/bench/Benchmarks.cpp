@@ -232,8 +232,8 @@ int CountRoots(const engine::World& world, const std::string& name) {
 }
 
 // The play scene at its busiest: once the intro is over, a herd held at range(0) zombies fights
-// a crowd kept at range(1) pirates or more (sword fighters, gunners and bombers from a spawn
-// point at the left of the beach), with bullets and bombs flying, the beach's tiles
+// a crowd topped up to range(1) pirates every 25 frames (sword fighters, gunners and bombers
+// from a spawn point at the left of the beach; the herd kills some in between), with bullets and bombs flying, the beach's tiles
 // scrolling and every effect pool in use. The game controller is stopped at the start of play
 // so that the level never ends; the world goes on. Time per simulated frame of 0.02 s.
 void BM_PlaySceneBusy(benchmark::State& state) {
@@ -314,9 +314,10 @@ void BM_PlaySceneBusy(benchmark::State& state) {
     if (frame % 5 == 0) effects(frame);
   }
   int frame = 0, projectiles = 0, herdSamples = 0, herdLow = herd, herdHigh = 0;
-  double herdSum = 0;
+  double herdSum = 0, pirateSum = 0;
   for (auto _ : state) {
     if (++frame % 25 == 0) {
+      pirateSum += CountRoots(world, "Pirate");
       const int size = player->HerdSize();
       herdSum += size;
       ++herdSamples;
@@ -330,15 +331,17 @@ void BM_PlaySceneBusy(benchmark::State& state) {
     world.RunFrame(0.02f);
   }
   // The herd as found every 25 frames, before the lost zombies are replaced.
-  if (herdSamples == 0) {  // too few frames for a sample: the herd as it is now
+  if (herdSamples == 0) {  // too few frames for a sample: the herd and crowd as they are now
     herdLow = herdHigh = player->HerdSize();
     herdSum = herdLow;
+    pirateSum = CountRoots(world, "Pirate");
     herdSamples = 1;
   }
   state.counters["herdMean"] = herdSum / herdSamples;
   state.counters["herdLow"] = herdLow;
   state.counters["herdHigh"] = herdHigh;
   state.counters["pirates"] = CountRoots(world, "Pirate");
+  state.counters["piratesMean"] = pirateSum / herdSamples;  // found every 25 frames, before the top-up
   state.counters["projectiles"] = projectiles;  // the most in flight at once
   state.counters["objects"] = static_cast<double>(world.Roots().size());
   if (auto* physics = world.GetSystem<engine::Physics2DSystem>())
