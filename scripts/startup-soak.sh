@@ -61,7 +61,7 @@ one_start() {
     after=$(awk '{print $14 + $15}' "/proc/$pid/stat" 2>/dev/null || echo 0)
     awk -v t="$((after - before))" -v hz="$hz" 'BEGIN { printf "%.0f %% of a core over 1 s\n", t / hz * 100 }' \
       >"$stuck/cpu.txt"
-    ls /proc/"$pid"/task 2>/dev/null | wc -l | sed 's/$/ threads/' >>"$stuck/cpu.txt"
+    echo "$(find "/proc/$pid/task" -mindepth 1 -maxdepth 1 2>/dev/null | wc -l) threads" >>"$stuck/cpu.txt"
     gdb -p "$pid" -batch -ex "thread apply all bt" >"$stuck/stacks.txt" 2>&1 || true
     cp "$dir/log.txt" "$stuck/" 2>/dev/null || true
   fi
@@ -107,4 +107,5 @@ awk -v limit="$limit" '
 awk '$2 == "menu" { print $3 }' "$out/results.txt" | sort -g | awk '
   { t[NR] = $1 }
   END { if (NR) printf "time to the menu: median %.2f s, slowest %.2f s\n", t[int((NR + 1) / 2)], t[NR] }'
-ls -d "$out"/stuck-* 2>/dev/null | sed 's/^/stacks: /' || true
+for stuck in "$out"/stuck-*; do [ -d "$stuck" ] && echo "stacks: $stuck"; done
+true
