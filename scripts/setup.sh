@@ -9,7 +9,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   libvorbis-dev sox
-  xvfb xauth desktop-file-utils appstream gettext
+  xvfb xauth desktop-file-utils appstream gettext gdb
 )
 
 missing=()

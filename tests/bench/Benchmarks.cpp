@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Reflection.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -27,6 +29,7 @@
 #include "game/Game.h"
 #include "herd/Cell.h"
 #include "herd/GameLayers.h"
+#include "herd/Herd.h"
 #include "herd/Player.h"
 #include "world/EffectManager.h"
 #include "world/PirateSpawnPoint.h"
@@ -228,9 +231,9 @@ int CountRoots(const engine::World& world, const std::string& name) {
   return n;
 }
 
-// The play scene at its busiest: once the intro is over, a herd of range(0) zombies fights
-// a crowd kept at range(1) pirates or more (sword fighters, gunners and bombers from a spawn
-// point at the left of the beach), with bullets and bombs flying, the beach's tiles
+// The play scene at its busiest: once the intro is over, a herd held at range(0) zombies fights
+// a crowd topped up to range(1) pirates every 25 frames (sword fighters, gunners and bombers
+// from a spawn point at the left of the beach; the herd kills some in between), with bullets and bombs flying, the beach's tiles
 // scrolling and every effect pool in use. The game controller is stopped at the start of play
 // so that the level never ends; the world goes on. Time per simulated frame of 0.02 s.
 void BM_PlaySceneBusy(benchmark::State& state) {
@@ -255,12 +258,29 @@ void BM_PlaySceneBusy(benchmark::State& state) {
     return;
   }
   gameHolder->SetActive(false);
+  // The herd holds range(0) zombies: its slots are capped there, so the pirates it kills stay
+  // corpses once it is full, and every 25 frames the zombies it lost are replaced.
   const int herd = static_cast<int>(state.range(0));
-  while (player->HerdSize() < herd) {
-    const int before = player->HerdSize();
-    player->IncreaseHerd();
-    if (player->HerdSize() == before) break;
+  auto* formation = playerObject->GetComponent<Herd>();
+  const engine::TypeInfo* herdType = engine::TypeRegistry::Instance().Find("Herd");
+  if (!formation || !herdType) {
+    state.SkipWithError("no herd");
+    return;
   }
+  engine::ReadContext capContext("BM_PlaySceneBusy");
+  engine::ReadComponentFields(*herdType, *formation, engine::Json{{"_maxNodes", herd}}, capContext);
+  if (capContext.Failed()) {
+    state.SkipWithError(capContext.Errors().front().c_str());
+    return;
+  }
+  auto holdHerd = [&] {
+    while (player->HerdSize() < herd) {
+      const int before = player->HerdSize();
+      player->IncreaseHerd();
+      if (player->HerdSize() == before) break;
+    }
+  };
+  holdHerd();
   // The whole beach in view lets the pirates attack, charge and shoot, as a hazard tile's
   // unblocking zone does where it lies.
   engine::SceneObject* zone = world.CreateObject("BenchAttackZone");
@@ -293,24 +313,49 @@ void BM_PlaySceneBusy(benchmark::State& state) {
     world.RunFrame(0.02f);
     if (frame % 5 == 0) effects(frame);
   }
-  int frame = 0, projectiles = 0;
+  int frame = 0, projectiles = 0, herdSamples = 0, herdLow = herd, herdHigh = 0;
+  double herdSum = 0, pirateSum = 0;
   for (auto _ : state) {
     if (++frame % 25 == 0) {
+      pirateSum += CountRoots(world, "Pirate");
+      const int size = player->HerdSize();
+      herdSum += size;
+      ++herdSamples;
+      herdLow = std::min(herdLow, size);
+      herdHigh = std::max(herdHigh, size);
+      holdHerd();
       topUp();
       projectiles = std::max(projectiles, CountRoots(world, "Bullet") + CountRoots(world, "Bomb"));
     }
     if (frame % 5 == 0) effects(frame);
     world.RunFrame(0.02f);
   }
-  state.counters["herd"] = player->HerdSize();
+  // The herd as found every 25 frames, before the lost zombies are replaced.
+  if (herdSamples == 0) {  // too few frames for a sample: the herd and crowd as they are now
+    herdLow = herdHigh = player->HerdSize();
+    herdSum = herdLow;
+    pirateSum = CountRoots(world, "Pirate");
+    herdSamples = 1;
+  }
+  state.counters["herdMean"] = herdSum / herdSamples;
+  state.counters["herdLow"] = herdLow;
+  state.counters["herdHigh"] = herdHigh;
   state.counters["pirates"] = CountRoots(world, "Pirate");
+  state.counters["piratesMean"] = pirateSum / herdSamples;  // found every 25 frames, before the top-up
   state.counters["projectiles"] = projectiles;  // the most in flight at once
   state.counters["objects"] = static_cast<double>(world.Roots().size());
   if (auto* physics = world.GetSystem<engine::Physics2DSystem>())
     state.counters["pairs2D"] = static_cast<double>(physics->PairCount());
   state.counters["peakMB"] = PeakMegabytes();
 }
-BENCHMARK(BM_PlaySceneBusy)->ArgNames({"herd", "pirates"})->Args({30, 24})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlaySceneBusy)
+    ->ArgNames({"herd", "pirates"})
+    ->Args({30, 0})
+    ->Args({30, 24})
+    ->Args({30, 45})
+    ->Args({30, 82})
+    ->Args({12, 24})
+    ->Unit(benchmark::kMicrosecond);
 
 // What a promotion picture at the largest allowed size costs: decoding it whole (as the menu's
 // frame once did) and decoding it kept at the panel's size (as the worker thread now does), with
