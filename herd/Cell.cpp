@@ -197,7 +197,13 @@ void Cell::OnCellEnter(engine::SceneObject* other) { HitBySomething(other); }
 
 void Cell::OnCellStay(engine::SceneObject* other) {
   HitBySomething(other);
-  if (other && other->Layer() == GameLayers::FIRE) Burn();
+  if (other && CatchesFireFrom(other->Layer())) Burn();
+}
+
+// Every fire sets a flammable cell alight, but the flames a burning zombie carries burn only the
+// herd's enemies: a torch at the head of the herd must not set the formation behind it alight.
+bool Cell::CatchesFireFrom(int layer) const {
+  return layer == GameLayers::FIRE || (layer == GameLayers::HERD_FIRE && Group == 2);
 }
 
 void Cell::HitBySomething(engine::SceneObject* other) {

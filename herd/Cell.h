@@ -108,6 +108,8 @@ class Cell : public Orvane::CellEngine::CellBase {
   // 2D triggers through OnOverlapStay2D. They only record flags for the next update.
   void OnCellEnter(engine::SceneObject* other);
   void OnCellStay(engine::SceneObject* other);
+  // Whether a continuing touch of a volume on this layer sets the cell alight.
+  bool CatchesFireFrom(int layer) const;
   void HitBySomething(engine::SceneObject* other);
   void SetEnteringCell(engine::SceneObject* other);
   void OnOverlapStay2D(engine::Collider2D& other) override;

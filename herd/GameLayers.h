@@ -20,16 +20,17 @@ struct GameLayers {
   static constexpr int CLAW = 21;             // zombie claw hit volumes
   static constexpr int WATER = 23;            // enemies swim in it
   static constexpr int ATTACK_UNBLOCK = 26;   // lets enemies attack and charge
-  static constexpr int FIRE = 28;
+  static constexpr int HERD_FIRE = 27;        // a burning zombie's flames: set enemy cells alight, never the herd
+  static constexpr int FIRE = 28;             // sets every flammable cell alight
   static constexpr int ENEMY_REMOVAL_ZONE = 29;  // removes enemy cells of group 2
 
-  static constexpr std::array<int, 15> Named = {DEFAULT,     ENEMY,          ATTACK_DRIVE, HERD_FOLLOWER, HERD_LEADER,
+  static constexpr std::array<int, 16> Named = {DEFAULT,     ENEMY,          ATTACK_DRIVE, HERD_FOLLOWER, HERD_LEADER,
                                                 SWORD,       PROJECTILE,     ENEMY_DETECTOR, DEADLY_ZONE,
                                                 REMOVAL_ZONE, CLAW,          WATER,          ATTACK_UNBLOCK,
-                                                FIRE,        ENEMY_REMOVAL_ZONE};
+                                                HERD_FIRE,   FIRE,           ENEMY_REMOVAL_ZONE};
 
   // The pairs of named layers (other than DEFAULT) whose 2D colliders meet, each with what
-  // acts on it. Swords, claws, enemy detectors and fire work through trigger volumes only.
+  // acts on it. Swords, claws, enemy detectors and both fires work through trigger volumes only.
   static constexpr std::array<std::pair<int, int>, 18> Meets2D = {{
       {ENEMY, ATTACK_DRIVE},                 // the drive chases and attacks the enemy
       {REMOVAL_ZONE, ATTACK_DRIVE},          // the drive removes its zombie

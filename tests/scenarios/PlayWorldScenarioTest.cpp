@@ -26,6 +26,7 @@ constexpr int kMaxFrames = 16000;  // the slowest level takes the bot about 1410
 int SeedFor(int level) {
   switch (level + 1) {
     case 7: return 6;
+    case 8: return 6;
     case 9: return 4;
     case 10: return 2;
     default: return 7;
