@@ -30,17 +30,8 @@ Camera* FirstCamera(World& world) {
 
 TextLabel* AddLabel(SceneObject& parent, const char* name, Vec3 at, const std::string& text, float size,
                     const std::string& font, Color color, TextLabel::Anchor anchor) {
-  SceneObject* object = CreateObject(name, &parent);
-  object->SetLocalPosition(at);
-  auto* label = object->AddComponent<TextLabel>();
-  label->SetText(text);
-  label->SetCharacterSize(size);
-  label->SetAnchor(anchor);
-  label->SetAlignment(TextLabel::Alignment::Center);
-  label->SetColor(color);
-  label->SetSortingOrder(kOrder + 2);
-  if (!font.empty()) label->SetFont(Resources::Load<Font>(font));
-  return label;
+  return AddChildLabel(parent, name, at, text, size, anchor, color, kOrder + 2,
+                       font.empty() ? nullptr : Resources::Load<Font>(font));
 }
 
 int Today() {

@@ -56,17 +56,7 @@ void AddSprite(SceneObject& parent, const char* name, const std::string& resourc
 
 TextLabel* AddLabel(SceneObject& parent, const char* name, const std::string& text, float x, float y, float size,
                     TextLabel::Anchor anchor, Color color, const std::shared_ptr<const Font>& font) {
-  SceneObject* object = CreateObject(name, &parent);
-  object->SetLocalPosition({x, y, 0});
-  auto* label = object->AddComponent<TextLabel>();
-  label->SetText(text);
-  label->SetCharacterSize(size);
-  label->SetAnchor(anchor);
-  label->SetAlignment(TextLabel::Alignment::Center);
-  label->SetColor(color);
-  label->SetSortingOrder(kTextOrder);
-  if (font) label->SetFont(font);
-  return label;
+  return AddChildLabel(parent, name, {x, y, 0}, text, size, anchor, color, kTextOrder, font);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
 
 namespace engine {
 
@@ -66,6 +68,21 @@ const TextLabel::Layout& TextLabel::GetLayout() const {
 Vec2 TextLabel::MeasuredSize() const {
   const Rect& b = GetLayout().block;
   return {b.width, b.height};
+}
+
+TextLabel* AddChildLabel(SceneObject& parent, const char* name, Vec3 at, const std::string& text, float size,
+                         TextLabel::Anchor anchor, Color color, int order, std::shared_ptr<const Font> font) {
+  SceneObject* object = CreateObject(name, &parent);
+  object->SetLocalPosition(at);
+  auto* label = object->AddComponent<TextLabel>();
+  label->SetText(text);
+  label->SetCharacterSize(size);
+  label->SetAnchor(anchor);
+  label->SetAlignment(TextLabel::Alignment::Center);
+  label->SetColor(color);
+  label->SetSortingOrder(order);
+  if (font) label->SetFont(std::move(font));
+  return label;
 }
 
 }  // namespace engine

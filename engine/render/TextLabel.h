@@ -84,6 +84,11 @@ class TextLabel : public Drawable {
   mutable bool _measured = false;
 };
 
+// A label with centred lines on a new child of parent at a local position, drawn at order in
+// font (or the default one): the overlays' captions, countdowns and rows.
+TextLabel* AddChildLabel(SceneObject& parent, const char* name, Vec3 at, const std::string& text, float size,
+                         TextLabel::Anchor anchor, Color color, int order, std::shared_ptr<const Font> font);
+
 }  // namespace engine
 
 BT_ENUM_NAMES(engine::TextLabel::Anchor, "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
